@@ -1,0 +1,14 @@
+#pragma once
+// Text helpers.
+
+#include <string>
+#include <string_view>
+
+namespace zz::TextUtils {
+
+// text without one white-space character (space, tab, line feed, carriage return, form feed,
+// vertical tab) at its start, if there is one, and then one at its end; further white space
+// stays (two blanks and "5" trim to one blank and "5").
+std::string trim(std::string_view text);
+
+}  // namespace zz::TextUtils
