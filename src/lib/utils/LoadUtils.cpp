@@ -23,8 +23,10 @@ void listenToURLLoader(URLLoader* loader, bool on, const Handler& onComplete,
                        bool weak) {
   if (!loader) return;
   const std::pair<std::string_view, const Handler*> routes[] = {
-      {URLLoader::COMPLETE, &onComplete},    {URLLoader::IO_ERROR, &onError},
-      {URLLoader::SECURITY_ERROR, &onError}, {URLLoader::PROGRESS, &onProgress},
+      {URLLoader::COMPLETE, &onComplete},
+      {URLLoader::IO_ERROR, &onError},
+      {URLLoader::SECURITY_ERROR, &onError},
+      {URLLoader::PROGRESS, &onProgress},
       {URLLoader::OPEN, &onOpen},
   };
   for (const auto& [event, handler] : routes)

@@ -36,13 +36,10 @@ void listenToURLLoader(URLLoader* loader, bool on, const Handler& onComplete = s
 // buildURLRequest(url, params, method) (an empty method is "GET") and returns it at once.
 // The outcome arrives later through the handlers; on completion the loader's data() holds
 // the content. An unknown data format is refused with zz::Error.
-std::shared_ptr<URLLoader> createURLLoader(std::string_view url,
-                                           const Value& params = Value::none(),
-                                           const Handler& onComplete = std::nullopt,
-                                           const Handler& onError = std::nullopt,
-                                           const Handler& onProgress = std::nullopt,
-                                           const Handler& onOpen = std::nullopt, bool weak = true,
-                                           std::string_view method = "GET",
-                                           std::string dataFormat = "text");
+std::shared_ptr<URLLoader> createURLLoader(
+    std::string_view url, const Value& params = Value::none(),
+    const Handler& onComplete = std::nullopt, const Handler& onError = std::nullopt,
+    const Handler& onProgress = std::nullopt, const Handler& onOpen = std::nullopt,
+    bool weak = true, std::string_view method = "GET", std::string dataFormat = "text");
 
 }  // namespace zz::LoadUtils

@@ -26,22 +26,22 @@ std::filesystem::path& packageFolder() {
 std::string reasonOf(int error) { return std::generic_category().message(error); }
 
 // Reads on the next turn of the loop and hands over the content as the caller wants it
-// (`Content`: text or bytes).
-template <class Content, class Handler>
+// (`Result`: text or bytes).
+template <class Result, class Handler>
 DelayedCall load(std::string path, Handler onDone, PackagedFiles::ErrorHandler onError) {
-  return DelayedCall::after(0, [path = std::move(path), onDone = std::move(onDone),
-                                onError = std::move(onError)] {
-    std::string content;
-    if (auto failure = PackagedFiles::read(path, content)) {
-      if (onError) {
-        onError(path, *failure);
-      } else {
-        trace("ERROR - cannot load " + path + ": " + *failure);
-      }
-      return;
-    }
-    if (onDone) onDone(Content(content.begin(), content.end()));
-  });
+  return DelayedCall::after(
+      0, [path = std::move(path), onDone = std::move(onDone), onError = std::move(onError)] {
+        const PackagedFiles::Content file = PackagedFiles::read(path);
+        if (!file.ok()) {
+          if (onError) {
+            onError(path, file.failure);
+          } else {
+            trace("ERROR - cannot load " + path + ": " + file.failure);
+          }
+          return;
+        }
+        if (onDone) onDone(Result(file.bytes.begin(), file.bytes.end()));
+      });
 }
 
 }  // namespace
@@ -57,30 +57,29 @@ std::optional<std::filesystem::path> PackagedFiles::packagePath(std::string_view
   return folder() / rel;
 }
 
-std::optional<std::string> PackagedFiles::read(std::string_view relative, std::string& out) {
+PackagedFiles::Content PackagedFiles::read(std::string_view relative) {
   const auto full = packagePath(relative);
-  if (!full) return "the path leaves the package folder";
+  if (!full) return {{}, "the path leaves the package folder"};
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(full->c_str(), "rb"),
-                                                        &std::fclose);
-  if (!file) return reasonOf(errno);
-  out.clear();
+                                                       &std::fclose);
+  if (!file) return {{}, reasonOf(errno)};
+  Content content;
   char buffer[64 * 1024];
   for (;;) {
     const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-    out.append(buffer, n);
+    content.bytes.append(buffer, n);
     if (n < sizeof buffer) break;
   }
   // A folder opens on Linux and fails only at the first read (EISDIR).
-  if (std::ferror(file.get())) return reasonOf(errno);
-  return std::nullopt;
+  if (std::ferror(file.get())) return {{}, reasonOf(errno)};
+  return content;
 }
 
 DelayedCall PackagedFiles::loadText(std::string path, TextHandler onDone, ErrorHandler onError) {
   return load<std::string>(std::move(path), std::move(onDone), std::move(onError));
 }
 
-DelayedCall PackagedFiles::loadBytes(std::string path, BytesHandler onDone,
-                                     ErrorHandler onError) {
+DelayedCall PackagedFiles::loadBytes(std::string path, BytesHandler onDone, ErrorHandler onError) {
   return load<std::vector<std::uint8_t>>(std::move(path), std::move(onDone), std::move(onError));
 }
 

@@ -37,9 +37,15 @@ class PackagedFiles {
   static DelayedCall loadText(std::string path, TextHandler onDone, ErrorHandler onError);
   static DelayedCall loadBytes(std::string path, BytesHandler onDone, ErrorHandler onError);
 
-  // The reason a load of `relative` fails, or none when it reads; the content goes to `out`.
-  // Synchronous: for the loads above and for backends that decode files themselves.
-  static std::optional<std::string> read(std::string_view relative, std::string& out);
+  // What reading one file gave: its content, or the reason it could not be read.
+  struct Content {
+    std::string bytes;
+    std::string failure;  // empty when the file was read
+    bool ok() const { return failure.empty(); }
+  };
+  // Reads a packaged file at once: for the loads above and for backends that decode files
+  // themselves.
+  static Content read(std::string_view relative);
 };
 
 }  // namespace zz

@@ -13,7 +13,8 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, std::uint64_t seed)
 Runtime::~Runtime() { _current = _previous; }
 
 Runtime& Runtime::current() {
-  if (!_current) throw std::logic_error("no runtime: make a RealRuntime or a HeadlessRuntime first");
+  if (!_current)
+    throw std::logic_error("no runtime: make a RealRuntime or a HeadlessRuntime first");
   return *_current;
 }
 

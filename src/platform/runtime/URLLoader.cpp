@@ -22,7 +22,9 @@ URLLoader::URLLoader(std::string dataFormat) : _dataFormat(checkedFormat(std::mo
 
 URLLoader::~URLLoader() { close(); }
 
-void URLLoader::setDataFormat(std::string format) { _dataFormat = checkedFormat(std::move(format)); }
+void URLLoader::setDataFormat(std::string format) {
+  _dataFormat = checkedFormat(std::move(format));
+}
 
 void URLLoader::load(const URLRequest& request) {
   close();
@@ -44,10 +46,10 @@ void URLLoader::finish(URLResponse response) {
   const auto stillOurs = [&] { return generation == _generation; };
 
   if (response.status != URLResponse::Status::Complete) {
-    ErrorEvent error(std::string(response.status == URLResponse::Status::SecurityError
-                                     ? SECURITY_ERROR
-                                     : IO_ERROR),
-                     std::move(response.error));
+    ErrorEvent error(
+        std::string(response.status == URLResponse::Status::SecurityError ? SECURITY_ERROR
+                                                                          : IO_ERROR),
+        std::move(response.error));
     dispatchEvent(error);
     return;
   }

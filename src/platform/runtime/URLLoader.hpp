@@ -46,7 +46,8 @@ class URLLoader : public EventSource {
   double _bytesLoaded = 0;
   double _bytesTotal = 0;
   URLCancel _cancel;
-  unsigned _generation = 0;  // counts loads, so a handler that starts another stops the events of this one
+  unsigned _generation =
+      0;  // counts loads, so a handler that starts another stops the events of this one
 };
 
 }  // namespace zz

@@ -42,9 +42,10 @@ URLCancel cancelling(DelayedCall call) {
 }
 
 URLCancel failLater(URLResponse::Status status, std::string error, URLDone done) {
-  return cancelling(DelayedCall::after(0, [status, error = std::move(error), done = std::move(done)] {
-    done({status, {}, error});
-  }));
+  return cancelling(
+      DelayedCall::after(0, [status, error = std::move(error), done = std::move(done)] {
+        done({status, {}, error});
+      }));
 }
 
 URLCancel fetchPackaged(const URLRequest& request, URLDone done) {
@@ -54,7 +55,9 @@ URLCancel fetchPackaged(const URLRequest& request, URLDone done) {
                      std::move(done));
   return cancelling(PackagedFiles::loadText(
       request.url,
-      [done](std::string text) { done({URLResponse::Status::Complete, std::move(text), {}}); },
+      [done](std::string text) {
+        done({URLResponse::Status::Complete, std::move(text), {}});
+      },
       [done](const std::string& path, const std::string& reason) {
         done({URLResponse::Status::IoError, {}, "cannot load " + path + ": " + reason});
       }));

@@ -1,5 +1,3 @@
-#include "lib/utils/LoadUtils.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "lib/core/ClassBuilder.hpp"
 #include "lib/core/Record.hpp"
+#include "lib/utils/LoadUtils.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "support/TempPackageFolder.hpp"
 
@@ -19,7 +18,8 @@ struct Report : Object {
 };
 
 void registerReport() {
-  static const ClassInfo& c = ClassBuilder<Report>("test.utils.Report").field("name", &Report::name).add();
+  static const ClassInfo& c =
+      ClassBuilder<Report>("test.utils.Report").field("name", &Report::name).add();
   (void)c;
 }
 

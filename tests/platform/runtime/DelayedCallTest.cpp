@@ -1,10 +1,9 @@
-#include "platform/runtime/DelayedCall.hpp"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
 
+#include "platform/runtime/DelayedCall.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 
 namespace zz {
@@ -48,7 +47,9 @@ TEST(DelayedCallTest, ACallCancelledByAnotherOfTheSameInstantDoesNotRun) {
 TEST(DelayedCallTest, DroppingTheHandleKeepsTheCall) {
   HeadlessRuntime rt;
   bool ran = false;
-  { DelayedCall::after(0.1, [&] { ran = true; }); }
+  {
+    DelayedCall::after(0.1, [&] { ran = true; });
+  }
   rt.advance(100);
   EXPECT_TRUE(ran);
 }

@@ -1,10 +1,9 @@
-#include "platform/runtime/FrameTicker.hpp"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/runtime/DelayedCall.hpp"
+#include "platform/runtime/FrameTicker.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/Timer.hpp"
 
@@ -15,7 +14,8 @@ TEST(FrameTickerTest, Gives25FramesPerSecondOnThe40MsBoundaries) {
   HeadlessRuntime rt;
   FrameTicker ticker;
   std::vector<double> at;
-  ticker.addEventListener(FrameTicker::TICK, Listener::of([&](const Event&) { at.push_back(getTimer()); }));
+  ticker.addEventListener(FrameTicker::TICK,
+                          Listener::of([&](const Event&) { at.push_back(getTimer()); }));
   rt.advance(13);
   ticker.start();  // not aligned: the first frame waits for the boundary at 40
   rt.advance(1000 - 13);

@@ -1,11 +1,10 @@
-#include "platform/runtime/HeadlessRuntime.hpp"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
 #include "platform/runtime/DelayedCall.hpp"
+#include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/VirtualClock.hpp"
 
 namespace zz {
@@ -47,15 +46,14 @@ TEST(HeadlessRuntimeTest, RunUntilGivesUpAfterItsVirtualTime) {
   DelayedCall::after(10, [&] { ran = true; });
   EXPECT_FALSE(rt.runUntil([&] { return ran; }, 2000));
   EXPECT_EQ(getTimer(), 2000);
-  EXPECT_TRUE(rt.runUntil([&] { return getTimer() >= 2500; }, 2000)) << "a condition on time itself";
+  EXPECT_TRUE(rt.runUntil([&] { return getTimer() >= 2500; }, 2000))
+      << "a condition on time itself";
 }
 
 TEST(HeadlessRuntimeTest, PostedCallsRunAtTheNextStep) {
   HeadlessRuntime rt;
   std::vector<double> seen;
-  DelayedCall::after(0.1, [&] {
-    rt.loop().post([&] { seen.push_back(getTimer()); });
-  });
+  DelayedCall::after(0.1, [&] { rt.loop().post([&] { seen.push_back(getTimer()); }); });
   rt.advance(1000);
   EXPECT_EQ(seen, std::vector<double>{100});
 }

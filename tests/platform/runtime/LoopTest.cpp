@@ -1,11 +1,13 @@
-#include "platform/runtime/Loop.hpp"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/runtime/DelayedCall.hpp"
+#include "platform/runtime/Loop.hpp"
+#include "platform/runtime/RealRuntime.hpp"
 
 namespace zz {
 namespace {
@@ -67,6 +69,18 @@ TEST(LoopTest, APostedCallThatPostsAgainRunsNextRound) {
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(loop.runPosted(), 1u);
   EXPECT_EQ(runs, 2);
+}
+
+TEST(LoopTest, TheRealRuntimeRunsWhatIsDueOnItsClock) {
+  RealRuntime rt(1);
+  bool ran = false;
+  DelayedCall::after(0, [&] { ran = true; });
+  const double now = rt.clock().now();
+  EXPECT_GE(now, 0);
+  rt.loop().iterate(now);  // due at the time it was scheduled, which is not after now
+  EXPECT_TRUE(ran);
+  DelayedCall::after(3600, [] {});
+  EXPECT_GT(*rt.loop().msUntilNextDue(rt.clock().now()), 3500 * 1000.0);
 }
 
 }  // namespace

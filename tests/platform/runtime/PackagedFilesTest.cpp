@@ -1,5 +1,3 @@
-#include "platform/runtime/PackagedFiles.hpp"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/HeadlessRuntime.hpp"
+#include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "support/TempPackageFolder.hpp"
 

@@ -1,9 +1,9 @@
-#include "platform/runtime/ProcessMemory.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+
+#include "platform/runtime/ProcessMemory.hpp"
 
 namespace zz {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/runtime/Random.hpp"
-
 #include <gtest/gtest.h>
+
+#include "platform/runtime/Random.hpp"
 
 namespace zz {
 namespace {

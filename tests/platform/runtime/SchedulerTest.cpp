@@ -1,11 +1,10 @@
-#include "platform/runtime/Scheduler.hpp"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Scheduler.hpp"
 #include "platform/runtime/Trace.hpp"
 
 namespace zz {

@@ -1,5 +1,3 @@
-#include "platform/runtime/Timer.hpp"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -9,6 +7,7 @@
 
 #include "lib/core/Error.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
+#include "platform/runtime/Timer.hpp"
 
 namespace zz {
 namespace {
@@ -16,7 +15,8 @@ namespace {
 // Counts a timer's events and notes the time of each tick.
 struct TimerLog {
   explicit TimerLog(Timer& t) {
-    t.addEventListener(Timer::TIMER, Listener::of([this](const Event&) { ticks.push_back(getTimer()); }));
+    t.addEventListener(Timer::TIMER,
+                       Listener::of([this](const Event&) { ticks.push_back(getTimer()); }));
     t.addEventListener(Timer::TIMER_COMPLETE, Listener::of([this](const Event&) { ++completes; }));
   }
   std::vector<double> ticks;
@@ -125,9 +125,9 @@ TEST(TimerTest, ATickListenerMayStopOrDropItsTimer) {
   auto t = std::make_shared<Timer>(10);
   int ticks = 0;
   t->addEventListener(Timer::TIMER, Listener::of([&](const Event&) {
-    ++ticks;
-    t.reset();  // the last owner goes away inside the tick
-  }));
+                        ++ticks;
+                        t.reset();  // the last owner goes away inside the tick
+                      }));
   t->start();
   rt.advance(100);
   EXPECT_EQ(ticks, 1);
@@ -135,8 +135,8 @@ TEST(TimerTest, ATickListenerMayStopOrDropItsTimer) {
 }
 
 TEST(TimerTest, RefusesDelaysThatAreNotFiniteMilliseconds) {
-  for (double bad : {-1.0, std::numeric_limits<double>::quiet_NaN(),
-                     std::numeric_limits<double>::infinity()}) {
+  for (double bad :
+       {-1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     EXPECT_THROW(Timer{bad}, Error) << bad;
     Timer t(10);
     EXPECT_THROW(t.setDelay(bad), Error) << bad;

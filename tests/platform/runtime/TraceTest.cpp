@@ -1,6 +1,6 @@
-#include "platform/runtime/Trace.hpp"
-
 #include <gtest/gtest.h>
+
+#include "platform/runtime/Trace.hpp"
 
 namespace zz {
 namespace {

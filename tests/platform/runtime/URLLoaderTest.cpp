@@ -1,5 +1,3 @@
-#include "platform/runtime/URLLoader.hpp"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +10,7 @@
 #include "platform/runtime/ErrorEvent.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/ProgressEvent.hpp"
+#include "platform/runtime/URLLoader.hpp"
 #include "support/TempPackageFolder.hpp"
 
 namespace zz {
@@ -58,7 +57,8 @@ TEST_F(URLLoaderTest, FailuresArriveAsErrorEventsWithTheReason) {
   };
   const Case cases[] = {
       {"sounds/missing.xml", "ioError cannot load sounds/missing.xml: No such file or directory"},
-      {"../secret.txt", "securityError cannot load ../secret.txt: the path leaves the package folder"},
+      {"../secret.txt",
+       "securityError cannot load ../secret.txt: the path leaves the package folder"},
       {"gopher://host/x", "ioError cannot load gopher://host/x: no transport for gopher addresses"},
   };
   for (const auto& c : cases) {
@@ -103,7 +103,9 @@ TEST_F(URLLoaderTest, OtherSchemesGoThroughTheirTransport) {
   std::vector<std::string> asked;
   setURLTransport("Test", [&](const URLRequest& r, URLDone done) -> URLCancel {
     asked.push_back(r.method + " " + r.url + "?" + r.queryString());
-    auto call = DelayedCall::after(0.5, [done] { done({URLResponse::Status::Complete, "reply", {}}); });
+    auto call = DelayedCall::after(0.5, [done] {
+      done({URLResponse::Status::Complete, "reply", {}});
+    });
     return [call]() mutable { call.cancel(); };
   });
   URLRequest request("test://host/AnalyticsWeb/el");
@@ -116,7 +118,8 @@ TEST_F(URLLoaderTest, OtherSchemesGoThroughTheirTransport) {
   rt.advance(499);
   EXPECT_TRUE(log.lines.empty());
   rt.advance(1);
-  EXPECT_EQ(asked, std::vector<std::string>{"GET test://host/AnalyticsWeb/el?name=view%20new&eventID=3"});
+  EXPECT_EQ(asked,
+            std::vector<std::string>{"GET test://host/AnalyticsWeb/el?name=view%20new&eventID=3"});
   EXPECT_EQ(log.lines.back(), "complete");
   EXPECT_EQ(loader.data().toString(), "reply");
   setURLTransport("test", nullptr);
