@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/runtime/Trace.hpp"
 
@@ -31,7 +32,7 @@ template <class Result, class Handler>
 DelayedCall load(std::string path, Handler onDone, PackagedFiles::ErrorHandler onError) {
   return DelayedCall::after(
       0, [path = std::move(path), onDone = std::move(onDone), onError = std::move(onError)] {
-        const PackagedFiles::Content file = PackagedFiles::read(path);
+        PackagedFiles::Content file = PackagedFiles::read(path);
         if (!file.ok()) {
           if (onError) {
             onError(path, file.failure);
@@ -40,7 +41,12 @@ DelayedCall load(std::string path, Handler onDone, PackagedFiles::ErrorHandler o
           }
           return;
         }
-        if (onDone) onDone(Result(file.bytes.begin(), file.bytes.end()));
+        if (!onDone) return;
+        if constexpr (std::is_same_v<Result, std::string>) {
+          onDone(std::move(file.bytes));
+        } else {
+          onDone(Result(file.bytes.begin(), file.bytes.end()));
+        }
       });
 }
 

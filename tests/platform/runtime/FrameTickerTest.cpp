@@ -6,6 +6,7 @@
 #include "platform/runtime/FrameTicker.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/Timer.hpp"
+#include "platform/runtime/VirtualClock.hpp"
 
 namespace zz {
 namespace {
@@ -39,6 +40,18 @@ TEST(FrameTickerTest, StopsAndStartsOnTheSameBoundaries) {
   ticker.start();  // at 200, itself a boundary: the next frame is the one at 240
   rt.advance(40);
   EXPECT_EQ(ticker.frameCount(), 3u);
+}
+
+TEST(FrameTickerTest, ALateLoopSkipsTheFramesItMissed) {
+  auto owned = std::make_unique<VirtualClock>();
+  VirtualClock& clock = *owned;
+  Runtime rt(std::move(owned), 0);
+  FrameTicker ticker;
+  ticker.start();
+  clock.set(130);
+  rt.loop().iterate(130);
+  EXPECT_EQ(ticker.frameCount(), 1u) << "one frame, not a burst of three";
+  EXPECT_EQ(rt.scheduler().nextDue(), 160.0) << "back on the boundaries";
 }
 
 TEST(FrameTickerTest, AnHourOfVirtualTimeKeepsEveryCount) {

@@ -8,6 +8,7 @@
 #include "lib/core/Error.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/Timer.hpp"
+#include "platform/runtime/VirtualClock.hpp"
 
 namespace zz {
 namespace {
@@ -132,6 +133,22 @@ TEST(TimerTest, ATickListenerMayStopOrDropItsTimer) {
   rt.advance(100);
   EXPECT_EQ(ticks, 1);
   EXPECT_EQ(rt.scheduler().size(), 0u) << "the dropped timer left nothing scheduled";
+}
+
+TEST(TimerTest, OnALateLoopTicksKeepTheirRhythmAndMissedOnesAreSkipped) {
+  // A loop on a clock that jumps as a busy real machine's does.
+  auto owned = std::make_unique<VirtualClock>();
+  VirtualClock& clock = *owned;
+  Runtime rt(std::move(owned), 0);
+  Timer t(40);
+  TimerLog log(t);
+  t.start();
+  for (double now : {45.0, 80.0, 300.0, 339.0, 340.0}) {
+    clock.set(now);
+    rt.loop().iterate(now);
+  }
+  EXPECT_EQ(log.ticks, (std::vector<double>{45, 80, 300, 340}))
+      << "late by 5: the next is still at 80; late by 180: one tick, then a full period";
 }
 
 TEST(TimerTest, RefusesDelaysThatAreNotFiniteMilliseconds) {
