@@ -108,7 +108,7 @@ inline constexpr int TIP_SHOW_SESSIONS = 3;
 
 // ---- Requests --------------------------------------------------------------------------------
 
-inline constexpr std::array<std::string_view, 6> BUBBLE_COLORS{"red",    "blue",  "brown",
+inline constexpr std::array<std::string_view, 6> BUBBLE_COLORS{"red",    "blue",   "brown",
                                                                "yellow", "orange", "green"};
 inline constexpr int COLOR_NUM = static_cast<int>(BUBBLE_COLORS.size());
 inline constexpr std::array<std::string_view, 4> BUBBLE_OBJECTS{"juice", "candy", "popsicle",
@@ -205,7 +205,7 @@ inline constexpr std::array<std::string_view, 53> FOOD_NAMES{
 // The name of the picture on `tile`; empty for tiles without one (bonus tiles, out of range).
 constexpr std::string_view foodName(int tile) {
   return tile >= 1 && tile <= static_cast<int>(FOOD_NAMES.size()) ? FOOD_NAMES[tile - 1]
-                                                                    : std::string_view{};
+                                                                  : std::string_view{};
 }
 
 // ---- Creature animations ---------------------------------------------------------------------

@@ -14,10 +14,13 @@ TEST(pzDist2, IsTheSquaredDistanceAtItsEdges) {
     double x1, y1, x2, y2, expected;
   };
   const Case cases[] = {
-      {0, 0, 3, 4, 25},          {3, 4, 0, 0, 25},  // symmetric
-      {-3, -4, 0, 0, 25},        {5, 5, 5, 5, 0},
+      {0, 0, 3, 4, 25},
+      {3, 4, 0, 0, 25},  // symmetric
+      {-3, -4, 0, 0, 25},
+      {5, 5, 5, 5, 0},
       {0, 0, 40, 0, pz::DRAG_MIN_DIST},  // a 40 px move is exactly on the limit
-      {0.5, 0, 0, 0, 0.25},      {1e200, 0, -1e200, 0, INFINITY},
+      {0.5, 0, 0, 0, 0.25},
+      {1e200, 0, -1e200, 0, INFINITY},
   };
   for (const Case& c : cases)
     EXPECT_EQ(pz::dist2(c.x1, c.y1, c.x2, c.y2), c.expected)
@@ -50,7 +53,8 @@ TEST(pzFoodTables, EveryTileBelongsToOneKindAndTheObjectListsNameTheirPictures) 
     ASSERT_NE(kind, nullptr) << object;
     ASSERT_TRUE(kind->isList()) << object;
     for (int tile : kind->list) {
-      EXPECT_EQ(pz::foodName(tile), object) << "tile " << tile << " is in the " << object << " list";
+      EXPECT_EQ(pz::foodName(tile), object)
+          << "tile " << tile << " is in the " << object << " list";
       EXPECT_TRUE(pz::lookup(pz::FOOD_FRAMES, "allfood")->contains(tile)) << tile;
     }
   }
