@@ -6,6 +6,8 @@ namespace zz::pz {
 
 // The build writes the review path; it must name the platform this code is built for.
 static_assert(build::RATE_URL.ends_with(PLATFORM));
+static_assert(IMAGES_FOLDER == std::string_view("images_android/") && PLATFORM == "android",
+              "IMAGES_FOLDER is \"images_\" + PLATFORM + \"/\"");
 
 const std::string_view LOG_PASS = build::LOG_PASS;
 

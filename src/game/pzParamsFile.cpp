@@ -172,6 +172,9 @@ std::optional<pzRoundParams> readRound(pugi::xml_node element, std::string_view 
   // Values of the right form that the game still could not play with.
   if (p.framesForTimeTick < 1) in.refuse("framesForTimeTick must be at least 1 frame");
   if ((p.bubbleType & 3) == 0) in.refuse("bubbleType allows neither colours (1) nor objects (2)");
+  // A game opens on a colour (never an object), and round 1 always opens a game.
+  if (number == 1 && (p.bubbleType & 1) == 0)
+    in.refuse("bubbleType must allow colours (1) in the round that opens a game");
   if (p.bonusProb != 0 && p.bonusOptions.empty())
     in.refuse("bonusProb is set but bonusOptions is empty");
   if (!in.usable()) return std::nullopt;

@@ -6,7 +6,8 @@
 // Bad data never stops the game: a text that is not XML (or has another root) leaves the table
 // empty, and a round with an attribute that does not have its form (a number, an integer, "m,g"
 // or a single number, a list of bonus numbers 1-9), or that the game could not play (a tick
-// period below one frame, no request allowed, bonuses without `bonusOptions`), is kept in its
+// period below one frame, no request allowed, no colours in a mode's first round, bonuses
+// without `bonusOptions`), is kept in its
 // place but unusable. Each such case writes an "ERROR - pzParams.xml" trace line, and the rounds
 // that cannot be found take the fallback values (pzRoundRules).
 

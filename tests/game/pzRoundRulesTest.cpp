@@ -69,6 +69,22 @@ TEST_F(pzRoundRulesTest, MissingDataTakesTheFallbackValuesWithTheTrace) {
   EXPECT_EQ(rules.bonusProbReal, 0) << "no bonuses on the fallback values";
 }
 
+TEST_F(pzRoundRulesTest, AnUnusableRoundPlaysOnTheFallbackValues) {
+  const pzParamsFile file = [] {
+    TraceCapture quiet;
+    return pzParamsFile::parse(test::dataXml(
+        test::modeXml("classic", test::roundXml() + test::roundXml({{"goodProb", "lots"}}))));
+  }();
+  TraceCapture log;
+  EXPECT_TRUE(rules.setUp(file, "classic", 1, 0));
+  for (int round : {2, 3}) {  // round 3 is past the last, which is the unusable round 2
+    EXPECT_FALSE(rules.setUp(file, "classic", round, 0));
+    expectFallbackValues(rules);
+  }
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"Can't find Data for round 2 on mode classic",
+                                                   "Can't find Data for round 3 on mode classic"}));
+}
+
 TEST_F(pzRoundRulesTest, ClassicBonusShareGrowsFromNoneOverTwoHundredLiveFrames) {
   ASSERT_TRUE(setUp("classic", 2));
   EXPECT_DOUBLE_EQ(rules.goodProb, 0.1);
