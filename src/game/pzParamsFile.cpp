@@ -171,10 +171,12 @@ std::optional<pzRoundParams> readRound(pugi::xml_node element, std::string_view 
 
   // Values of the right form that the game still could not play with.
   if (p.framesForTimeTick < 1) in.refuse("framesForTimeTick must be at least 1 frame");
-  if ((p.bubbleType & 3) == 0) in.refuse("bubbleType allows neither colours (1) nor objects (2)");
-  // A game opens on a colour (never an object), and round 1 always opens a game.
-  if (number == 1 && (p.bubbleType & 1) == 0)
+  if ((p.bubbleType & 3) == 0) {
+    in.refuse("bubbleType allows neither colours (1) nor objects (2)");
+  } else if (number == 1 && (p.bubbleType & 1) == 0) {
+    // A game opens on a colour, never an object, and round 1 always opens a game.
     in.refuse("bubbleType must allow colours (1) in the round that opens a game");
+  }
   if (p.bonusProb != 0 && p.bonusOptions.empty())
     in.refuse("bonusProb is set but bonusOptions is empty");
   if (!in.usable()) return std::nullopt;
@@ -189,7 +191,7 @@ pzParamsFile pzParamsFile::parse(std::string_view text) {
   const pugi::xml_parse_result result =
       doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_latin1);
   if (!result) {
-    trace(std::string(ERROR_PREFIX) + "not XML (" + result.description() + " at byte " +
+    trace(std::string(ERROR_PREFIX) + "not XML (" + result.description() + " at offset " +
           std::to_string(result.offset) + ")");
     return file;
   }

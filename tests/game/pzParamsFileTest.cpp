@@ -156,7 +156,7 @@ TEST(pzParamsFile, BadDataIsTracedAndLeavesTheRoundOrFileUnusable) {
     std::string traced;
   };
   const Case cases[] = {
-      {"empty text", "", "ERROR - pzParams.xml: not XML (No document element found at byte 0)"},
+      {"empty text", "", "ERROR - pzParams.xml: not XML (No document element found at offset 0)"},
       {"not XML", "round parameters", "ERROR - pzParams.xml: not XML (No document element found"},
       {"cut short", "<data><mode name=\"classic\">" + roundXml(),
        "ERROR - pzParams.xml: not XML ("},
