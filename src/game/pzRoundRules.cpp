@@ -121,6 +121,11 @@ void pzRoundRules::applyFallback() {
   _changeCount = 0;
 }
 
+int pzRoundRules::backgroundFrame(int round) {
+  constexpr int levels = pz::LEVEL_FRAME_MAX - pz::LEVEL_FRAME_MIN + 1;
+  return pz::LEVEL_FRAME_MIN + (round <= 0 ? 0 : (round - 1) % levels);
+}
+
 bool pzRoundRules::liveFrame(bool frozen) {
   if (!frozen) ++frameAge;
   if (_framesForChange != 0) {

@@ -26,6 +26,10 @@ class pzRoundRules {
   // `comboPointsFactor` then keep their values.
   bool setUp(const pzParamsFile& file, std::string_view mode, int round, double nowMs);
 
+  // The background frame of round `round`: the 15 level backgrounds in turn from round 1
+  // (LEVEL_FRAME_MIN) on, round 16 starting over; the first one for a round not positive.
+  static int backgroundFrame(int round);
+
   // One live frame of the round. Counts it in `frameAge` unless a freeze is on; in "classic"
   // raises `bonusProbReal` by one step while it is below 0.9. True when a difficulty adjustment
   // is due now: in the other modes, on each counted frame that makes `frameAge` a multiple of

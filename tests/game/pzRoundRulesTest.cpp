@@ -236,6 +236,13 @@ TEST_F(pzRoundRulesTest, StyleBonusAndGradeFromTheCounters) {
   EXPECT_EQ(rules.levelGrade(), 1);
 }
 
+TEST(pzRoundRulesBackground, LevelBackgroundsCycleFromRoundOne) {
+  const std::pair<int, int> cases[] = {{1, 2},  {2, 3},   {15, 16}, {16, 2},
+                                       {31, 2}, {45, 16}, {0, 2},   {-7, 2}};
+  for (auto [round, frame] : cases)
+    EXPECT_EQ(pzRoundRules::backgroundFrame(round), frame) << "round " << round;
+}
+
 TEST_F(pzRoundRulesTest, CombosNeedTwoMovesWithinThreeHundredMilliseconds) {
   EXPECT_FALSE(rules.comboMove(100)) << "the first move has none before it";
   EXPECT_TRUE(rules.comboMove(399));
