@@ -60,4 +60,10 @@ bool ClassInfo::isA(const ClassInfo& other) const {
 
 std::string ClassInfo::toString() const { return "[class " + _name + "]"; }
 
+Value ClassInfo::asValue() const {
+  // An aliasing pointer with no owner: values never own a class. Objects are reached through
+  // non-const pointers, and a class has nothing a caller could change.
+  return Value(std::shared_ptr<ClassInfo>(std::shared_ptr<void>(), const_cast<ClassInfo*>(this)));
+}
+
 }  // namespace zz

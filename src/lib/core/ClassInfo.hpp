@@ -82,6 +82,11 @@ class ClassInfo final : public Object {
   // "[class Name]"
   std::string toString() const override;
 
+  // This class as a value (of the built-in class Class), as item definitions and scripts name
+  // classes. The registry keeps its descriptions for as long as it lives, so the value refers
+  // to the class without owning it; objectAs<ClassInfo>() gives the class back.
+  Value asValue() const;
+
  private:
   friend class ClassRegistry;
   template <class T>
