@@ -8,8 +8,9 @@
 namespace zz {
 namespace {
 
-constexpr unsigned PARSE_OPTIONS =
-    pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_trim_pcdata;
+// As a fragment, so that text outside the root element is kept, and then refused.
+constexpr unsigned PARSE_OPTIONS = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
+                                   pugi::parse_trim_pcdata | pugi::parse_fragment;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -68,7 +69,7 @@ std::shared_ptr<XmlNode> XmlNode::parse(std::string_view text) {
   pugi::xml_parse_result result = document->xml.load_buffer(text.data(), text.size(),
                                                             PARSE_OPTIONS, declaredEncoding(text));
   if (!result) return nullptr;
-  // Exactly one root element and nothing else beside it: the parser itself accepts fragments.
+  // Exactly one root element and nothing else beside it.
   pugi::xml_node root;
   for (pugi::xml_node top : document->xml.children()) {
     if (top.type() != pugi::node_element || root) return nullptr;

@@ -2,7 +2,7 @@
 // One node of a parsed XML text: an element, an attribute or a text. Nodes share the parsed
 // text, so a node stays valid for as long as anyone holds it. Comments and processing
 // instructions are dropped, text nodes holding only white space are dropped, and every text
-// node is trimmed at both ends; attribute values are kept as written.
+// node is trimmed at both ends; attribute values and CDATA sections are kept as written.
 
 #include <memory>
 #include <string>
