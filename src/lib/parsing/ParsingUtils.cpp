@@ -160,7 +160,9 @@ double parseDuration(std::string_view text, std::string_view separator,
       if (!isDigit(c)) return fail(errorValue, raise);
   }
   static constexpr double WEIGHTS[] = {1, 60, 3600, 86400};
-  double seconds = decimalAtStart("0." + fields.back());
+  std::string fraction = "0.";
+  fraction += fields.back();
+  double seconds = decimalAtStart(fraction);
   for (std::size_t i = 0; i + 1 < fields.size(); ++i)
     seconds += decimalDigits(fields[fields.size() - 2 - i]) * WEIGHTS[i];
   return seconds;

@@ -120,6 +120,8 @@ void XMLishClassInstructions::build() {
   }
 
   if (!_textItem && _parent) _textItem = _parent->_textItem;
+  _beforeParse = cls.findMethod(BEFORE_PARSE);
+  _afterParse = cls.findMethod(AFTER_PARSE);
   computeTables();
 }
 

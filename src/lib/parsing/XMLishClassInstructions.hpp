@@ -26,6 +26,8 @@ class XMLishClassInstructions {
   static constexpr std::string_view ITEMS = "XMLish_ITEMS";
   static constexpr std::string_view STRICT = "XMLish_STRICT";
   static constexpr std::string_view EXPLICIT_ONLY = "XMLish_EXPLICIT_ONLY";
+  static constexpr std::string_view BEFORE_PARSE = "XMLish_BEFORE_PARSE";
+  static constexpr std::string_view AFTER_PARSE = "XMLish_AFTER_PARSE";
 
   // The kept instructions of cls, built on the first request. Throws a CRITICAL XMLishError
   // when the class's declarations are wrong, and again on every later request.
@@ -52,6 +54,9 @@ class XMLishClassInstructions {
   const NamedTable<Value>& defaultValues() const { return _defaults; }
   // The parent class's instructions; null above the topmost described class.
   const XMLishClassInstructions* parent() const { return _parent.get(); }
+  // The hooks XMLish_BEFORE_PARSE and XMLish_AFTER_PARSE of the class; null when it has none.
+  const ClassInfo::Method* beforeParse() const { return _beforeParse; }
+  const ClassInfo::Method* afterParse() const { return _afterParse; }
 
  private:
   explicit XMLishClassInstructions(const ClassInfo& cls);
@@ -69,6 +74,8 @@ class XMLishClassInstructions {
   Ptr _parent;
   NamedTable<std::string> _mandatory;
   NamedTable<Value> _defaults;
+  const ClassInfo::Method* _beforeParse = nullptr;
+  const ClassInfo::Method* _afterParse = nullptr;
 };
 
 }  // namespace zz

@@ -1,5 +1,8 @@
 #include "lib/parsing/XMLishFunction.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "lib/core/ClassInfo.hpp"
 #include "lib/core/Error.hpp"
 #include "lib/core/Record.hpp"
@@ -111,14 +114,24 @@ bool XMLishFunction::validate(const Chain& specs, const Value& value) {
 Value XMLishFunction::call(const Value& value, Object* target) const {
   // The value itself receives a method it is asked for, so it is not passed to it again.
   const bool valueIsReceiver = !_function && !target && !value.isNull();
-  List args;
-  args.reserve(_args.size() + 1);
-  if (!valueIsReceiver) args.push_back(value);
-  args.insert(args.end(), _args.begin(), _args.end());
+  // Converters run once per field: their few arguments stay on the stack.
+  constexpr std::size_t INLINE_ARGS = 4;
+  std::array<Value, INLINE_ARGS> inlineArgs;
+  List heapArgs;
+  const std::size_t count = _args.size() + (valueIsReceiver ? 0 : 1);
+  Value* args = inlineArgs.data();
+  if (count > INLINE_ARGS) {
+    heapArgs.resize(count);
+    args = heapArgs.data();
+  }
+  Value* out = args;
+  if (!valueIsReceiver) *out++ = value;
+  std::copy(_args.begin(), _args.end(), out);
+  const Function::Args all(args, count);
 
-  if (_function) return (*_function)(args);
-  if (target) return callMember(*target, _method, args);
-  if (value.isObject()) return callMember(*value.asObject(), _method, args);
+  if (_function) return (*_function)(all);
+  if (target) return callMember(*target, _method, all);
+  if (value.isObject()) return callMember(*value.asObject(), _method, all);
   if (value.isText()) return textMethod(value.asText(), _method);
   throw Error("No method '" + _method + "' on " + value.toString());
 }

@@ -94,6 +94,7 @@ class Builder {
     item->classInstructions = _owner;
     item->prop = std::string(_prop);
     item->tag = item->prop;
+    if (_owner) item->property = _owner->targetClass().findProperty(item->prop);
     item->kind = kindOf(def.get("kind"));
     if (item->kind == Item::Kind::Text) {
       item->tag = std::string(Item::TEXT_TAG);
@@ -214,6 +215,7 @@ Item::Ptr Item::create(const XMLishClassInstructions* owner, std::string_view pr
 Item::Ptr Item::copyFor(const XMLishClassInstructions* owner, const Item& source) {
   auto copy = std::make_shared<Item>(source);
   copy->classInstructions = owner;
+  copy->property = owner ? owner->targetClass().findProperty(copy->prop) : nullptr;
   return copy;
 }
 

@@ -56,6 +56,8 @@ class XMLishItemInstructions {
   // The target when no converter produces the value: text, XmlNode or a described class.
   const ClassInfo* type = nullptr;
   std::optional<bool> strict;  // own setting
+  // prop as the owner's class describes it, looked up once; null without owner.
+  const ClassInfo::Property* property = nullptr;
 };
 
 }  // namespace zz

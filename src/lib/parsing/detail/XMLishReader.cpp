@@ -8,9 +8,6 @@
 namespace zz::detail {
 namespace {
 
-constexpr std::string_view BEFORE_PARSE = "XMLish_BEFORE_PARSE";
-constexpr std::string_view AFTER_PARSE = "XMLish_AFTER_PARSE";
-
 // Counts one level of nesting for as long as it lives.
 class DepthGuard {
  public:
@@ -38,6 +35,8 @@ bool isTextClass(const ClassInfo* c) { return c && c->builtin() == ClassInfo::Bu
 struct XMLishReader::ObjectRead {
   const XMLishClassInstructions& ci;
   Object& object;
+  const ClassInfo& cls;  // the object's own class, looked up once
+  bool exactClass;       // an object of the instructions' class, not of a subclass
   bool strict;
   std::vector<char> mandatoryLeft;
   std::vector<char> defaultsLeft;
@@ -46,9 +45,13 @@ struct XMLishReader::ObjectRead {
   ObjectRead(const XMLishClassInstructions& c, Object& o, bool s)
       : ci(c),
         object(o),
+        cls(o.classInfo()),
+        exactClass(&cls == &c.targetClass()),
         strict(s),
         mandatoryLeft(c.mandatoryProperties().size(), 1),
-        defaultsLeft(c.defaultValues().size(), 1) {}
+        defaultsLeft(c.defaultValues().size(), 1) {
+    readTags.reserve(c.items().size() + 1);
+  }
 
   std::string fieldPrefix(std::string_view tag) const {
     return "Parse Error in class " + ci.targetClass().toString() + ", field '" +
@@ -59,6 +62,16 @@ struct XMLishReader::ObjectRead {
       mandatoryLeft[i] = 0;
     if (std::size_t i = ci.defaultValues().indexOf(prop); i < defaultsLeft.size())
       defaultsLeft[i] = 0;
+  }
+  // The looked-up property and hooks serve objects of exactly the instructions' class.
+  const ClassInfo::Property* property(const Item& item) const {
+    return exactClass && item.classInstructions == &ci ? item.property
+                                                       : cls.findProperty(item.prop);
+  }
+  const ClassInfo::Method* hook(std::string_view name) const {
+    if (exactClass)
+      return name == XMLishClassInstructions::BEFORE_PARSE ? ci.beforeParse() : ci.afterParse();
+    return cls.findMethod(name);
   }
   bool wasRead(std::string_view tag) const {
     for (std::string_view t : readTags)
@@ -142,7 +155,7 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
   }
 
   ObjectRead read(*ci, *object, item.isStrict());
-  callHook(*object, BEFORE_PARSE, node);
+  callHook(read, XMLishClassInstructions::BEFORE_PARSE, node);
 
   // An attribute or a text has no nodes of its own to read.
   if (!node.attribute) {
@@ -166,14 +179,15 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
   }
 
   for (const auto& [prop, list] : ci->arrayPostProps()) {
-    const ClassInfo::Property* p = object->classInfo().findProperty(prop);
+    const ClassInfo::Property* p = read.cls.findProperty(prop);
     Value whole = XMLishFunction::chain(list->postProcessors, p ? p->get(*object) : Value());
-    setOrReject(read, prop, list->tag, read.strict || list->isStrict(), whole);
+    setOrReject(read, p, list->tag, read.strict || list->isStrict(), whole);
   }
   const auto& defaults = ci->defaultValues();
   for (std::size_t i = 0; i < defaults.size(); ++i) {
     if (!read.defaultsLeft[i]) continue;
-    setOrReject(read, defaults[i].first, defaults[i].first, read.strict, defaults[i].second);
+    setOrReject(read, read.cls.findProperty(defaults[i].first), defaults[i].first, read.strict,
+                defaults[i].second);
     read.markRead(defaults[i].first);
   }
   const auto& mandatory = ci->mandatoryProperties();
@@ -183,7 +197,7 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
                                                 ": Missing mandatory property '" +
                                                 mandatory[i].second + "'");
 
-  callHook(*object, AFTER_PARSE, node);
+  callHook(read, XMLishClassInstructions::AFTER_PARSE, node);
   return object;
 }
 
@@ -206,18 +220,17 @@ void XMLishReader::readField(ObjectRead& read, const Item* item, const XmlRef& n
 
 bool XMLishReader::store(ObjectRead& read, const Item& item, Value value) {
   if (item.isArrayItem) {
-    const ClassInfo::Property* p = read.object.classInfo().findProperty(item.prop);
+    const ClassInfo::Property* p = read.property(item);
     Value current = p ? p->get(read.object) : Value();
     ListPtr list = current.isList() ? current.asList() : std::make_shared<List>();
     list->push_back(std::move(value));
     value = list;
   }
-  return setOrReject(read, item.prop, item.tag, read.strict || item.isStrict(), value);
+  return setOrReject(read, read.property(item), item.tag, read.strict || item.isStrict(), value);
 }
 
-bool XMLishReader::setOrReject(ObjectRead& read, std::string_view prop, std::string_view tag,
-                               bool strict, const Value& value) {
-  const ClassInfo::Property* p = read.object.classInfo().findProperty(prop);
+bool XMLishReader::setOrReject(ObjectRead& read, const ClassInfo::Property* p,
+                               std::string_view tag, bool strict, const Value& value) {
   if (p && !p->set(read.object, value)) return true;
   if (strict)
     throw XMLishError(XMLishError::ERROR, read.fieldPrefix(tag) +
@@ -226,11 +239,11 @@ bool XMLishReader::setOrReject(ObjectRead& read, std::string_view prop, std::str
   return false;
 }
 
-void XMLishReader::callHook(Object& object, std::string_view name, const XmlRef& node) {
-  const ClassInfo::Method* hook = object.classInfo().findMethod(name);
+void XMLishReader::callHook(ObjectRead& read, std::string_view name, const XmlRef& node) {
+  const ClassInfo::Method* hook = read.hook(name);
   if (!hook) return;
   Value element = nodeValue(node);
-  (*hook)(object, {&element, 1});
+  (*hook)(read.object, {&element, 1});
 }
 
 Value XMLishReader::nodeValue(const XmlRef& node) const { return node.toObject(_document); }

@@ -33,9 +33,9 @@ class XMLishReader {
   Value readObject(const Item& item, const XmlRef& node);
   void readField(ObjectRead& read, const Item* item, const XmlRef& node, Kind kind);
   bool store(ObjectRead& read, const Item& item, Value value);
-  bool setOrReject(ObjectRead& read, std::string_view prop, std::string_view tag, bool strict,
-                   const Value& value);
-  void callHook(Object& object, std::string_view name, const XmlRef& node);
+  bool setOrReject(ObjectRead& read, const ClassInfo::Property* property, std::string_view tag,
+                   bool strict, const Value& value);
+  void callHook(ObjectRead& read, std::string_view name, const XmlRef& node);
   Value nodeValue(const XmlRef& node) const;
 
   std::shared_ptr<const XmlDocument> _document;
