@@ -2,6 +2,7 @@
 
 #include "lib/core/ClassRegistry.hpp"
 #include "lib/parsing/XMLish.hpp"
+#include "lib/parsing/XMLishClassInstructions.hpp"
 #include "support/parsing/SampleClasses.hpp"
 #include "support/parsing/Probe.hpp"
 
@@ -308,6 +309,29 @@ TEST(XMLishParse, TextItemsReadTheElementsText) {
           .add();
   auto p = as<11>(XMLish::parse("<p name='attr'>  words <x/> more</p>", c.asValue()));
   EXPECT_EQ(p->name, "words") << "the first text node, trimmed; the attribute is not the item";
+}
+
+TEST(XMLishParse, AListDefaultAppliesWhenNoItemWasRead) {
+  static const ClassInfo& c =
+      probe<12>("test.parse.P12")
+          .statics("XMLish_ITEMS",
+                   Value::record({{"items", record({{"type", Value::list({true})},
+                                                    {"defaultValue", Value::list({"d"})}})}}))
+          .add();
+  EXPECT_EQ(Value(as<12>(XMLish::parse("<p/>", c.asValue()))->items).toString(), "d");
+  EXPECT_EQ(Value(as<12>(XMLish::parse("<p items='a'/>", c.asValue()))->items).toString(), "a");
+  EXPECT_TRUE(XMLishClassInstructions::get(c)->arrayPostProps().empty())
+      << "a list kept only for its default has done its part";
+}
+
+TEST(XMLishParse, TheReaderWideSwitchMakesUndeclaredClassesStrict) {
+  static const ClassInfo& c = probe<13>("test.parse.P13").add();
+  XMLish::strict = true;
+  XMLishError e = parseError("<p number='x'/>", c.asValue());
+  XMLish::strict = false;
+  EXPECT_EQ(std::string(e.what()), "Parse Error in class [class P13], field 'number': Invalid number");
+  EXPECT_EQ(as<13>(XMLish::parse("<p number='x'/>", c.asValue()))->number, -1)
+      << "fields of a strict root object are read by their own strictness";
 }
 
 }  // namespace
