@@ -43,7 +43,8 @@ const ClassInfo& treeClass() {
           .statics("XMLish_STRICT", true)
           .statics("XMLish_ITEMS",
                    Value::record(
-                       {{"name", Value::record({{"mandatory", true}, {"validate", XMLish::NON_EMPTY_STRING}})},
+                       {{"name", Value::record({{"mandatory", true},
+                                                {"validate", XMLish::NON_EMPTY_STRING}})},
                         {"weight", convert(XMLish::NUMBER, {100, -100})},
                         {"leaves", Value::list({tagged("int", convert(XMLish::INT, {1000, 0, 16})),
                                                 tagged("color", convert(XMLish::COLOR)),
@@ -60,10 +61,11 @@ const Value& instructionSet(std::uint8_t pick) {
       samples::tileSheetInstructions(),
       treeClass().asValue(),
       Value::record({{"type", samples::configClass().asValue()}, {"strict", false}}),
-      Value::record({{"child", true},
-                     {"strict", false},
-                     {"type", Value::list({treeClass().asValue()})},
-                     {"postProcess", Function::make([](Function::Args a) { return argAt(a, 0); })}}),
+      Value::record(
+          {{"child", true},
+           {"strict", false},
+           {"type", Value::list({treeClass().asValue()})},
+           {"postProcess", Function::make([](Function::Args a) { return argAt(a, 0); })}}),
       convert(XMLish::BOOLEAN),
   };
   return sets[pick % std::size(sets)];

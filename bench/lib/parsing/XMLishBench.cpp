@@ -4,8 +4,8 @@
 // and the declarative reader.
 
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
 
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -24,7 +24,8 @@ std::string sheetText() {
     std::string n = std::to_string(i);
     xml += "  <SubTexture name='food" + n + "' x='" + std::to_string(i * 37 % 1024) + "' y='" +
            std::to_string(i * 53 % 1024) + "' width='96' height='" + std::to_string(80 + i % 9) +
-           "' frameX='-" + std::to_string(i % 7) + "' frameY='-3' frameWidth='102' "
+           "' frameX='-" + std::to_string(i % 7) +
+           "' frameY='-3' frameWidth='102' "
            "frameHeight='96'/>\n";
   }
   return xml + "</TextureAtlas>\n";

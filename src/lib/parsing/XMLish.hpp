@@ -22,8 +22,9 @@
 //       .statics("XMLish_ITEMS", Value::record({{"x", Value::record({
 //           {"func", XMLish::NUMBER}, {"params", Value::list({1.7976931348623157e308, 0})}})}}))
 //       .add();
+//   Value tile = Value::record({{"tag", "SubTexture"}, {"type", tileClass.asValue()}});
 //   Value tiles = XMLish::parse(text, Value::record({{"child", true},
-//       {"type", Value::list({Value::record({{"tag", "SubTexture"}, {"type", tileClass.asValue()}})})}}));
+//                                                    {"type", Value::list({tile})}}));
 
 #include <string_view>
 

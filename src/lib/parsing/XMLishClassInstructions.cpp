@@ -100,8 +100,8 @@ void XMLishClassInstructions::build() {
     try {
       item = Item::create(this, name, definition, *types.find(name));
     } catch (const std::exception& e) {
-      std::string message = "Error in parse instructions for class " + className +
-                            ", property '" + name + "'";
+      std::string message =
+          "Error in parse instructions for class " + className + ", property '" + name + "'";
       if (*e.what()) message += std::string(": ") + e.what();
       critical(message);
     }
@@ -152,7 +152,8 @@ void XMLishClassInstructions::computeTables() {
   }
   for (const auto& [prop, list] : _arrayPostProps)
     if (list->defaultExists) _defaults.put(prop, list->defaultValue);
-  if (_textItem && _textItem->defaultExists) _defaults.put(_textItem->prop, _textItem->defaultValue);
+  if (_textItem && _textItem->defaultExists)
+    _defaults.put(_textItem->prop, _textItem->defaultValue);
   // Lists kept only for their default have done their part.
   Items withPostProcess;
   for (const auto& [prop, list] : _arrayPostProps)

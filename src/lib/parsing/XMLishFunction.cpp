@@ -137,4 +137,3 @@ Value XMLishFunction::call(const Value& value, Object* target) const {
 }
 
 }  // namespace zz
-

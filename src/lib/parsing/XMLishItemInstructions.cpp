@@ -174,7 +174,8 @@ class Builder {
       for (const Value& e : elements) {
         if (!hasTag(e)) critical("'tag' must be specified in all optional types of Array elements");
         std::string tag = e.asRecord()->get("tag").toString();
-        if (table->has(tag)) critical("Duplicate 'tag' definition for more than one Array elements");
+        if (table->has(tag))
+          critical("Duplicate 'tag' definition for more than one Array elements");
         auto sub = listItem(e);
         if (!sub) return false;
         table->addNew(tag, std::move(sub));

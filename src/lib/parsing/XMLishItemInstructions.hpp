@@ -41,9 +41,9 @@ class XMLishItemInstructions {
   bool isStrict() const;
 
   const XMLishClassInstructions* classInstructions = nullptr;
-  std::string tag;   // the XML name the item answers to
-  std::string prop;  // the property that receives the value
-  std::optional<Kind> kind;  // none: an attribute or an element
+  std::string tag;            // the XML name the item answers to
+  std::string prop;           // the property that receives the value
+  std::optional<Kind> kind;   // none: an attribute or an element
   bool isArrayItem = false;   // values are appended to a list property
   bool isChildArray = false;  // the value is a whole list read from one element's children
   bool mandatory = false;

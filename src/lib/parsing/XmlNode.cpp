@@ -42,7 +42,7 @@ pugi::xml_encoding declaredEncoding(std::string_view text) {
   if (close == std::string_view::npos) return pugi::encoding_auto;
   std::string name = lower(decl.substr(open + 1, close - open - 1));
   return name == "iso-8859-1" || name == "latin1" || name == "latin-1" ? pugi::encoding_latin1
-                                                                        : pugi::encoding_auto;
+                                                                       : pugi::encoding_auto;
 }
 
 std::string written(pugi::xml_node n) {
@@ -66,8 +66,8 @@ std::string detail::XmlRef::text() const {
 
 std::shared_ptr<XmlNode> XmlNode::parse(std::string_view text) {
   auto document = std::make_shared<XmlDocument>();
-  pugi::xml_parse_result result = document->xml.load_buffer(text.data(), text.size(),
-                                                            PARSE_OPTIONS, declaredEncoding(text));
+  pugi::xml_parse_result result =
+      document->xml.load_buffer(text.data(), text.size(), PARSE_OPTIONS, declaredEncoding(text));
   if (!result) return nullptr;
   // Exactly one root element and nothing else beside it.
   pugi::xml_node root;

@@ -56,7 +56,8 @@ TEST(XMLishBadInput, BytesOfOtherEncodingsAreReadOrRefusedWithoutHarm) {
       << "bytes that are not UTF-8 pass through as they are";
   EXPECT_EQ(XMLish::parse(std::string("\xef\xbb\xbf<a>ok</a>"), true).toString(), "ok")
       << "a byte-order mark is honoured";
-  EXPECT_EQ(XMLish::parse(std::string("\xff\xfe<\0a\0>\0z\0<\0/\0a\0>\0", 18), true).toString(), "z")
+  EXPECT_EQ(XMLish::parse(std::string("\xff\xfe<\0a\0>\0z\0<\0/\0a\0>\0", 18), true).toString(),
+            "z")
       << "UTF-16 with its mark";
   EXPECT_EQ(parseError(std::string("\xff\xfe<\0a\0>", 7), true).level(), XMLishError::CRITICAL)
       << "an odd count of UTF-16 bytes";

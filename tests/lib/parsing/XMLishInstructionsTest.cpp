@@ -29,14 +29,18 @@ TEST(XMLishInstructions, RootDefinitionsThatCannotBeBuilt) {
       {record({{"type", text}, {"func", XMLish::NUMBER}}),
        "Invalid parse instructions: either 'type' OR 'func' may be specified"},
       {record({{"type", "String"}}), "Invalid type definition"},
-      {record({{"type", builtin(B::Object)}}), "Object may not be specified as target property type"},
-      {Value::list(), "When 'type' is an Array - you must specify parsing instructions for its items."},
+      {record({{"type", builtin(B::Object)}}),
+       "Object may not be specified as target property type"},
+      {Value::list(),
+       "When 'type' is an Array - you must specify parsing instructions for its items."},
       {record({{"type", Value::list({tagged})}, {"kind", "attribute"}}),
        "Arrays-by-tag cannot be defined as kind='text' or kind='attribute'"},
       {record({{"type", Value::list({text})}, {"child", true}, {"kind", "Text"}}),
        "Arrays-by-tag cannot be defined as kind='text' or kind='attribute'"},
-      {Value::list({tagged, text}), "'tag' must be specified in all optional types of Array elements"},
-      {Value::list({tagged, tagged}), "Duplicate 'tag' definition for more than one Array elements"},
+      {Value::list({tagged, text}),
+       "'tag' must be specified in all optional types of Array elements"},
+      {Value::list({tagged, tagged}),
+       "Duplicate 'tag' definition for more than one Array elements"},
       {Value::list({Value::list({text})}), "Array items cannot contain nested arrays"},
       {Value::list({builtin(B::List)}), "Array items cannot contain nested arrays"},
       {record({{"preProcess", record({{"func", 5}})}}), "Invalid function/method specified"},
@@ -60,8 +64,9 @@ struct Generic : Object {
 };
 
 TEST(XMLishInstructions, ClassDeclarationsThatCannotBeBuilt) {
-  static const ClassInfo& reserved =
-      ClassBuilder<Reserved>("test.ins.Reserved").field("XMLish_ITEMS", &Reserved::XMLish_ITEMS).add();
+  static const ClassInfo& reserved = ClassBuilder<Reserved>("test.ins.Reserved")
+                                         .field("XMLish_ITEMS", &Reserved::XMLish_ITEMS)
+                                         .add();
   static const ClassInfo& constant =
       ClassBuilder<ReservedConstant>("test.ins.ReservedConstant").constant("XMLish_STRICT").add();
   static const ClassInfo& unknown =
@@ -140,11 +145,10 @@ TEST(XMLishInstructions, AnIgnoredPropertyHidesTheInheritedItem) {
                                      .field("shown", &Base::shown)
                                      .field("hidden", &Base::hidden)
                                      .add();
-  static const ClassInfo& derived =
-      ClassBuilder<Derived>("test.ins.Derived")
-          .parent<Base>()
-          .statics("XMLish_ITEMS", Value::record({{"hidden", false}}))
-          .add();
+  static const ClassInfo& derived = ClassBuilder<Derived>("test.ins.Derived")
+                                        .parent<Base>()
+                                        .statics("XMLish_ITEMS", Value::record({{"hidden", false}}))
+                                        .add();
   auto d = XMLish::parse("<d shown='a' hidden='b'/>", derived.asValue()).objectAs<Derived>();
   EXPECT_EQ(d->shown, "a");
   EXPECT_EQ(d->hidden, "") << "false hides the inherited item and gives no automatic one";

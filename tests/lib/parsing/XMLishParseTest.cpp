@@ -3,8 +3,8 @@
 #include "lib/core/ClassRegistry.hpp"
 #include "lib/parsing/XMLish.hpp"
 #include "lib/parsing/XMLishClassInstructions.hpp"
-#include "support/parsing/SampleClasses.hpp"
 #include "support/parsing/Probe.hpp"
+#include "support/parsing/SampleClasses.hpp"
 
 namespace zz {
 namespace {
@@ -71,7 +71,8 @@ TEST(XMLishParse, NonStrictFieldsKeepTheInitialValueOrTakeTheirDefault) {
       probe<1>("test.parse.P1")
           .statics("XMLish_ITEMS", Value::record({{"count", record({{"defaultValue", 7}})}}))
           .add();
-  auto p = as<1>(XMLish::parse(R"(<p number="abc" count="x" mask="-1" flag="maybe"/>)", c.asValue()));
+  auto p =
+      as<1>(XMLish::parse(R"(<p number="abc" count="x" mask="-1" flag="maybe"/>)", c.asValue()));
   ASSERT_TRUE(p);
   EXPECT_EQ(p->number, -1) << "initial value kept";
   EXPECT_EQ(p->count, 7) << "default of the failing field";
@@ -84,10 +85,10 @@ TEST(XMLishParse, AttributesOverrideElementsAndTheFirstGoodElementWins) {
       probe<2>("test.parse.P2")
           .statics("XMLish_ITEMS", Value::record({{"count", record({{"kind", "ELEMENT"}})}}))
           .add();
-  auto p = as<2>(XMLish::parse(
-      "<p name='attr' count='1'><name>elem</name><count>bad</count><count>5</count>"
-      "<count>6</count><number>2.5</number></p>",
-      c.asValue()));
+  auto p = as<2>(
+      XMLish::parse("<p name='attr' count='1'><name>elem</name><count>bad</count><count>5</count>"
+                    "<count>6</count><number>2.5</number></p>",
+                    c.asValue()));
   EXPECT_EQ(p->name, "attr") << "an attribute comes after the elements";
   EXPECT_EQ(p->count, 5) << "kind element: the attribute is ignored, the first good element wins";
   EXPECT_EQ(p->number, 2.5);
@@ -181,9 +182,9 @@ TEST(XMLishParse, StrictTilesFailTheWholeSheetOnANegativeSize) {
                                            .parent<samples::Tile>()
                                            .statics("XMLish_STRICT", true)
                                            .add();
-  Value sheet = record({{"child", true},
-                        {"type", Value::list({record({{"tag", "SubTexture"},
-                                                      {"type", strictTile.asValue()}})})}});
+  Value sheet = record(
+      {{"child", true},
+       {"type", Value::list({record({{"tag", "SubTexture"}, {"type", strictTile.asValue()}})})}});
   const char* xml = "<a><SubTexture x='-1'/></a>";
   XMLishError e = parseError(xml, sheet);
   EXPECT_EQ(std::string(e.what()),
@@ -251,18 +252,19 @@ TEST(XMLishParse, DefaultsSatisfyMandatoryPropertiesAndMissingOnesNameTheirTag) 
 
 TEST(XMLishParse, HooksRunAroundTheReadAndTheirErrorsFailTheObject) {
   static std::vector<std::string> seen;
-  static const ClassInfo& c = probe<9>("test.parse.P9")
-                                  .method("XMLish_BEFORE_PARSE",
-                                          [](Probe<9>& p, Function::Args a) {
-                                            seen.push_back("before " + p.name + " <" +
-                                                           std::string(argAt(a, 0).objectAs<XmlNode>()->name()) + ">");
-                                          })
-                                  .method("XMLish_AFTER_PARSE",
-                                          [](Probe<9>& p, Function::Args) {
-                                            seen.push_back("after " + p.name);
-                                            if (p.name == "bad") throw Error("no bad names");
-                                          })
-                                  .add();
+  static const ClassInfo& c =
+      probe<9>("test.parse.P9")
+          .method("XMLish_BEFORE_PARSE",
+                  [](Probe<9>& p, Function::Args a) {
+                    seen.push_back("before " + p.name + " <" +
+                                   std::string(argAt(a, 0).objectAs<XmlNode>()->name()) + ">");
+                  })
+          .method("XMLish_AFTER_PARSE",
+                  [](Probe<9>& p, Function::Args) {
+                    seen.push_back("after " + p.name);
+                    if (p.name == "bad") throw Error("no bad names");
+                  })
+          .add();
   XMLish::parse("<p name='ok'/>", c.asValue());
   EXPECT_EQ(seen, (std::vector<std::string>{"before  <p>", "after ok"}));
   XMLishError e = parseError("<p name='bad'/>", c.asValue());
@@ -274,18 +276,21 @@ TEST(XMLishParse, RootDefinitionsOfEveryKind) {
   const char* xml = "<v a='1'> 2.5 </v>";
   EXPECT_EQ(XMLish::parse(xml, true).toString(), "2.5") << "text, trimmed";
   EXPECT_EQ(XMLish::parse(xml, XMLish::NUMBER).asNumber(), 2.5);
-  EXPECT_EQ(XMLish::parse(xml, XmlNode::describe().asValue()).objectAs<XmlNode>()->attribute("a"), "1");
+  EXPECT_EQ(XMLish::parse(xml, XmlNode::describe().asValue()).objectAs<XmlNode>()->attribute("a"),
+            "1");
   auto mark = Function::make([](Function::Args a) { return Value(argAt(a, 0).toString() + "x"); });
   Value marked = record({{"preProcess", mark}, {"postProcess", "toUpperCase"}});
   EXPECT_EQ(XMLish::parse(xml, marked).toString(), "2.5X") << "pre- and post-processors in order";
   XMLishError e = parseError("<v>c</v>", record({{"values", Value::list({"a", "b"})}}));
   EXPECT_EQ(e.level(), XMLishError::ERROR);
   EXPECT_EQ(std::string(e.what()), "Invalid value");
-  EXPECT_EQ(XMLish::parse("<v>b</v>", record({{"values", Value::list({"a", "b"})}})).toString(), "b");
+  EXPECT_EQ(XMLish::parse("<v>b</v>", record({{"values", Value::list({"a", "b"})}})).toString(),
+            "b");
   auto node = XmlNode::parse("<w>7</w>");
   EXPECT_EQ(XMLish::parse(Value::list({Value(node)}), XMLish::NUMBER).asNumber(), 7)
       << "the first node of a list";
-  Value lenient = record({{"strict", false}, {"func", XMLish::BOOLEAN}, {"defaultValue", "fallback"}});
+  Value lenient =
+      record({{"strict", false}, {"func", XMLish::BOOLEAN}, {"defaultValue", "fallback"}});
   EXPECT_EQ(XMLish::parse("<w>zz</w>", lenient).toString(), "fallback")
       << "a lenient root falls back to its default";
 }
@@ -293,11 +298,14 @@ TEST(XMLishParse, RootDefinitionsOfEveryKind) {
 TEST(XMLishParse, AMethodNamedAsConverterIsCalledOnTheObjectBeingFilled) {
   static const ClassInfo& c =
       probe<10>("test.parse.P10")
-          .method("twice", [](Probe<10>&, Function::Args a) {
-            return Value(argAt(a, 0).toString() + argAt(a, 0).toString() + argAt(a, 1).toString());
-          })
-          .statics("XMLish_ITEMS", Value::record({{"name", record({{"func", "twice"},
-                                                                  {"params", Value::list({"!"})}})}}))
+          .method("twice",
+                  [](Probe<10>&, Function::Args a) {
+                    return Value(argAt(a, 0).toString() + argAt(a, 0).toString() +
+                                 argAt(a, 1).toString());
+                  })
+          .statics("XMLish_ITEMS",
+                   Value::record(
+                       {{"name", record({{"func", "twice"}, {"params", Value::list({"!"})}})}}))
           .add();
   EXPECT_EQ(as<10>(XMLish::parse("<p name='ab'/>", c.asValue()))->name, "abab!");
 }
@@ -329,7 +337,8 @@ TEST(XMLishParse, TheReaderWideSwitchMakesUndeclaredClassesStrict) {
   XMLish::strict = true;
   XMLishError e = parseError("<p number='x'/>", c.asValue());
   XMLish::strict = false;
-  EXPECT_EQ(std::string(e.what()), "Parse Error in class [class P13], field 'number': Invalid number");
+  EXPECT_EQ(std::string(e.what()),
+            "Parse Error in class [class P13], field 'number': Invalid number");
   EXPECT_EQ(as<13>(XMLish::parse("<p number='x'/>", c.asValue()))->number, -1)
       << "fields of a strict root object are read by their own strictness";
 }

@@ -1,13 +1,14 @@
-#include "lib/parsing/XmlNode.hpp"
-
 #include <gtest/gtest.h>
+
+#include "lib/parsing/XmlNode.hpp"
 
 namespace zz {
 namespace {
 
 TEST(XmlNode, TextValuesOfEveryKindOfNode) {
   auto root = XmlNode::parse(
-      "<r a=' spaced\tvalue '>\n  <t>  trimmed  </t>\n  <e/>\n  <m>one<!-- dropped -->two<?pi x?></m>"
+      "<r a=' spaced\tvalue '>\n  <t>  trimmed  </t>\n  <e/>\n  <m>one<!-- dropped -->two<?pi "
+      "x?></m>"
       "<c><![CDATA[ <raw> ]]></c><n>x<b k='v'/></n></r>");
   ASSERT_TRUE(root);
   EXPECT_EQ(root->kind(), XmlNode::Kind::Element);
@@ -42,7 +43,8 @@ TEST(XmlNode, NodesKeepTheirDocumentAlive) {
 
 TEST(XmlNode, Latin1DeclaredBehindALeadingComment) {
   auto root = XmlNode::parse(
-      "<!-- parameters -->\n<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<data n=\"caf\xe9\"/>");
+      "<!-- parameters -->\n<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<data "
+      "n=\"caf\xe9\"/>");
   ASSERT_TRUE(root);
   EXPECT_EQ(root->attribute("n"), "caf\xc3\xa9") << "read as Latin-1, held as UTF-8";
   EXPECT_EQ(XmlNode::parse("<data n=\"caf\xc3\xa9\"/>")->attribute("n"), "caf\xc3\xa9")

@@ -16,9 +16,7 @@ Value numberFrom(double min) {
                         {"params", Value::list({std::numeric_limits<double>::max(), min})}});
 }
 
-Value mandatory(const Value& type) {
-  return Value::record({{"type", type}, {"mandatory", true}});
-}
+Value mandatory(const Value& type) { return Value::record({{"type", type}, {"mandatory", true}}); }
 
 }  // namespace
 
@@ -32,11 +30,11 @@ void registerSampleClasses() {
     const ClassInfo& singleClass =
         ClassBuilder<Single>("samples.Single")
             .parent<Sound>()
-        .field("id", &Single::id)
-        .field("url", &Single::url)
-        .field("duration", &Single::duration)
-        .field("loopStart", &Single::loopStart)
-        .field("loopEnd", &Single::loopEnd)
+            .field("id", &Single::id)
+            .field("url", &Single::url)
+            .field("duration", &Single::duration)
+            .field("loopStart", &Single::loopStart)
+            .field("loopEnd", &Single::loopEnd)
             .statics("XMLish_ITEMS", Value::record({{"url", Value::record({{"mandatory", true}})}}))
             .add();
 
@@ -85,11 +83,10 @@ void registerSampleClasses() {
         .field("color", &Effects::color)
         .field("foodInterval", &Effects::foodInterval)
         .field("comboInterval", &Effects::comboInterval)
-        .statics("XMLish_ITEMS",
-                 Value::record({{"alarm", mandatory(cls(singleClass))},
-                                {"effect", Value::list({cls(sequenceClass)})},
-                                {"color", Value::list({cls(sequenceClass)})},
-                                {"foodInterval", numberFrom(0)}}))
+        .statics("XMLish_ITEMS", Value::record({{"alarm", mandatory(cls(singleClass))},
+                                                {"effect", Value::list({cls(sequenceClass)})},
+                                                {"color", Value::list({cls(sequenceClass)})},
+                                                {"foodInterval", numberFrom(0)}}))
         .add();
 
     ClassBuilder<Config>("samples.Config")
@@ -143,7 +140,8 @@ const ClassInfo& tileClass() {
 Value tileSheetInstructions() {
   return Value::record(
       {{"child", true},
-       {"type", Value::list({Value::record({{"tag", "SubTexture"}, {"type", cls(tileClass())}})})}});
+       {"type",
+        Value::list({Value::record({{"tag", "SubTexture"}, {"type", cls(tileClass())}})})}});
 }
 
 }  // namespace zz::samples

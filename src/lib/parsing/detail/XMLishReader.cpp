@@ -54,8 +54,8 @@ struct XMLishReader::ObjectRead {
   }
 
   std::string fieldPrefix(std::string_view tag) const {
-    return "Parse Error in class " + ci.targetClass().toString() + ", field '" +
-           std::string(tag) + "': ";
+    return "Parse Error in class " + ci.targetClass().toString() + ", field '" + std::string(tag) +
+           "': ";
   }
   void markRead(std::string_view prop) {
     if (std::size_t i = ci.mandatoryProperties().indexOf(prop); i < mandatoryLeft.size())
@@ -82,8 +82,7 @@ struct XMLishReader::ObjectRead {
 
 Value XMLishReader::readItem(const Item& item, const XmlRef& node, std::optional<Kind> nodeKind,
                              Object* target) {
-  if (item.kind && nodeKind && *item.kind != *nodeKind)
-    throw XMLishError(XMLishError::EMPTY);
+  if (item.kind && nodeKind && *item.kind != *nodeKind) throw XMLishError(XMLishError::EMPTY);
   try {
     Value value = produce(item, node, target);
     if (!XMLishFunction::validate(item.validators, value))
@@ -142,7 +141,8 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
   } catch (const std::exception&) {
     object = nullptr;
   }
-  if (!object) throw XMLishError(XMLishError::ERROR, "Failed to instanciate class " + cls.toString());
+  if (!object)
+    throw XMLishError(XMLishError::ERROR, "Failed to instanciate class " + cls.toString());
 
   XMLishClassInstructions::Ptr ci;
   try {
@@ -150,8 +150,8 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
   } catch (const XMLishError&) {
     throw;
   } catch (const std::exception& e) {
-    throw XMLishError(XMLishError::CRITICAL, "Invalid parsing instructions for class " +
-                                                 cls.toString() + ": " + e.what());
+    throw XMLishError(XMLishError::CRITICAL,
+                      "Invalid parsing instructions for class " + cls.toString() + ": " + e.what());
   }
 
   ObjectRead read(*ci, *object, item.isStrict());
@@ -229,8 +229,8 @@ bool XMLishReader::store(ObjectRead& read, const Item& item, Value value) {
   return setOrReject(read, read.property(item), item.tag, read.strict || item.isStrict(), value);
 }
 
-bool XMLishReader::setOrReject(ObjectRead& read, const ClassInfo::Property* p,
-                               std::string_view tag, bool strict, const Value& value) {
+bool XMLishReader::setOrReject(ObjectRead& read, const ClassInfo::Property* p, std::string_view tag,
+                               bool strict, const Value& value) {
   if (p && !p->set(read.object, value)) return true;
   if (strict)
     throw XMLishError(XMLishError::ERROR, read.fieldPrefix(tag) +

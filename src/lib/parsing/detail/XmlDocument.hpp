@@ -32,8 +32,7 @@ struct XmlRef {
   // The text value (see XmlNode::text).
   std::string text() const;
   std::shared_ptr<XmlNode> toObject(const std::shared_ptr<const XmlDocument>& document) const {
-    return std::make_shared<XmlNode>(document, node.internal_object(),
-                                     attribute.internal_object());
+    return std::make_shared<XmlNode>(document, node.internal_object(), attribute.internal_object());
   }
 };
 
