@@ -18,7 +18,8 @@ const ClassInfo* ClassInfo::Property::type() const {
 }
 
 const ClassInfo* ClassInfo::parent() const {
-  return _parentType && _registry ? _registry->byType(*_parentType) : nullptr;
+  if (!_parent && _parentType && _registry) _parent = _registry->byType(*_parentType);
+  return _parent;
 }
 
 std::vector<const ClassInfo::Property*> ClassInfo::allProperties() const {

@@ -97,6 +97,7 @@ class ClassInfo final : public Object {
   Builtin _builtin;
   std::optional<std::type_index> _parentType;
   const ClassRegistry* _registry = nullptr;
+  mutable const ClassInfo* _parent = nullptr;  // resolved on first use: parents may register later
   std::vector<Property> _properties;
   std::vector<std::string> _constants;
   Record _statics;
