@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <pugixml.hpp>
 #include <tuple>
 
 #include "app/pz.hpp"
+#include "lib/parsing/XmlNode.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
 
@@ -77,14 +77,14 @@ std::vector<std::string_view> splitAtCommas(std::string_view text) {
 // reads as 0 (or empty). Every attribute that fails is traced; `usable` tells whether all read.
 class RoundReader {
  public:
-  RoundReader(pugi::xml_node round, std::string_view mode, int number)
+  RoundReader(const XmlNode& round, std::string_view mode, int number)
       : _round(round),
         _where(std::string(ERROR_PREFIX) + "mode " + quoted(mode) + " round " +
                std::to_string(number) + ": ") {}
 
   bool usable() const { return _usable; }
 
-  std::string text(const char* name) const { return _round.attribute(name).as_string(); }
+  std::string text(const char* name) const { return std::string(_round.attribute(name)); }
 
   double number(const char* name) { return read(name, decimal, "a number").value_or(0); }
 
@@ -133,19 +133,19 @@ class RoundReader {
   template <class Parse>
   auto read(const char* name, Parse parse, std::string_view form)
       -> decltype(parse(std::string_view{})) {
-    const std::string_view value = _round.attribute(name).as_string();
+    const std::string_view value = _round.attribute(name);
     if (trimmed(value).empty()) return std::nullopt;
     auto parsed = parse(value);
     if (!parsed) refuse(std::string(name) + "=" + quoted(value) + " is not " + std::string(form));
     return parsed;
   }
 
-  pugi::xml_node _round;
+  const XmlNode& _round;
   std::string _where;
   bool _usable = true;
 };
 
-std::optional<pzRoundParams> readRound(pugi::xml_node element, std::string_view mode, int number) {
+std::optional<pzRoundParams> readRound(const XmlNode& element, std::string_view mode, int number) {
   RoundReader in(element, mode, number);
   pzRoundParams p;
   p.id = in.text("id");
@@ -187,25 +187,21 @@ std::optional<pzRoundParams> readRound(pugi::xml_node element, std::string_view 
 
 pzParamsFile pzParamsFile::parse(std::string_view text) {
   pzParamsFile file;
-  pugi::xml_document doc;
-  const pugi::xml_parse_result result =
-      doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_latin1);
-  if (!result) {
-    trace(std::string(ERROR_PREFIX) + "not XML (" + result.description() + " at offset " +
-          std::to_string(result.offset) + ")");
+  const std::shared_ptr<XmlNode> root = XmlNode::parse(text);
+  if (!root) {
+    trace(std::string(ERROR_PREFIX) + "not XML with one root element");
     return file;
   }
-  const pugi::xml_node root = doc.document_element();
-  if (std::string_view(root.name()) != "data") {
-    trace(std::string(ERROR_PREFIX) + "the root element is " + quoted(root.name()) +
+  if (root->name() != "data") {
+    trace(std::string(ERROR_PREFIX) + "the root element is " + quoted(root->name()) +
           ", not \"data\"");
     return file;
   }
-  for (pugi::xml_node mode : root.children("mode")) {
-    const std::string name = mode.attribute("name").as_string();
+  for (const auto& mode : root->elements("mode")) {
+    const std::string name(mode->attribute("name"));
     Rounds rounds;
-    for (pugi::xml_node round : mode.children("round"))
-      rounds.push_back(readRound(round, name, static_cast<int>(rounds.size()) + 1));
+    for (const auto& round : mode->elements("round"))
+      rounds.push_back(readRound(*round, name, static_cast<int>(rounds.size()) + 1));
     file._modes.insert_or_assign(name, std::move(rounds));
   }
   return file;

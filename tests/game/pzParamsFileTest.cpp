@@ -156,10 +156,12 @@ TEST(pzParamsFile, BadDataIsTracedAndLeavesTheRoundOrFileUnusable) {
     std::string traced;
   };
   const Case cases[] = {
-      {"empty text", "", "ERROR - pzParams.xml: not XML (No document element found at offset 0)"},
-      {"not XML", "round parameters", "ERROR - pzParams.xml: not XML (No document element found"},
+      {"empty text", "", "ERROR - pzParams.xml: not XML with one root element"},
+      {"not XML", "round parameters", "ERROR - pzParams.xml: not XML with one root element"},
       {"cut short", "<data><mode name=\"classic\">" + roundXml(),
-       "ERROR - pzParams.xml: not XML ("},
+       "ERROR - pzParams.xml: not XML with one root element"},
+      {"two roots", dataXml(modeXml("classic", roundXml())) + "<data/>",
+       "ERROR - pzParams.xml: not XML with one root element"},
       {"another root", "<rounds>" + modeXml("classic", roundXml()) + "</rounds>",
        "ERROR - pzParams.xml: the root element is \"rounds\", not \"data\""},
       {"word for a number", dataXml(modeXml("classic", roundXml({{"foodCount", "many"}}))),
