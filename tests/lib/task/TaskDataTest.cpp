@@ -111,8 +111,8 @@ TEST(TaskData, DeepEvaluationCopiesListsAndRecordsAndEvaluatesWhatIsInside) {
   Value copy = read(TaskData::TOKEN(), token);
   ASSERT_TRUE(copy.isRecord());
   EXPECT_NE(copy.asRecord(), token) << "the whole token is copied";
-  EXPECT_EQ(copy.asRecord()->get("self").asRecord(), copy.asRecord())
-      << "a record that holds itself gives a copy that holds the copy";
+  EXPECT_EQ(copy.asRecord()->get("self").asRecord(), token)
+      << "a record met again inside itself is kept, not copied for ever";
   token->remove("self");
   EXPECT_TRUE(TaskData::getValueFrom(TaskData::TOKEN(), token, false).asRecord() == token);
 }

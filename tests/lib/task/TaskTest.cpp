@@ -223,6 +223,21 @@ TEST(Task, AnErrorOfACalledFunctionLeavesStartAndTheTreeCanBeCancelledAndRestart
   EXPECT_TRUE(seq->ended());
 }
 
+TEST(TaskSequence, AChildThatRestartsItsSequenceEndsOnlyOnce) {
+  TaskEventLog log;
+  TaskPtr seq;
+  bool restarted = false;
+  TaskPtr restarter = call(Function::action([&](Function::Args) {
+    if (!std::exchange(restarted, true)) seq->start();
+  }));
+  seq = makeTask({{"type", "sequence"}, {"tasks", tasks({restarter, call(log.note("next"))})}});
+  log.watch(restarter, "f");
+  log.watch(seq, "seq");
+  EXPECT_TRUE(seq->start());
+  EXPECT_EQ(log.lines, (Lines{"seq start", "f start", "f cancel", "seq cancel", "seq start",
+                              "f start", "f end", "called next", "seq end"}));
+}
+
 TEST(Task, ACleanedUpTaskNeverStartsAgain) {
   TaskPtr seq =
       makeTask({{"type", "sequence"}, {"tasks", tasks({Value::record({{"type", "func"}})})}});

@@ -14,18 +14,18 @@ namespace zz {
 
 namespace {
 
-// The containers a deep evaluation is copying right now, innermost first, each with its copy:
-// a container met again inside itself gives that copy, so a cycle cannot recurse for ever.
+// The containers a deep evaluation is copying right now, innermost first. A container met
+// again inside itself is taken as it is rather than copied once more, so a cycle cannot recurse
+// for ever (and the copy makes no new cycle of shared pointers).
 struct OpenCopy {
   const void* original;
-  Value copy;
   const OpenCopy* outer;
 };
 
-const Value* copyInProgress(const void* original, const OpenCopy* open) {
+bool copyInProgress(const void* original, const OpenCopy* open) {
   for (; open; open = open->outer)
-    if (open->original == original) return &open->copy;
-  return nullptr;
+    if (open->original == original) return true;
+  return false;
 }
 
 Value evaluate(const Value& value, const RecordPtr& token, bool deep, const OpenCopy* open) {
@@ -36,26 +36,26 @@ Value evaluate(const Value& value, const RecordPtr& token, bool deep, const Open
   // Elements are read by index: evaluating one may call a function that changes the original.
   if (v.isList()) {
     const ListPtr& src = v.asList();
-    if (const Value* copy = copyInProgress(src.get(), open)) return *copy;
+    if (copyInProgress(src.get(), open)) return v;
     auto out = std::make_shared<List>();
     out->reserve(src->size());
-    OpenCopy frame{src.get(), Value(out), open};
+    const OpenCopy frame{src.get(), open};
     for (std::size_t i = 0; i < src->size(); ++i) {
       Value element = (*src)[i];
       out->push_back(evaluate(element, token, true, &frame));
     }
-    return frame.copy;
+    return Value(out);
   }
   if (v.isRecord()) {
     const RecordPtr& src = v.asRecord();
-    if (const Value* copy = copyInProgress(src.get(), open)) return *copy;
+    if (copyInProgress(src.get(), open)) return v;
     auto out = Record::make();
-    OpenCopy frame{src.get(), Value(out), open};
+    const OpenCopy frame{src.get(), open};
     for (std::size_t i = 0; i < src->size(); ++i) {
       Record::Field field = *(src->begin() + static_cast<std::ptrdiff_t>(i));
       out->set(field.first, evaluate(field.second, token, true, &frame));
     }
-    return frame.copy;
+    return Value(out);
   }
   return v;
 }

@@ -18,8 +18,8 @@ class TaskData : public Object {
  public:
   // The evaluation rule every task reads its parameters by: a deferred value is replaced by
   // its value once; then, when deep, lists and plain records are copied with each element
-  // evaluated the same way, to any depth (a container that holds itself gives a copy that
-  // holds the copy). Objects of classes are passed by reference and never looked into.
+  // evaluated the same way, to any depth (a container met again inside itself is kept as it
+  // is, not copied again). Objects of classes are passed by reference and never looked into.
   static Value getValueFrom(const Value& value, const RecordPtr& token, bool deep = true);
 
   // The value against that token; the base yields none.
