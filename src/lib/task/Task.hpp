@@ -65,7 +65,8 @@ class Task : public EventSource {
   // phase. Errors of called functions and strict deferred values leave this call uncaught.
   bool start(RecordPtr token = nullptr);
 
-  // Stops a started task: "cancelled" and "taskCancel". Does nothing on a task not started.
+  // Stops a started task: "cancelled" and "taskCancel". Does nothing on a task not started
+  // (a script, which never enters "started" itself, cancels in any phase).
   void cancel();
 
   // Brings a cancelled or ended task back to "ready" and returns true; otherwise false.

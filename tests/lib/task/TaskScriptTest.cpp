@@ -70,10 +70,15 @@ TEST(TaskScriptFlow, LoopsAndSetsVariables) {
                S::var("k"));
   s.CALL([&](Function::Args a) { seen.push_back(a[0].toString()); }, S::EXP("k=${1}", S::var("k")));
   s.END_LOOP();
+  s.SET(S::var("text"), "");
+  s.ADVANCED_LOOP(Record::make({{"times", 2}, {"counter", "j"}, {"task", "replaced"}}));
+  s.SET(S::var("text"), S::ADD(S::var("text"), S::var("j")));
+  s.END_LOOP();
   s.END_SCRIPT();
   auto token = Record::make();
   s.start(token);
   EXPECT_EQ(token->get("total").toNumber(), 10) << "0+1+2+3, then counted up to 10";
+  EXPECT_EQ(token->get("text").toString(), "01") << "the caller's loop record, with its body";
   EXPECT_EQ(seen, (Lines{"k=0", "k=1"}));
   EXPECT_TRUE(s.ended());
 }
