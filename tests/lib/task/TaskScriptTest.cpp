@@ -353,5 +353,60 @@ TEST(ScriptOperators, EvaluateEveryOperandOfAndAndOr) {
   EXPECT_EQ(calls, 2);
 }
 
+// The shape of the game's two flows: a start-up script that loops for ever over a menu and a
+// run of the game script, which loops over rounds until a variable stops it.
+class MenuAndGame : public ::testing::Test {
+ protected:
+  MenuAndGame() {
+    game->IF(S::NEQ(S::var("menuOption"), "_retry"));
+    game->CALL(log.note("choose mode"));
+    game->END_IF();
+    game->CALL_AND_WAIT(screen, "GAME_READY", [this] { screen->dispatchEvent("GAME_READY"); });
+    game->SET(S::var("stopGame"), false);
+    game->LOOP_UNTIL(S::var("stopGame"), S::var("round"));
+    game->CALL(log.note("round"), S::var("round"));
+    game->WAIT_FOR_EVENT(screen, "METER_END");
+    game->END_LOOP();
+    game->END_SCRIPT();
+
+    startup.LOOP_WHILE(true);
+    startup.IF(S::NEQ(S::var("menuOption"), "_retry"));
+    startup.CALL(log.note("menu"));
+    startup.WAIT_FOR_EVENT(screen, "MENU_SELECTION");
+    startup.END_IF();
+    startup.RUN(game);
+    startup.END_LOOP();
+    startup.END_SCRIPT();
+  }
+
+  // Ends the round; the last one of a game sets stopGame and the next menu option first.
+  void endRound(bool last, const char* option = "_menu") {
+    if (last) {
+      vars->set("stopGame", true);
+      vars->set("menuOption", option);
+    }
+    screen->dispatchEvent("METER_END");
+  }
+
+  TaskEventLog log;
+  std::shared_ptr<EventSource> screen = std::make_shared<EventSource>();
+  std::shared_ptr<TaskScript> game = std::make_shared<TaskScript>("game");
+  TaskScript startup{"startup"};
+  RecordPtr vars = Record::make();
+};
+
+TEST_F(MenuAndGame, RunsGamesAfterTheMenuOrAtOnceOnARetry) {
+  startup.start(vars);
+  EXPECT_EQ(log.lines, (Lines{"called menu"})) << "menuOption is unset at launch";
+  screen->dispatchEvent("MENU_SELECTION");
+  endRound(false);
+  endRound(true, "_retry");
+  endRound(true, "_menu");
+  EXPECT_EQ(log.lines, (Lines{"called menu", "called choose mode", "called round", "called round",
+                              "called round", "called menu"}))
+      << "a retry skips the menu and the mode choice";
+  EXPECT_EQ(game->token(), vars) << "both scripts share the manager's variables";
+}
+
 }  // namespace
 }  // namespace zz
