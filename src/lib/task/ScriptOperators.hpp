@@ -1,7 +1,8 @@
 #pragma once
-// The builder's own operations behind its operators ($EQ ... $DEC in the scripting language):
-// each takes its operands, already evaluated against the token, as its call arguments. The
-// value rules are those of the scripting language the game's scripts come from.
+// The builder's own operations behind its operators (EQ ... DEC): each takes its operands,
+// already evaluated against the token, as its call arguments. Loose equality, ordering and
+// addition convert between kinds as the rules below say, the same rules as Value's own
+// truth, text form and numeric reading.
 
 #include "lib/core/Function.hpp"
 #include "lib/core/Value.hpp"

@@ -11,9 +11,9 @@
 //   RUN(gameScript);
 //   END_SCRIPT();
 //
-// `var(name, steps...)` is the scripting language's `$`: a script variable (a fresh TokenField
-// each time). The operators (EQ ... DEC) build deferred values that are evaluated, operands
-// first, each time a task reads them. Malformed scripts are refused at the faulty statement:
+// `var(name, steps...)` names a script variable (a fresh TokenField each time). The operators
+// (EQ ... DEC) build deferred values that are evaluated, operands first, each time a task
+// reads them. Malformed scripts are refused at the faulty statement:
 // one "!!! SCRIPT ERROR (name, line n): ..." line goes to the debug log and a TaskScriptError
 // is raised; a script whose building failed is unusable.
 
@@ -42,8 +42,8 @@ class TaskScriptFlow : public Task {
 
   // ---- Deferred values and operators ----
 
-  // The variable name of the token, further steps going into it: var("a", "b", 2) is the
-  // element 2 of the field "b" of the variable "a".
+  // The script variable `name`, further steps going into it: var("a", "b", 2) is the element
+  // 2 of the field "b" of the variable "a".
   template <class... Steps>
   static Value var(std::string name, Steps&&... steps) {
     return VarsAccessor::ACCESSOR()(std::move(name), std::forward<Steps>(steps)...);

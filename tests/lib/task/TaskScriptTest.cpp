@@ -282,7 +282,7 @@ TEST(TaskScriptFlow, AnUnnamedScriptNamesOnlyTheLine) {
       Lines{"!!! SCRIPT ERROR (line 2): Invalid end of 'BLOCK' statement. Block start not found"});
 }
 
-TEST(ScriptOperators, FollowTheValueRulesOfTheLanguage) {
+TEST(ScriptOperators, FollowTheValueRulesOfScripts) {
   auto token =
       Record::make({{"n", 5}, {"r", Value::record()}, {"t", "5"}, {"none", Value::none()}});
   const double nan = std::nan("");
