@@ -73,6 +73,7 @@ void TaskLoop::nextRound() {
 }
 
 void TaskLoop::round() {
+  if (!started()) return;  // the body's condition or start may have cancelled the loop
   writeCounter();
   if ((_maxRounds >= 0 && _counter >= _maxRounds) || _break || breakConditionsHold()) {
     finish();

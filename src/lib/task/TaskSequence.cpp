@@ -10,6 +10,7 @@ void TaskSequence::startNext() {
 }
 
 void TaskSequence::startChildAtNextIndex() {
+  if (!started()) return;  // a child's condition or start may have cancelled the sequence
   ++_currentIndex;
   TaskPtr child = currentChild();
   if (!child) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TaskEventLog.hpp"
+#include "lib/core/ClassRegistry.hpp"
 #include "lib/core/Error.hpp"
 #include "lib/task/Task.hpp"
 #include "lib/task/TaskFactory.hpp"
@@ -133,6 +134,7 @@ TEST(Task, GetConfigTestsKindsExactly) {
                             {"list", Value::list({TaskData::TOKEN_FIELD("v")})},
                             {"task", other}}));
   probe->start(Record::make({{"v", 7}}));
+  const ClassInfo& numberClass = ClassRegistry::global().builtin(ClassInfo::Builtin::Number);
   struct Row {
     const char* key;
     std::optional<ValueKind> kind;
@@ -151,6 +153,8 @@ TEST(Task, GetConfigTestsKindsExactly) {
       {"list", std::nullopt, false, "7"},
       {"task", ValueKind::instanceOf<Task>(), false, "[Task type=probe]"},
       {"n", ValueKind::instanceOf<Task>(), false, "default"},
+      {"n", ValueKind::instanceOf(numberClass), false, "2"},
+      {"s", ValueKind::instanceOf(numberClass), false, "default"},
   };
   for (const Row& row : rows)
     EXPECT_EQ(probe->getConfig(row.key, row.kind, "default", row.noneIfNone).toString(),
@@ -236,6 +240,21 @@ TEST(TaskSequence, AChildThatRestartsItsSequenceEndsOnlyOnce) {
   EXPECT_TRUE(seq->start());
   EXPECT_EQ(log.lines, (Lines{"seq start", "f start", "f cancel", "seq cancel", "seq start",
                               "f start", "f end", "called next", "seq end"}));
+}
+
+TEST(TaskSequence, StopsWhenAChildsConditionCancelsIt) {
+  TaskEventLog log;
+  TaskPtr seq;
+  auto cancelSeq = Function::make([&](Function::Args) {
+    seq->cancel();
+    return false;
+  });
+  seq = makeTask({{"type", "sequence"},
+                  {"tasks", tasks({Value::record({{"type", "func"}, {"condition", cancelSeq}}),
+                                   call(log.note("after"))})}});
+  seq->start();
+  EXPECT_TRUE(seq->cancelled());
+  EXPECT_TRUE(log.lines.empty()) << "no child starts after the cancel";
 }
 
 TEST(Task, ACleanedUpTaskNeverStartsAgain) {
