@@ -3,6 +3,7 @@
 namespace zz {
 
 void BranchTask::runBranch(TaskPtr branch) {
+  if (!started()) return;  // the condition or selector cancelled this task
   _task = branch;
   if (!branch) {
     onTaskEnded();
