@@ -187,8 +187,9 @@ void TaskScriptFlow::SWITCH(ScriptValue by, Value args) {
       nullptr);
 }
 
-void TaskScriptFlow::CASE(std::string name) {
+void TaskScriptFlow::CASE(const Value& caseName) {
   ensureOpen();
+  const std::string name = caseName.toString();
   const std::string shortText = "Invalid CASE statement";
   // A case is a key of the switch record: a name the record already uses for itself would
   // take that key's place.

@@ -130,7 +130,8 @@ class TaskScriptFlow : public Task {
   void ELSE();
   void END_IF();
   void SWITCH(ScriptValue by, Value args = Value::none());
-  void CASE(std::string name);
+  // A case named by the text of name (CASE(0) is the case "0").
+  void CASE(const Value& name);
   void DEFAULT();
   void END_CASE();
   void END_DEFAULT();

@@ -46,6 +46,9 @@ TEST(TaskScriptFlow, SwitchRunsTheCaseOfItsSelector) {
   s.CASE("classic");
   s.CALL(log.note("classic"));
   s.END_CASE();
+  s.CASE(2);
+  s.CALL(log.note("two"));
+  s.END_CASE();
   s.DEFAULT();
   s.CALL(log.note("other"));
   s.END_DEFAULT();
@@ -53,7 +56,8 @@ TEST(TaskScriptFlow, SwitchRunsTheCaseOfItsSelector) {
   s.END_SCRIPT();
   s.start(Record::make({{"mode", "classic"}}));
   s.start(Record::make({{"mode", "baby"}}));
-  EXPECT_EQ(log.lines, (Lines{"called classic", "called other"}));
+  s.start(Record::make({{"mode", 2}}));
+  EXPECT_EQ(log.lines, (Lines{"called classic", "called other", "called two"}));
 }
 
 TEST(TaskScriptFlow, LoopsAndSetsVariables) {
