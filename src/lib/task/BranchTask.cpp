@@ -2,7 +2,7 @@
 
 namespace zz {
 
-void BranchTask::runBranch(TaskPtr branch) {
+void BranchTask::runBranch(const TaskPtr& branch) {
   if (!started()) return;  // the condition or selector cancelled this task
   _task = branch;
   if (!branch) {

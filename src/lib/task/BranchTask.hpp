@@ -13,7 +13,7 @@ class BranchTask : public TaskContainer {
 
  protected:
   // Runs the branch (null: none) with the token.
-  void runBranch(TaskPtr branch);
+  void runBranch(const TaskPtr& branch);
   void onChildTaskEnd(const Event& event) override;
   void onCancel() override;
   void onCleanup() override;

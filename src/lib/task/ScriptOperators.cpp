@@ -68,7 +68,7 @@ Value apply(Op op, Function::Args args) {
 }  // namespace
 
 const FunctionPtr& function(Op op) {
-  static const auto functions = [] {
+  static const auto FUNCTIONS = [] {
     std::array<FunctionPtr, static_cast<std::size_t>(Op::DEC) + 1> all;
     for (std::size_t i = 0; i < all.size(); ++i) {
       const auto o = static_cast<Op>(i);
@@ -76,7 +76,7 @@ const FunctionPtr& function(Op op) {
     }
     return all;
   }();
-  return functions[static_cast<std::size_t>(op)];
+  return FUNCTIONS[static_cast<std::size_t>(op)];
 }
 
 bool strictEquals(const Value& a, const Value& b) { return a.identical(b); }

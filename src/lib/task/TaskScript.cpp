@@ -2,13 +2,13 @@
 
 namespace zz {
 
-void TaskScript::playMovie(Value movie, Value label, Value extra) {
+void TaskScript::playMovie(Value movie, Value label, const Value& extra) {
   addTaskConfig(
       Record::make({{"type", "movie"}, {"movie", std::move(movie)}, {"label", std::move(label)}}),
       extra);
 }
 
-void TaskScript::loadSounds(Value sounds, Value extra) {
+void TaskScript::loadSounds(Value sounds, const Value& extra) {
   addTaskConfig(
       Record::make({{"type", "sound"}, {"action", "load"}, {"sounds", std::move(sounds)}}), extra);
 }
@@ -21,7 +21,7 @@ void TaskScript::waitForSoundGroup(Value group) {
   addTaskConfig(Record::make({{"type", "sound"}, {"action", "wait"}, {"group", std::move(group)}}));
 }
 
-void TaskScript::playSound(Value sound, Value extra) {
+void TaskScript::playSound(Value sound, const Value& extra) {
   addTaskConfig(Record::make({{"type", "sound"}, {"sound", std::move(sound)}}), extra);
 }
 

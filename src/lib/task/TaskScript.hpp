@@ -13,14 +13,14 @@ class TaskScript : public TaskScriptFlow {
   explicit TaskScript(std::string name = {}) : TaskScriptFlow(std::move(name)) {}
 
   // Plays the labelled section of a clip.
-  void playMovie(Value movie, Value label, Value extra = Value::none());
+  void playMovie(Value movie, Value label, const Value& extra = Value::none());
   // Loads a group of sounds (a sound-group definition record).
-  void loadSounds(Value sounds, Value extra = Value::none());
+  void loadSounds(Value sounds, const Value& extra = Value::none());
   // Waits until the sound, or every sound of the group, is loaded.
   void waitForSound(Value sound);
   void waitForSoundGroup(Value group);
   // Plays a sound.
-  void playSound(Value sound, Value extra = Value::none());
+  void playSound(Value sound, const Value& extra = Value::none());
   // Tweens properties of object over seconds; params holds the target values and the
   // tweening controls.
   void tween(Value object, Value seconds, Value params, Value wait4end = true);

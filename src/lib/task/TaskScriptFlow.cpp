@@ -125,7 +125,7 @@ void TaskScriptFlow::WAIT(Value seconds) {
   addTaskConfig(Record::make({{"type", "wait"}, {"time", std::move(seconds)}}));
 }
 
-void TaskScriptFlow::waitForEvents(Value source, Value event, std::vector<Value> more) {
+void TaskScriptFlow::waitForEvents(Value source, Value event, const std::vector<Value>& more) {
   RecordPtr record = Record::make(
       {{"type", "wait"}, {"endSource", std::move(source)}, {"endEvent", std::move(event)}});
   addEndPairs(*record, more);
@@ -251,7 +251,8 @@ void TaskScriptFlow::TIMED_LOOP(Value seconds, Value counter) {
             list);
 }
 
-void TaskScriptFlow::eventLoop(Value source, Value event, Value counter, std::vector<Value> more) {
+void TaskScriptFlow::eventLoop(Value source, Value event, Value counter,
+                               const std::vector<Value>& more) {
   auto list = std::make_shared<List>();
   RecordPtr record = Record::make({{"type", "loop"},
                                    {"endSource", std::move(source)},

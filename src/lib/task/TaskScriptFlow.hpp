@@ -195,8 +195,8 @@ class TaskScriptFlow : public Task {
   Block closeBlock(std::initializer_list<std::string_view> types);
   void conditionLoop(std::string blockType, std::string_view key, ScriptValue cond, Value counter,
                      Value args);
-  void eventLoop(Value source, Value event, Value counter, std::vector<Value> more);
-  void waitForEvents(Value source, Value event, std::vector<Value> more);
+  void eventLoop(Value source, Value event, Value counter, const std::vector<Value>& more);
+  void waitForEvents(Value source, Value event, const std::vector<Value>& more);
   void onRootEnd(const Event& event);
 
   std::string _name;

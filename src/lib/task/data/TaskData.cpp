@@ -85,8 +85,8 @@ Value TaskData::FUNC_RESULT(Value func, Value args) {
   return Value(TaskFunctionResult::create(std::move(func), std::move(args)));
 }
 
-Value TaskData::EXP(Value exp, Value args) {
-  return Value(TaskDataExpression::create(std::move(exp), std::move(args)));
+Value TaskData::EXP(Value exp, const Value& args) {
+  return Value(TaskDataExpression::create(std::move(exp), args));
 }
 
 }  // namespace zz

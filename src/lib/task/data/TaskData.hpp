@@ -40,7 +40,7 @@ class TaskData : public Object {
   // The result of calling func with args (a list, a single argument, or none for no argument).
   static Value FUNC_RESULT(Value func, Value args = Value::none());
   // The text exp with its placeholders ${1}, ${2}, ... filled from args.
-  static Value EXP(Value exp, Value args);
+  static Value EXP(Value exp, const Value& args);
 
  protected:
   TaskData() = default;

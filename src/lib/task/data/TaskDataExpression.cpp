@@ -6,7 +6,7 @@
 
 namespace zz {
 
-std::shared_ptr<TaskDataExpression> TaskDataExpression::create(Value exp, Value args) {
+std::shared_ptr<TaskDataExpression> TaskDataExpression::create(Value exp, const Value& args) {
   ListPtr copy = args.isList()   ? std::make_shared<List>(*args.asList())
                  : args.isNull() ? std::make_shared<List>()
                                  : std::make_shared<List>(List{args});

@@ -12,7 +12,7 @@ namespace zz {
 class TaskDataExpression : public TaskData {
  public:
   // args: a list (copied), a single argument, or none.
-  static std::shared_ptr<TaskDataExpression> create(Value exp, Value args);
+  static std::shared_ptr<TaskDataExpression> create(Value exp, const Value& args);
 
   // Each pass works on the result of the previous one, so a placeholder brought in by an
   // earlier argument is filled by a later pass; ${0} and numbers beyond the arguments stay.

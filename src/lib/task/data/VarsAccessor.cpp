@@ -5,8 +5,8 @@
 namespace zz {
 
 const VarsAccessor& VarsAccessor::ACCESSOR() {
-  static const VarsAccessor accessor;
-  return accessor;
+  static const VarsAccessor INSTANCE;
+  return INSTANCE;
 }
 
 Value VarsAccessor::field(Value path) { return Value(TokenField::create(std::move(path))); }

@@ -3,8 +3,8 @@
 namespace zz {
 
 const std::shared_ptr<WholeToken>& WholeToken::INSTANCE() {
-  static const std::shared_ptr<WholeToken> instance(new WholeToken());
-  return instance;
+  static const std::shared_ptr<WholeToken> SHARED(new WholeToken());
+  return SHARED;
 }
 
 Value WholeToken::getValue(const RecordPtr& token) const { return Value(token); }
