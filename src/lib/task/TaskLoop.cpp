@@ -58,6 +58,7 @@ void TaskLoop::startWait() {
 
 void TaskLoop::onWaitEnd(const Event& /*event*/) {
   if (!started()) return;
+  // The builder's event loop keeps its end behaviour under "endType".
   const char* key = configContains("onBreak") || !configContains("endType") ? "onBreak" : "endType";
   if (getConfig(key, ValueKind::text(), "wait").asText() == "break") {
     _internalTask->cancel();
