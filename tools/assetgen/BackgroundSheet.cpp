@@ -361,7 +361,7 @@ void writeBackgroundSheet(const Output& out) {
     draw(tile.cr(), rng);
     tiles.push_back(std::move(tile));
   }
-  writeGridSheet(tiles, 4, out.images() / "bgSpriteSheet512.jpg", out.review,
+  writeGridSheet(tiles, 5, out.images() / "bgSpriteSheet512.jpg", out.review,
                  "backgrounds: level frames 2-16");
 }
 

@@ -22,7 +22,7 @@ void writeBubbleSheet(const Output& out);
 // combo, swipe.
 void writeTipsSheet(const Output& out);
 
-// "bgSpriteSheet512.jpg": 15 level backgrounds of 512 x 300, 4 to a row.
+// "bgSpriteSheet512.jpg": 15 level backgrounds of 512 x 300, 5 to a row.
 void writeBackgroundSheet(const Output& out);
 
 }  // namespace assetgen

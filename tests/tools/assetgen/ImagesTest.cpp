@@ -1,0 +1,145 @@
+// The pictures the game loads, as the build leaves them in the package folder (the working
+// directory of these tests). Descriptions are read with pugixml for now; they move to the
+// game's own XML reader once it has landed.
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "art/BuiltinArt.hpp"
+
+namespace {
+
+struct Size {
+  int width = 0, height = 0;
+};
+
+std::vector<std::uint8_t> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int bigEndian(const std::uint8_t* p, int bytes) {
+  int v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+  return v;
+}
+
+// The size in a PNG's header chunk, or in a JPEG's start-of-frame marker; 0 x 0 otherwise.
+Size imageSize(const std::vector<std::uint8_t>& bytes) {
+  static const std::uint8_t PNG[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (bytes.size() > 24 && std::equal(std::begin(PNG), std::end(PNG), bytes.begin()))
+    return {bigEndian(&bytes[16], 4), bigEndian(&bytes[20], 4)};
+  for (std::size_t i = 2; i + 9 < bytes.size();) {
+    if (bytes[i] != 0xFF) return {};
+    std::uint8_t marker = bytes[i + 1];
+    if (marker == 0xC0 || marker == 0xC2)
+      return {bigEndian(&bytes[i + 7], 2), bigEndian(&bytes[i + 5], 2)};
+    i += 2 + static_cast<std::size_t>(bigEndian(&bytes[i + 2], 2));
+  }
+  return {};
+}
+
+Size builtinSize(const char* name) {
+  std::span<const std::uint8_t> art = zz::builtinArt(name);
+  return imageSize({art.begin(), art.end()});
+}
+
+struct GridSheet {
+  const char* file;
+  int tileWidth, tileHeight, tiles;
+};
+
+TEST(AssetImages, GridSheetsCutIntoTheTilesTheGameCounts) {
+  const GridSheet SHEETS[] = {
+      {"images_android/foodSpriteSheet.png", 158, 143, 104},
+      {"images_android/bubblesSpriteSheet.png", 288, 120, 26},
+      {"images_android/tipsSpriteSheet.png", 525, 75, 5},
+      {"images_android/bgSpriteSheet512.jpg", 512, 300, 15},
+  };
+  for (const GridSheet& sheet : SHEETS) {
+    Size size = imageSize(readFile(sheet.file));
+    ASSERT_GT(size.width, 0) << sheet.file << " is missing or not an image";
+    EXPECT_EQ(size.width % sheet.tileWidth, 0) << sheet.file << ": no partial tiles";
+    EXPECT_EQ(size.height % sheet.tileHeight, 0) << sheet.file << ": no partial tiles";
+    EXPECT_EQ((size.width / sheet.tileWidth) * (size.height / sheet.tileHeight), sheet.tiles)
+        << sheet.file << " holds exactly the tiles the game's tables use";
+  }
+}
+
+TEST(AssetImages, BuiltInArtIsCompiledIn) {
+  for (const char* name : {"yellowSS", "pinkSS", "blueSS"})
+    EXPECT_GT(builtinSize(name).width, 0) << name << " is a PNG in the binary";
+  Size glow = builtinSize("bubbleGlow");
+  EXPECT_EQ(glow.width, 288) << "the glow is as wide as the bubble";
+  EXPECT_EQ(glow.height, 222) << "the glow reaches 51 pixels above and below the bubble";
+  EXPECT_TRUE(zz::builtinArt("noSuchArt").empty());
+}
+
+struct Frame {
+  std::string name;
+  int x, y, width, height, frameX, frameY, frameWidth, frameHeight;
+};
+
+std::vector<Frame> readDescription(const std::string& file) {
+  pugi::xml_document doc;
+  EXPECT_TRUE(doc.load_file(file.c_str())) << file;
+  std::vector<Frame> frames;
+  for (pugi::xml_node t : doc.document_element().children("SubTexture"))
+    frames.push_back({t.attribute("name").value(), t.attribute("x").as_int(-1),
+                      t.attribute("y").as_int(-1), t.attribute("width").as_int(-1),
+                      t.attribute("height").as_int(-1), t.attribute("frameX").as_int(1),
+                      t.attribute("frameY").as_int(1), t.attribute("frameWidth").as_int(),
+                      t.attribute("frameHeight").as_int()});
+  std::sort(frames.begin(), frames.end(),
+            [](const Frame& a, const Frame& b) { return a.name < b.name; });
+  return frames;
+}
+
+struct FrameRun {
+  const char* label;
+  int from, to;  // frame numbers, counted from 1 in name order
+};
+
+// Frames sort into the animation order the game's frame table expects, are 360 x 382 in
+// full, and each trimmed picture lies inside the sheet image and inside its frame.
+void expectPackedSheet(const std::string& description, Size image, const std::vector<FrameRun>& runs) {
+  std::vector<Frame> frames = readDescription(description);
+  ASSERT_EQ(static_cast<int>(frames.size()), runs.back().to) << description;
+  for (const FrameRun& run : runs)
+    for (int n = run.from; n <= run.to; ++n) {
+      const Frame& f = frames[n - 1];
+      EXPECT_NE(f.name.find(run.label), std::string::npos)
+          << description << ": frame " << n << " (" << f.name << ") belongs to " << run.label;
+      EXPECT_EQ(f.frameWidth, 360) << f.name;
+      EXPECT_EQ(f.frameHeight, 382) << f.name;
+      EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.width > 0 && f.height > 0) << f.name;
+      EXPECT_LE(f.x + f.width, image.width) << f.name << " lies inside the sheet image";
+      EXPECT_LE(f.y + f.height, image.height) << f.name << " lies inside the sheet image";
+      EXPECT_LE(f.frameX, 0) << f.name << ": the trim offset is stored negated";
+      EXPECT_LE(f.frameY, 0) << f.name;
+      EXPECT_LE(-f.frameX + f.width, f.frameWidth) << f.name << " fits in its frame";
+      EXPECT_LE(-f.frameY + f.height, f.frameHeight) << f.name << " fits in its frame";
+    }
+}
+
+TEST(AssetImages, CreatureSheetsHoldEveryAnimationInOrder) {
+  const std::vector<FrameRun> ANIMATIONS = {{"idle", 1, 16}, {"jump", 17, 39}, {"no", 40, 51},
+                                       {"eat", 52, 73}, {"faint", 74, 90}, {"spit", 91, 105}};
+  for (const char* colour : {"yellow", "pink", "blue"})
+    expectPackedSheet(std::string("images_android/") + colour + "ZibSpriteSheet.xml",
+                      builtinSize((std::string(colour) + "SS").c_str()), ANIMATIONS);
+}
+
+TEST(AssetImages, FallSheetHoldsBluePinkYellowInOrder) {
+  expectPackedSheet("images_android/fallSpriteSheet.xml",
+                    imageSize(readFile("images_android/fallSpriteSheet.png")),
+                    {{"blue", 1, 13}, {"pink", 14, 26}, {"yellow", 27, 39}});
+}
+
+}  // namespace
