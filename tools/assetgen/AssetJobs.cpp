@@ -16,6 +16,7 @@ std::vector<Job> assetJobs(const Output& out) {
   jobs.push_back({"bubble sheet", [&out] { writeBubbleSheet(out); }});
   jobs.push_back({"tips sheet", [&out] { writeTipsSheet(out); }});
   jobs.push_back({"background sheet", [&out] { writeBackgroundSheet(out); }});
+  jobs.push_back({"clip pictures", [&out] { writeUiPictures(out); }});
   jobs.push_back({"font", [&out] {
                     for (const char* face : {"ComicNeue-Regular.otf", "ComicNeue-Bold.otf"})
                       std::filesystem::copy_file(out.fonts / face, out.package / "fonts" / face,

@@ -345,20 +345,33 @@ void childRoom(cairo_t* cr, Rng&) {
   fillFlat(cr, pal::YELLOW);
 }
 
-}  // namespace
-
-void writeBackgroundSheet(const Output& out) {
-  const std::vector<std::pair<const char*, std::function<void(cairo_t*, Rng&)>>> THEMES = {
+using Theme = std::pair<const char*, std::function<void(cairo_t*, Rng&)>>;
+const std::vector<Theme>& themes() {
+  static const std::vector<Theme> THEMES = {
       {"tutorial", tutorial}, {"country", country},   {"forest", forest},  {"volcano", volcano},
       {"beach", beach},       {"deep sea", deepSea},  {"underwater", underwater},
       {"city", city},         {"space", space},       {"desert", desert},  {"winter", winter},
       {"jungle", jungle},     {"castle", castle},     {"village", village},
       {"child's room", childRoom}};
+  return THEMES;
+}
+
+}  // namespace
+
+void drawBackground(cairo_t* cr, std::string_view theme) {
+  for (const auto& [name, draw] : themes())
+    if (theme == name) {
+      Rng rng(name);
+      draw(cr, rng);
+      return;
+    }
+}
+
+void writeBackgroundSheet(const Output& out) {
   std::vector<Canvas> tiles;
-  for (const auto& [name, draw] : THEMES) {
+  for (const auto& [name, draw] : themes()) {
     Canvas tile(W, H);
-    Rng rng(name);
-    draw(tile.cr(), rng);
+    drawBackground(tile.cr(), name);
     tiles.push_back(std::move(tile));
   }
   writeGridSheet(tiles, 5, out.images() / "bgSpriteSheet512.jpg", out.review,

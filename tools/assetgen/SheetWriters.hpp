@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cairo.h>
+
+#include <string_view>
+
 #include "Output.hpp"
 
 namespace assetgen {
@@ -24,5 +28,12 @@ void writeTipsSheet(const Output& out);
 
 // "bgSpriteSheet512.jpg": 15 level backgrounds of 512 x 300, 5 to a row.
 void writeBackgroundSheet(const Output& out);
+// Draws one level background ("tutorial", "country" ... "village", "child's room") into a
+// 512 x 300 area at the origin of `cr`; nothing for an unknown theme.
+void drawBackground(cairo_t* cr, std::string_view theme);
+
+// The pictures the clips of the screens, dialogs and in-game display are made of, one PNG
+// each under images_android/ui/ (the list is in docs/architecture.md).
+void writeUiPictures(const Output& out);
 
 }  // namespace assetgen

@@ -72,6 +72,33 @@ TEST(AssetImages, GridSheetsCutIntoTheTilesTheGameCounts) {
   }
 }
 
+TEST(AssetImages, ClipPicturesHaveTheirSizes) {
+  struct Picture {
+    std::string name;
+    int width, height;
+  };
+  std::vector<Picture> pictures = {
+      {"menu_background", 1024, 600}, {"meter_face_classic", 95, 600},
+      {"meter_face_time", 95, 600},   {"meter_tube", 95, 440},
+      {"meter_fill_red", 55, 420},    {"meter_fill_blue", 55, 420},
+      {"checkbox", 72, 72},           {"checkbox_tick", 72, 72},
+  };
+  for (const char* button : {"play", "help", "options", "resume", "retry", "menu", "next", "back",
+                             "close", "sure", "no", "pause", "site1", "site2", "site3"})
+    pictures.push_back({std::string("button_") + button, 0, 0});
+  for (int n = 1; n <= 5; ++n) pictures.push_back({"loading_" + std::to_string(n), 240, 70});
+  for (int n = 1; n <= 3; ++n) pictures.push_back({"grade_" + std::to_string(n), 240, 90});
+  for (const Picture& picture : pictures) {
+    std::string file = "images_android/ui/" + picture.name + ".png";
+    Size size = imageSize(readFile(file));
+    EXPECT_GT(size.width, 0) << file << " is missing";
+    if (picture.width > 0) {
+      EXPECT_EQ(size.width, picture.width) << file;
+      EXPECT_EQ(size.height, picture.height) << file;
+    }
+  }
+}
+
 TEST(AssetImages, BuiltInArtIsCompiledIn) {
   for (const char* name : {"yellowSS", "pinkSS", "blueSS"})
     EXPECT_GT(builtinSize(name).width, 0) << name << " is a PNG in the binary";
