@@ -309,6 +309,16 @@ void grapes(cairo_t* cr, Rgb berry) {
 
 }  // namespace
 
+void placed(cairo_t* cr, double cx, double cy, double scale,
+            const std::function<void(cairo_t*)>& draw) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -CX, -CY);
+  draw(cr);
+  cairo_restore(cr);
+}
+
 bool drawFood(cairo_t* cr, std::string_view name, std::string_view colour, int variant) {
   Rgb tint = pal::ofName(colour);
   if (name == "chicken") chicken(cr);

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <string_view>
 
 namespace assetgen::food {
@@ -21,6 +22,11 @@ bool drawFood(cairo_t* cr, std::string_view name, std::string_view colour, int v
 // A treat ("juice", "candy", "popsicle" or "cake") in a request colour ("red" ... "green"),
 // with that colour's emblem on it. Returns false for another kind.
 bool drawTreat(cairo_t* cr, std::string_view kind, std::string_view colour);
+
+// Runs `draw` (one of the drawings here) so that its tile's centre lands on (cx, cy) of `cr`
+// at `scale`: for food shown small in bubbles, tips and pages.
+void placed(cairo_t* cr, double cx, double cy, double scale,
+            const std::function<void(cairo_t*)>& draw);
 
 // Frame `frame` (0-based) of `frames` of a bonus's looping animation; bonus numbers as the game
 // counts them: 1 present, 2 freeze, 3 mono, 4 rainbow, 5 promotion, 6 mushroom, 7 chaos,

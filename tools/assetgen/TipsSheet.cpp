@@ -42,15 +42,6 @@ void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c) {
   fillFlat(cr, c);
 }
 
-void miniFood(cairo_t* cr, double cx, double cy, double scale, auto draw) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, scale, scale);
-  cairo_translate(cr, -food::CX, -food::CY);
-  draw(cr);
-  cairo_restore(cr);
-}
-
 void mouth(cairo_t* cr, double cx, double cy) {
   ellipse(cr, cx, cy, 20, 20);
   fillOutlined(cr, Rgb::hex(0xFFD21F), 3);
@@ -71,7 +62,7 @@ Canvas tipTile(int index) {
   double gx = 150;  // the gesture picture, left of the words
   switch (index) {
     case 0:  // drag the food to the mouth
-      miniFood(cr, gx - 90, 38, 0.38, [](cairo_t* c) { food::drawFood(c, "apple", "red", 0); });
+      food::placed(cr, gx - 90, 38, 0.38, [](cairo_t* c) { food::drawFood(c, "apple", "red", 0); });
       arrow(cr, gx - 60, 38, gx + 40, 38, pal::GREEN);
       mouth(cr, gx + 74, 38);
       hand(cr, gx - 82, 40);
@@ -85,13 +76,13 @@ Canvas tipTile(int index) {
       hand(cr, gx + 12, 42, -0.3);
       break;
     case 2:  // eat the bonus
-      miniFood(cr, gx - 40, 38, 0.42, [](cairo_t* c) { food::drawBonus(c, 1, 0, 6); });
+      food::placed(cr, gx - 40, 38, 0.42, [](cairo_t* c) { food::drawBonus(c, 1, 0, 6); });
       arrow(cr, gx - 6, 38, gx + 44, 38, pal::ORANGE);
       mouth(cr, gx + 76, 38);
       break;
     case 3:  // feed quickly, one after another
       for (int k = 0; k < 3; ++k)
-        miniFood(cr, gx - 80 + k * 44, 38, 0.34,
+        food::placed(cr, gx - 80 + k * 44, 38, 0.34,
                  [](cairo_t* c) { food::drawTreat(c, "candy", "red"); });
       cairo_move_to(cr, gx + 62, 12);  // a flash of speed
       cairo_line_to(cr, gx + 48, 40);
@@ -100,7 +91,7 @@ Canvas tipTile(int index) {
       stroke(cr, pal::YELLOW.darker(0.2), 5);
       break;
     default:  // flick the wrong food away
-      miniFood(cr, gx - 50, 46, 0.38, [](cairo_t* c) { food::drawThing(c, "shoe"); });
+      food::placed(cr, gx - 50, 46, 0.38, [](cairo_t* c) { food::drawThing(c, "shoe"); });
       arrow(cr, gx - 24, 40, gx + 60, 12, pal::RED);
       hand(cr, gx - 44, 48, 0.5);
       break;

@@ -28,15 +28,6 @@ void creature(cairo_t* cr, const char* colour, double x, double y, double scale,
   cairo_restore(cr);
 }
 
-void item(cairo_t* cr, double cx, double cy, double scale, const std::function<void(cairo_t*)>& draw) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, scale, scale);
-  cairo_translate(cr, -food::CX, -food::CY);
-  draw(cr);
-  cairo_restore(cr);
-}
-
 void header(cairo_t* cr, double w, const std::string& title, Rgb colour) {
   roundedRect(cr, w / 2 - 170, 14, 340, 70, 35);
   fillOutlined(cr, colour, 4);
@@ -87,9 +78,9 @@ void modePanel(cairo_t* cr, const std::string& name, Rgb colour) {
     fillOutlined(cr, pal::WHITE, 3);
     roundedRect(cr, 44, 150, 22, 86, 11);
     fillFlat(cr, pal::RED);
-    item(cr, 170, 170, 0.8, [](cairo_t* c) { food::drawFood(c, "apple", "red", 0); });
+    food::placed(cr, 170, 170, 0.8, [](cairo_t* c) { food::drawFood(c, "apple", "red", 0); });
   } else if (name == "Time") {
-    item(cr, 140, 170, 0.9, [](cairo_t* c) { food::drawTreat(c, "cake", "yellow"); });
+    food::placed(cr, 140, 170, 0.9, [](cairo_t* c) { food::drawTreat(c, "cake", "yellow"); });
     ellipse(cr, 205, 110, 30, 30);
     fillOutlined(cr, pal::WHITE, 4);
     cairo_move_to(cr, 205, 110);
@@ -158,7 +149,7 @@ Picture infoPage(int number) {
             creature(cr, "yellow", 470, 40, 0.75, happy);
             switch (number) {
               case 1: {
-                item(cr, 140, 200, 0.8, [](cairo_t* c) { food::drawFood(c, "tomato", "red", 0); });
+                food::placed(cr, 140, 200, 0.8, [](cairo_t* c) { food::drawFood(c, "tomato", "red", 0); });
                 roundedRect(cr, 300, 60, 150, 60, 28);  // the bubble asking for red
                 fillOutlined(cr, pal::WHITE, 4);
                 Text::draw(cr, "red", 375, 90, 38, pal::RED, pal::RED.darker(0.5), 2);
@@ -168,15 +159,15 @@ Picture infoPage(int number) {
                 break;
               }
               case 2:
-                item(cr, 200, 230, 0.8, [](cairo_t* c) { food::drawThing(c, "shoe"); });
+                food::placed(cr, 200, 230, 0.8, [](cairo_t* c) { food::drawThing(c, "shoe"); });
                 cairo_move_to(cr, 230, 190);
                 cairo_line_to(cr, 330, 60);
                 stroke(cr, pal::RED, 8);
                 break;
               case 3:
-                item(cr, 120, 150, 0.7, [](cairo_t* c) { food::drawBonus(c, 2, 0, 6); });
-                item(cr, 250, 230, 0.7, [](cairo_t* c) { food::drawBonus(c, 4, 0, 6); });
-                item(cr, 120, 290, 0.7, [](cairo_t* c) { food::drawBonus(c, 1, 0, 6); });
+                food::placed(cr, 120, 150, 0.7, [](cairo_t* c) { food::drawBonus(c, 2, 0, 6); });
+                food::placed(cr, 250, 230, 0.7, [](cairo_t* c) { food::drawBonus(c, 4, 0, 6); });
+                food::placed(cr, 120, 290, 0.7, [](cairo_t* c) { food::drawBonus(c, 1, 0, 6); });
                 break;
               default:
                 for (int r : {60, 90}) {
@@ -184,7 +175,7 @@ Picture infoPage(int number) {
                   stroke(cr, pal::BLUE, 6);
                 }
                 for (int k = 0; k < 3; ++k)
-                  item(cr, 90 + k * 110, 230, 0.6, [](cairo_t* c) { food::drawTreat(c, "candy", "red"); });
+                  food::placed(cr, 90 + k * 110, 230, 0.6, [](cairo_t* c) { food::drawTreat(c, "candy", "red"); });
                 break;
             }
           }};
