@@ -285,13 +285,12 @@ void drawCreature(cairo_t* cr, std::string_view colour, const CreaturePose& pose
         paint::stroke(cr, palette::INK, 4);
       }
     }
-    if (pose.brows != 0) {
-      double inner = (ex < BODY_X) ? 1 : -1;  // the end nearer the nose
-      double tiltY = -pose.brows * 10;        // frowning brings the inner ends down
+    if (pose.brows != 0) {  // frowning tips the inner ends down, raised brows lift them
+      double inner = (ex < BODY_X) ? 1 : -1;
       double x0 = ex + faceShift - inner * 30, x1 = ex + faceShift + inner * 24;
       double y = EYE_Y - 60 - std::max(pose.brows, 0.0) * 10;
-      cairo_move_to(cr, x0, y + tiltY * 0.0);
-      cairo_line_to(cr, x1, y - tiltY);
+      cairo_move_to(cr, x0, y);
+      cairo_line_to(cr, x1, y - pose.brows * 12);
       paint::stroke(cr, outlineOf(body), 8);
     }
     side = -side;
