@@ -1,11 +1,13 @@
 // The pictures the game loads, as the build leaves them in the package folder (the working
 // directory of these tests). Descriptions are read with pugixml for now; they move to the
 // game's own XML reader once it has landed.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -161,6 +163,45 @@ TEST(AssetImages, CreatureSheetsHoldEveryAnimationInOrder) {
   for (const char* colour : {"yellow", "pink", "blue"})
     expectPackedSheet(std::string("images_android/") + colour + "ZibSpriteSheet.xml",
                       builtinSize((std::string(colour) + "SS").c_str()), ANIMATIONS);
+}
+
+// The alpha of the pixel at (fx, fy) of a frame redrawn from the packed sheet the way the game
+// does it: the trimmed picture at minus (frameX, frameY), transparent elsewhere.
+int frameAlpha(cairo_surface_t* sheet, const Frame& f, int fx, int fy) {
+  int px = fx + f.frameX, py = fy + f.frameY;  // inside the trimmed picture
+  if (px < 0 || py < 0 || px >= f.width || py >= f.height) return 0;
+  const unsigned char* data = cairo_image_surface_get_data(sheet);
+  int stride = cairo_image_surface_get_stride(sheet);
+  std::uint32_t argb;
+  std::memcpy(&argb, data + (f.y + py) * stride + (f.x + px) * 4, 4);
+  return static_cast<int>(argb >> 24);
+}
+
+TEST(AssetImages, RestingCreaturesHaveTheirMouthWhereTheGameFeedsThem) {
+  for (const char* colour : {"yellow", "pink", "blue"}) {
+    std::span<const std::uint8_t> png = zz::builtinArt(std::string(colour) + "SS");
+    struct Reader {
+      std::span<const std::uint8_t> bytes;
+      std::size_t at = 0;
+    } reader{png};
+    cairo_surface_t* sheet = cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* out, unsigned int length) {
+          auto* r = static_cast<Reader*>(closure);
+          if (r->at + length > r->bytes.size()) return CAIRO_STATUS_READ_ERROR;
+          std::memcpy(out, r->bytes.data() + r->at, length);
+          r->at += length;
+          return CAIRO_STATUS_SUCCESS;
+        },
+        &reader);
+    ASSERT_EQ(cairo_surface_status(sheet), CAIRO_STATUS_SUCCESS) << colour;
+    std::vector<Frame> frames =
+        readDescription(std::string("images_android/") + colour + "ZibSpriteSheet.xml");
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frameAlpha(sheet, frames[0], 170, 273), 255)
+        << colour << ": the resting pose covers the mouth point (170, 273)";
+    EXPECT_EQ(frameAlpha(sheet, frames[0], 2, 2), 0) << colour << ": the frame's corner is clear";
+    cairo_surface_destroy(sheet);
+  }
 }
 
 TEST(AssetImages, FallSheetHoldsBluePinkYellowInOrder) {
