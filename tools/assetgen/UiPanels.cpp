@@ -56,7 +56,7 @@ void menuBackground(cairo_t* cr) {
   cairo_scale(cr, 2, 2);
   drawBackground(cr, "village");
   cairo_restore(cr);
-  rainbowArc(cr, 512, 470, 430, 26);
+  rainbowArc(cr, 480, 462, 270, 22);  // between the houses, its feet in the grass
   for (int i = 0; i < 9; ++i) sparkle(cr, 120 + i * 100, 80 + (i % 3) * 50, 12, 0.8);
 }
 
