@@ -203,7 +203,7 @@ void drawStars(cairo_t* cr, double cx, double cy, double phase) {
   for (int i = 0; i < 3; ++i) {
     double a = 2 * PI * (phase + i / 3.0);
     double x = cx + std::cos(a) * 78, y = cy + std::sin(a) * 20;
-    double size = 17 + 5 * std::sin(a);
+    double size = 22 + 6 * std::sin(a);
     paint::star(cr, x, y, size, size * 0.45, 5, a * 0.3);
     paint::fillOutlined(cr, palette::YELLOW, 3.5);
   }
@@ -301,10 +301,10 @@ void drawCreature(cairo_t* cr, std::string_view colour, const CreaturePose& pose
   if (pose.spit >= 0) {  // a spat-out drop flying off to the left, shrinking
     double t = pose.spit;
     double x = MOUTH_X - 20 - t * 150, y = MOUTH_Y - 10 - std::sin(t * PI) * 40 + t * 30;
-    paint::drop(cr, x, y, 16 * (1 - t * 0.5));
+    paint::drop(cr, x, y, 24 * (1 - t * 0.4));
     paint::fillOutlined(cr, Rgb::hex(0xA8E6FF), 3.5);
     for (int k = 1; k <= 2; ++k) {
-      paint::ellipse(cr, x + 18 * k, y + 4 * k, 5.0 / k + 2, 5.0 / k + 2);
+      paint::ellipse(cr, x + 24 * k, y + 5 * k, 7.0 / k + 2, 7.0 / k + 2);
       paint::fillFlat(cr, Rgb::hex(0xA8E6FF));
     }
   }
