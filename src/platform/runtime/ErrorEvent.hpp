@@ -1,0 +1,20 @@
+#pragma once
+// An event telling that something failed, with the reason as text (a loader's input/output
+// and security errors).
+
+#include <string>
+
+#include "lib/core/Event.hpp"
+
+namespace zz {
+
+class ErrorEvent : public Event {
+ public:
+  ErrorEvent(std::string type, std::string text) : Event(std::move(type)), _text(std::move(text)) {}
+  const std::string& text() const { return _text; }
+
+ private:
+  std::string _text;
+};
+
+}  // namespace zz

@@ -1,0 +1,92 @@
+#include "platform/runtime/PackagedFiles.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+#include <type_traits>
+
+#include "platform/runtime/Trace.hpp"
+
+namespace zz {
+
+namespace {
+
+std::filesystem::path executableFolder() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::filesystem::current_path();
+  return exe.parent_path();
+}
+
+std::filesystem::path& packageFolder() {
+  static std::filesystem::path folder = executableFolder();
+  return folder;
+}
+
+std::string reasonOf(int error) { return std::generic_category().message(error); }
+
+// Reads on the next turn of the loop and hands over the content as the caller wants it
+// (`Result`: text or bytes).
+template <class Result, class Handler>
+DelayedCall load(std::string path, Handler onDone, PackagedFiles::ErrorHandler onError) {
+  return DelayedCall::after(
+      0, [path = std::move(path), onDone = std::move(onDone), onError = std::move(onError)] {
+        PackagedFiles::Content file = PackagedFiles::read(path);
+        if (!file.ok()) {
+          if (onError) {
+            onError(path, file.failure);
+          } else {
+            trace("ERROR - cannot load " + path + ": " + file.failure);
+          }
+          return;
+        }
+        if (!onDone) return;
+        if constexpr (std::is_same_v<Result, std::string>) {
+          onDone(std::move(file.bytes));
+        } else {
+          onDone(Result(file.bytes.begin(), file.bytes.end()));
+        }
+      });
+}
+
+}  // namespace
+
+const std::filesystem::path& PackagedFiles::folder() { return packageFolder(); }
+
+void PackagedFiles::setFolder(std::filesystem::path folder) { packageFolder() = std::move(folder); }
+
+std::optional<std::filesystem::path> PackagedFiles::packagePath(std::string_view relative) {
+  const std::filesystem::path rel = std::filesystem::path(relative).lexically_normal();
+  if (rel.empty() || rel.is_absolute() || rel.has_root_name()) return std::nullopt;
+  if (*rel.begin() == "..") return std::nullopt;
+  return folder() / rel;
+}
+
+PackagedFiles::Content PackagedFiles::read(std::string_view relative) {
+  const auto full = packagePath(relative);
+  if (!full) return {{}, "the path leaves the package folder"};
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(full->c_str(), "rb"),
+                                                       &std::fclose);
+  if (!file) return {{}, reasonOf(errno)};
+  Content content;
+  char buffer[64 * 1024];
+  for (;;) {
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
+    content.bytes.append(buffer, n);
+    if (n < sizeof buffer) break;
+  }
+  // A folder opens on Linux and fails only at the first read (EISDIR).
+  if (std::ferror(file.get())) return {{}, reasonOf(errno)};
+  return content;
+}
+
+DelayedCall PackagedFiles::loadText(std::string path, TextHandler onDone, ErrorHandler onError) {
+  return load<std::string>(std::move(path), std::move(onDone), std::move(onError));
+}
+
+DelayedCall PackagedFiles::loadBytes(std::string path, BytesHandler onDone, ErrorHandler onError) {
+  return load<std::vector<std::uint8_t>>(std::move(path), std::move(onDone), std::move(onError));
+}
+
+}  // namespace zz

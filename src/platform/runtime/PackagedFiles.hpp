@@ -1,0 +1,51 @@
+#pragma once
+// The files packaged with the game, named by paths relative to the package folder (the folder
+// of the executable unless a test or a backend sets another). Loads finish through the loop,
+// never inside the call: the content reaches `onDone`, a failure reaches `onError` with the
+// path as given and the reason. A path that would leave the package folder (absolute, or
+// climbing out with "..") is refused the same way.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/DelayedCall.hpp"
+
+namespace zz {
+
+class PackagedFiles {
+ public:
+  using TextHandler = std::function<void(std::string text)>;
+  using BytesHandler = std::function<void(std::vector<std::uint8_t> bytes)>;
+  using ErrorHandler = std::function<void(const std::string& path, const std::string& reason)>;
+
+  PackagedFiles() = delete;
+
+  // The package folder.
+  static const std::filesystem::path& folder();
+  static void setFolder(std::filesystem::path folder);
+
+  // The full path of a packaged file; none when `relative` is empty or leaves the folder.
+  static std::optional<std::filesystem::path> packagePath(std::string_view relative);
+
+  // Reads the file on the next turn of the loop. Without an error handler a failure is
+  // written to the debug log. Cancelling the returned call drops the load and its handlers.
+  static DelayedCall loadText(std::string path, TextHandler onDone, ErrorHandler onError);
+  static DelayedCall loadBytes(std::string path, BytesHandler onDone, ErrorHandler onError);
+
+  // What reading one file gave: its content, or the reason it could not be read.
+  struct Content {
+    std::string bytes;
+    std::string failure;  // empty when the file was read
+    bool ok() const { return failure.empty(); }
+  };
+  // Reads a packaged file at once: for the loads above and for backends that decode files
+  // themselves.
+  static Content read(std::string_view relative);
+};
+
+}  // namespace zz

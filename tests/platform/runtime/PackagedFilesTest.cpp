@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/HeadlessRuntime.hpp"
+#include "platform/runtime/PackagedFiles.hpp"
+#include "platform/runtime/Trace.hpp"
+#include "support/TempPackageFolder.hpp"
+
+namespace zz {
+namespace {
+
+// What one load delivered.
+struct Outcome {
+  std::optional<std::string> text;
+  std::optional<std::vector<std::uint8_t>> bytes;
+  std::string errorPath, reason;
+  int calls = 0;
+
+  PackagedFiles::TextHandler onText() {
+    return [this](std::string t) { ++calls, text = std::move(t); };
+  }
+  PackagedFiles::BytesHandler onBytes() {
+    return [this](std::vector<std::uint8_t> b) { ++calls, bytes = std::move(b); };
+  }
+  PackagedFiles::ErrorHandler onError() {
+    return [this](const std::string& path, const std::string& why) {
+      ++calls, errorPath = path, reason = why;
+    };
+  }
+};
+
+class PackagedFilesTest : public testing::Test {
+ protected:
+  HeadlessRuntime rt;
+  test::TempPackageFolder package;
+};
+
+TEST_F(PackagedFilesTest, LoadsTextAndBytesThroughTheLoop) {
+  package.write("sounds/sound.xml", "<sounds/>");
+  package.write("images_android/a.bin", std::string("\x00\xff\x10", 3));
+  Outcome text, bytes;
+  PackagedFiles::loadText("sounds/sound.xml", text.onText(), text.onError());
+  PackagedFiles::loadBytes("images_android/a.bin", bytes.onBytes(), bytes.onError());
+  EXPECT_EQ(text.calls + bytes.calls, 0) << "nothing is delivered inside the call";
+  rt.advance(0);
+  EXPECT_EQ(text.text, "<sounds/>");
+  EXPECT_EQ(bytes.bytes, (std::vector<std::uint8_t>{0x00, 0xff, 0x10}));
+  EXPECT_EQ(text.calls + bytes.calls, 2);
+}
+
+TEST_F(PackagedFilesTest, FailuresReachTheErrorHandlerWithThePathAndTheReason) {
+  package.write("folder/inside.txt", "x");
+  struct Case {
+    const char* path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing.xml", "No such file or directory"},
+      {"folder", "Is a directory"},
+      {"../outside.txt", "the path leaves the package folder"},
+      {"folder/../../outside.txt", "the path leaves the package folder"},
+      {"/etc/hostname", "the path leaves the package folder"},
+      {"", "the path leaves the package folder"},
+  };
+  for (const auto& c : cases) {
+    Outcome o;
+    PackagedFiles::loadText(c.path, o.onText(), o.onError());
+    rt.advance(0);
+    EXPECT_EQ(o.calls, 1) << c.path;
+    EXPECT_FALSE(o.text) << c.path;
+    EXPECT_EQ(o.errorPath, c.path);
+    EXPECT_EQ(o.reason, c.reason) << c.path;
+  }
+}
+
+TEST_F(PackagedFilesTest, AFailureWithoutAnErrorHandlerIsLogged) {
+  TraceCapture log;
+  PackagedFiles::loadBytes("gone.png", nullptr, nullptr);
+  rt.advance(0);
+  EXPECT_TRUE(log.contains("gone.png")) << (log.lines().empty() ? "" : log.lines()[0]);
+}
+
+TEST_F(PackagedFilesTest, ACancelledLoadDeliversNothing) {
+  package.write("a.txt", "a");
+  Outcome o;
+  PackagedFiles::loadText("a.txt", o.onText(), o.onError()).cancel();
+  rt.advance(1000);
+  EXPECT_EQ(o.calls, 0);
+}
+
+TEST_F(PackagedFilesTest, PathsStayInsideThePackageFolder) {
+  EXPECT_EQ(PackagedFiles::packagePath("a/./b/../c.txt"), package.path() / "a/c.txt");
+  EXPECT_FALSE(PackagedFiles::packagePath("a/../../c.txt"));
+}
+
+TEST(PackagedFilesDefaultTest, ThePackageFolderIsTheExecutablesFolder) {
+  EXPECT_TRUE(std::filesystem::exists(PackagedFiles::folder() / "runtime_tests"))
+      << PackagedFiles::folder();
+}
+
+}  // namespace
+}  // namespace zz

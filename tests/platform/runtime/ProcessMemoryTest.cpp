@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/runtime/ProcessMemory.hpp"
+
+namespace zz {
+namespace {
+
+TEST(ProcessMemoryTest, GrowsWithMemoryTheProcessTouches) {
+  const std::uint64_t before = processMemoryBytes();
+  ASSERT_GT(before, 0u);
+  constexpr std::size_t SIZE = 64u << 20;
+  auto block = std::make_unique<char[]>(SIZE);
+  std::memset(block.get(), 1, SIZE);  // only touched pages count
+  const std::uint64_t after = processMemoryBytes();
+  EXPECT_GE(after, before + SIZE / 2) << before << " -> " << after;
+  EXPECT_EQ(block[SIZE - 1], 1);
+}
+
+}  // namespace
+}  // namespace zz
