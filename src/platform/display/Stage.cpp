@@ -21,8 +21,16 @@ DisplayObject* commonAncestor(DisplayObject* a, DisplayObject* b) {
 }
 }  // namespace
 
-Stage::Stage() { setName("stage"); }
+Stage::Stage() {
+  setName("stage");
+  _ticker.addEventListener(FrameTicker::TICK, Listener::member(this, &Stage::onTick));
+}
+
 Stage::~Stage() = default;
+
+void Stage::start() { _ticker.start(); }
+void Stage::stop() { _ticker.stop(); }
+void Stage::onTick(const Event&) { enterFrame(); }
 
 void Stage::enterFrame() {
   ++_frames;

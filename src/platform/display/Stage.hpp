@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/runtime/FrameTicker.hpp"
 
 namespace zz {
 
@@ -38,7 +39,12 @@ class Stage : public DisplayObjectContainer {
   bool supportsTouchEvents() const { return _touch; }
   void setSupportsTouchEvents(bool v) { _touch = v; }
 
-  // One display frame: clips advance, then the enterFrame event.
+  // Frames at every 40 ms boundary of the runtime's clock while started; the backend starts
+  // the stage once the game is on it. Needs a current runtime.
+  void start();
+  void stop();
+  // One display frame: clips advance, then the enterFrame event. A started stage calls it at
+  // each tick; tests may call it directly.
   void enterFrame();
   std::uint64_t frameCount() const { return _frames; }
 
@@ -83,6 +89,7 @@ class Stage : public DisplayObjectContainer {
   void move(int id, double x, double y, const char* type);
   void release(int id, double x, double y, const char* type);
   void moveDragged(int id);
+  void onTick(const Event&);
   void send(DisplayObject& target, const char* type, int id, double x, double y);
 
   bool _touch = false;
@@ -91,6 +98,7 @@ class Stage : public DisplayObjectContainer {
   std::uint64_t _frames = 0;
   std::map<int, PointerState> _pointers;
   std::map<int, Drag> _drags;
+  FrameTicker _ticker;
 };
 
 }  // namespace zz

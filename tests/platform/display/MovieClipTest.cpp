@@ -5,6 +5,8 @@
 
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Shape.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/HeadlessRuntime.hpp"
 
 namespace zz {
 namespace {
@@ -98,6 +100,37 @@ TEST(MovieClip, AClipWithoutATimelineHasOneFrame) {
   MovieClip::advanceAll();
   EXPECT_EQ(clip.currentFrame(), 1);
   EXPECT_EQ(clip.currentLabel(), "");
+}
+
+}  // namespace
+}  // namespace zz
+
+namespace zz {
+namespace {
+
+TEST(StageFrames, EachTickAdvancesClipsThenSendsEnterFrame) {
+  HeadlessRuntime rt;
+  auto stage = std::make_shared<Stage>();
+  auto onStage = std::make_shared<MovieClip>(sample());
+  auto offStage = std::make_shared<MovieClip>(sample());
+  stage->addChild(onStage);
+  onStage->gotoAndPlay("hide");
+  std::vector<std::string> log;
+  stage->addEventListener(DisplayEvent::ENTER_FRAME, Listener::of([&](const Event&) {
+    log.push_back("stage sees frame " + std::to_string(onStage->currentFrame()));
+  }));
+  offStage->addEventListener(DisplayEvent::ENTER_FRAME,
+                             Listener::of([&](const Event&) { log.push_back("off stage"); }));
+  stage->start();
+  rt.advance(39);
+  EXPECT_TRUE(log.empty());
+  rt.advance(41);
+  EXPECT_EQ(log, (std::vector<std::string>{"stage sees frame 4", "off stage", "stage sees frame 5",
+                                           "off stage"}))
+      << "clips move first; listeners hear the frame in the order they were made";
+  stage->stop();
+  rt.advance(400);
+  EXPECT_EQ(stage->frameCount(), 2u);
 }
 
 }  // namespace
