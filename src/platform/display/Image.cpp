@@ -9,6 +9,7 @@ namespace zz {
 
 namespace {
 constexpr int MAX_SIDE = 8192;
+std::uint64_t lastId = 0;
 
 void store(std::uint8_t* p, std::uint32_t argb) {
   p[0] = (argb >> 16) & 0xFF;
@@ -18,7 +19,8 @@ void store(std::uint8_t* p, std::uint32_t argb) {
 }
 }  // namespace
 
-Image::Image(int width, int height, std::uint32_t argb) : _width(width), _height(height) {
+Image::Image(int width, int height, std::uint32_t argb)
+    : _width(width), _height(height), _id(++lastId) {
   if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE)
     throw std::invalid_argument("Image: size out of range");
   _pixels.resize(static_cast<std::size_t>(width) * height * 4);

@@ -25,6 +25,8 @@ class Image : public Object {
     return std::make_shared<Image>(width, height, argb);
   }
 
+  // Names this image for as long as the process runs (addresses get reused, ids do not).
+  std::uint64_t id() const { return _id; }
   int width() const { return _width; }
   int height() const { return _height; }
   std::uint64_t version() const { return _version; }
@@ -54,6 +56,7 @@ class Image : public Object {
   int _height;
   std::vector<std::uint8_t> _pixels;
   std::uint64_t _version = 1;
+  std::uint64_t _id;
 };
 
 }  // namespace zz
