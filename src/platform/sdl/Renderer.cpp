@@ -23,7 +23,14 @@ struct Texture {
   SDL_Texture* texture = nullptr;
   std::uint64_t version = 0;
   bool used = false;
+  bool opaque = false;  // every pixel opaque: drawn without blending when not faded
 };
+
+bool allOpaque(const std::uint8_t* px, std::size_t bytes) {
+  for (std::size_t i = 3; i < bytes; i += 4)
+    if (px[i] != 255) return false;
+  return true;
+}
 
 // A colour transform as a key: its eight numbers.
 using TintKey = std::tuple<std::uint64_t, std::uint64_t, std::array<double, 8>>;
@@ -51,14 +58,15 @@ struct Renderer::Impl {
         trace(std::string("ERROR - texture: ") + SDL_GetError());
         return nullptr;
       }
-      SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
     }
     SDL_UpdateTexture(slot.texture, nullptr, pixels, img.width() * 4);
+    slot.opaque = allOpaque(pixels, std::size_t(img.width()) * img.height() * 4);
     return slot.texture;
   }
 
-  SDL_Texture* plainTexture(const Image& img) {
+  SDL_Texture* plainTexture(const Image& img, const Texture*& found) {
     Texture& slot = plain[img.id()];
+    found = &slot;
     slot.used = true;
     if (slot.texture && slot.version == img.version()) return slot.texture;
     int w = 0, h = 0;
@@ -71,8 +79,9 @@ struct Renderer::Impl {
     return upload(img, img.data(), slot);
   }
 
-  SDL_Texture* tintedTexture(const Image& img, const ColorTransform& ct) {
+  SDL_Texture* tintedTexture(const Image& img, const ColorTransform& ct, const Texture*& found) {
     Texture& slot = tinted[{img.id(), img.version(), numbers(ct)}];
+    found = &slot;
     slot.used = true;
     if (slot.texture) return slot.texture;
     std::vector<std::uint8_t> px(img.data(), img.data() + std::size_t(img.width()) * img.height() * 4);
@@ -119,19 +128,23 @@ struct Renderer::Impl {
     Matrix toRect{c.rect.width / img.width(), 0, 0, c.rect.height / img.height(), c.rect.x, c.rect.y};
     Matrix full = m * toRect;
     SDL_Texture* tex;
+    const Texture* slot;
     double alphaMod = alpha;
     if (color.isPlainModulation()) {
-      tex = plainTexture(img);
+      tex = plainTexture(img, slot);
       if (!tex) return;
       SDL_SetTextureColorMod(tex, byte(color.redMultiplier), byte(color.greenMultiplier),
                              byte(color.blueMultiplier));
       alphaMod *= color.alphaMultiplier;
     } else {
-      tex = tintedTexture(img, color);
+      tex = tintedTexture(img, color, slot);
       if (!tex) return;
       SDL_SetTextureColorMod(tex, 255, 255, 255);
     }
-    SDL_SetTextureAlphaMod(tex, byte(alphaMod));
+    Uint8 a = byte(alphaMod);
+    SDL_SetTextureAlphaMod(tex, a);
+    // Blending costs the software renderer most of its time; opaque art needs none.
+    SDL_SetTextureBlendMode(tex, slot->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, c.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     if (full.shears()) {
       drawGeometry(tex, img, full);
