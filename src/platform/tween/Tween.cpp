@@ -172,18 +172,20 @@ void Tween::finish() {
     _call();
     return;
   }
-  if (targetGone()) return end();
   render(1);
+  if (_state == State::Done) return;  // the object was gone
   end();
   _onComplete();
 }
 
 void Tween::render(double progress) {
+  auto target = _target.lock();  // the accessors point into it: keep it alive meanwhile
+  if (_hasTarget && !target) return end();
   double t = _ease.isCallable() ? _ease.asCallable()->call({progress}).toNumber() : _easeFn(progress);
   if (progress >= 1) t = 1;
   for (auto& track : _tracks) track.access.set(track.path.at(track.start, track.end, t));
   if (_tint) {
-    if (auto d = std::dynamic_pointer_cast<DisplayObject>(_target.lock()))
+    if (auto* d = dynamic_cast<DisplayObject*>(target.get()))
       d->setColorTransform(mixColor(_tint->from, _tint->to, t));
   }
   _onUpdate();
