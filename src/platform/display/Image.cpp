@@ -5,6 +5,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace zz {
 
 namespace {
@@ -86,6 +90,12 @@ void Image::dispose() {
   std::vector<std::uint8_t>().swap(_pixels);
   _width = _height = 0;
   touch();
+}
+
+void Image::reclaimMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);  // freed pixel buffers go back to the system instead of waiting in the heap
+#endif
 }
 
 }  // namespace zz

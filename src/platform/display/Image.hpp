@@ -45,6 +45,9 @@ class Image : public Object {
   ImagePtr clone() const;
   // Frees the pixels at once.
   void dispose();
+  // Asks the system to take back memory that disposed images left free in the process
+  // (after a batch of disposals; it costs a walk over the heap).
+  static void reclaimMemory();
 
   const std::uint8_t* data() const { return _pixels.data(); }
   // Direct writes; call `touch` afterwards so that renderers see them.

@@ -141,6 +141,10 @@ void Tween::begin() {
     for (auto& p : _pending) {
       std::string why;
       auto access = NumericProperty::of(*target, p.name, why);
+      if (access && std::isnan(p.end)) {
+        why = "the target value of '" + p.name + "' is not a number";
+        access.reset();
+      }
       if (!access) {
         if (_onError.fn.isCallable()) _onError.fn.asCallable()->call({why});
         else trace("WARNING - tween: " + why);

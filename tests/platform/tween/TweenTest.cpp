@@ -158,13 +158,15 @@ TEST_F(TweenFixture, DelayedCallsRunOnceUnlessKilled) {
 
 TEST_F(TweenFixture, UnknownPropertiesAreReportedAndTheRestRuns) {
   TraceCapture capture;
-  Tween::to(item, 0.1, Record{{"wobble", 3}, {"x", 5}});
+  Tween::to(item, 0.1, Record{{"wobble", 3}, {"x", 5}, {"y", "far"}});
   EXPECT_TRUE(capture.contains("no property 'wobble'"));
+  EXPECT_TRUE(capture.contains("the target value of 'y' is not a number"));
   Tween::to(item, 0.1, Record{{"wobble", 3}, {"onError", note("error")}});
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("wobble"), std::string::npos);
   rt.advance(100);
   EXPECT_DOUBLE_EQ(item->x(), 5);
+  EXPECT_DOUBLE_EQ(item->y(), 0) << "a bad target value leaves the property alone";
 }
 
 TEST_F(TweenFixture, ATweenOfAnObjectThatIsGoneEndsSilently) {
