@@ -59,6 +59,11 @@ class DisplayObject : public EventSource {
   bool mouseEnabled() const { return _mouseEnabled; }
   void setMouseEnabled(bool v) { _mouseEnabled = v; }
 
+  // A hint that the object seldom changes. Kept for the code that sets it; every renderer
+  // here already keeps its textures, so it changes nothing in what is drawn.
+  bool cacheAsBitmap() const { return _cacheAsBitmap; }
+  void setCacheAsBitmap(bool v) { _cacheAsBitmap = v; }
+
   // Size of the bounds in the parent's space; setting it scales the object (a text field
   // resizes its box instead).
   double width() const;
@@ -132,6 +137,7 @@ class DisplayObject : public EventSource {
   double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
   bool _visible = true;
   bool _mouseEnabled = true;
+  bool _cacheAsBitmap = false;
   std::string _name;
   ColorTransform _colorTransform;
 };

@@ -1,5 +1,7 @@
 #include "platform/display/FontEngine.hpp"
 
+#include <utility>
+
 namespace zz {
 
 namespace {
@@ -9,7 +11,10 @@ std::shared_ptr<FontEngine>& slot() {
 }
 }  // namespace
 
-void FontEngine::install(std::shared_ptr<FontEngine> engine) { slot() = std::move(engine); }
+std::shared_ptr<FontEngine> FontEngine::install(std::shared_ptr<FontEngine> engine) {
+  std::swap(slot(), engine);
+  return engine;
+}
 FontEngine* FontEngine::installed() { return slot().get(); }
 
 }  // namespace zz

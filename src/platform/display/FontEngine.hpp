@@ -24,7 +24,8 @@ class FontEngine {
   // The text drawn in the format's colour on transparency; null for an empty text.
   virtual ImagePtr render(const std::string& text, const TextFormat& format) = 0;
 
-  static void install(std::shared_ptr<FontEngine> engine);
+  // Installs the engine text fields use; returns the one it replaces, to be put back.
+  static std::shared_ptr<FontEngine> install(std::shared_ptr<FontEngine> engine);
   static FontEngine* installed();
 };
 

@@ -19,6 +19,7 @@ struct HeadlessScreen::Impl {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* sdl = nullptr;
   std::unique_ptr<Renderer> renderer;
+  std::shared_ptr<FontEngine> previousFonts;
 
   ~Impl() {
     renderer.reset();
@@ -32,10 +33,10 @@ HeadlessScreen::HeadlessScreen() : _impl(std::make_unique<Impl>()) {
   if (_impl->surface) _impl->sdl = SDL_CreateSoftwareRenderer(_impl->surface);
   if (!_impl->sdl) throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
   _impl->renderer = std::make_unique<Renderer>(_impl->sdl);
-  FontEngine::install(std::make_shared<TtfFontEngine>());
+  _impl->previousFonts = FontEngine::install(std::make_shared<TtfFontEngine>());
 }
 
-HeadlessScreen::~HeadlessScreen() { FontEngine::install(nullptr); }
+HeadlessScreen::~HeadlessScreen() { FontEngine::install(std::move(_impl->previousFonts)); }
 
 void HeadlessScreen::render(Stage& stage) {
   _impl->renderer->draw(stage);

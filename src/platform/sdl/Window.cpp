@@ -31,10 +31,11 @@ struct Window::Impl {
   std::unique_ptr<EventPump> pump;
   bool running = false;
   std::uint64_t drawnFrame = ~std::uint64_t{0};
+  std::shared_ptr<FontEngine> previousFonts;
 
   explicit Impl(Stage& s) : stage(s) {}
   ~Impl() {
-    FontEngine::install(nullptr);
+    FontEngine::install(std::move(previousFonts));
     renderer.reset();
     if (sdl) SDL_DestroyRenderer(sdl);
     if (window) SDL_DestroyWindow(window);
@@ -54,7 +55,7 @@ Window::Window(const std::string& title, Stage& stage) : _impl(std::make_unique<
   SDL_RenderSetLogicalSize(_impl->sdl, Stage::WIDTH, Stage::HEIGHT);
   _impl->renderer = std::make_unique<Renderer>(_impl->sdl);
   _impl->pump = std::make_unique<EventPump>(_impl->sdl, stage);
-  FontEngine::install(std::make_shared<TtfFontEngine>());
+  _impl->previousFonts = FontEngine::install(std::make_shared<TtfFontEngine>());
 }
 
 Window::~Window() = default;
