@@ -127,6 +127,9 @@ struct Renderer::Impl {
     // Image pixels onto the content rectangle, then into the screen.
     Matrix toRect{c.rect.width / img.width(), 0, 0, c.rect.height / img.height(), c.rect.x, c.rect.y};
     Matrix full = m * toRect;
+    // A position or scale gone bad (NaN, infinity) draws nothing rather than garbage.
+    for (double v : {full.a, full.b, full.c, full.d, full.tx, full.ty})
+      if (!std::isfinite(v)) return;
     SDL_Texture* tex;
     const Texture* slot;
     double alphaMod = alpha;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/TextField.hpp"
@@ -141,8 +143,11 @@ TEST(Render, InvisibleAndTransparentThingsDrawNothing) {
   hidden->setVisible(false);
   auto clear = std::make_shared<Shape>();
   clear->drawEllipse(0, 0, 30, 30, 0xFFFFFF, 0);
+  auto lost = std::make_shared<Bitmap>(Image::make(10, 10, RED));
+  lost->setX(std::nan(""));  // e.g. a tween that went wrong
   p.stage().addChild(hidden);
   p.stage().addChild(clear);
+  p.stage().addChild(lost);
   EXPECT_EQ(p.pixel(5, 5), BLACK);
   EXPECT_EQ(p.pixel(15, 15), BLACK);
 }
