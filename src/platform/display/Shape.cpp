@@ -49,6 +49,20 @@ bool Shape::hitLocal(Point p) const {
                      [&](const Fill& f) { return covers(f, p.x, p.y); });
 }
 
+const Shape::Fill* Shape::solidFill(const Rectangle& cell) const {
+  // Fills are convex: one that holds the four corners holds the whole pixel. The topmost fill
+  // touching the pixel decides; if it only touches it, the pixel needs sampling.
+  for (auto it = _fills.rbegin(); it != _fills.rend(); ++it) {
+    const Rectangle& r = it->rect;
+    if (r.x >= cell.right() || r.right() <= cell.x || r.y >= cell.bottom() || r.bottom() <= cell.y) continue;
+    bool inside = covers(*it, cell.x, cell.y) && covers(*it, cell.right() - 1e-9, cell.y) &&
+                  covers(*it, cell.x, cell.bottom() - 1e-9) &&
+                  covers(*it, cell.right() - 1e-9, cell.bottom() - 1e-9);
+    return inside ? &*it : nullptr;
+  }
+  return &_none;
+}
+
 void Shape::rasterize() {
   _dirty = false;
   Rectangle b = localBounds();
@@ -64,11 +78,20 @@ void Shape::rasterize() {
   std::uint8_t* px = _raster->mutableData();
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      // Later fills paint over earlier ones, sample by sample.
+      std::uint8_t* p = px + (static_cast<std::size_t>(y) * w + x) * 4;
+      Rectangle cell{x0 + x, y0 + y, 1, 1};
+      if (const Fill* solid = solidFill(cell)) {
+        p[0] = (solid->argb >> 16) & 0xFF;
+        p[1] = (solid->argb >> 8) & 0xFF;
+        p[2] = solid->argb & 0xFF;
+        p[3] = solid->argb >> 24;
+        continue;
+      }
+      // An edge runs through the pixel: later fills paint over earlier ones, sample by sample.
       double r = 0, g = 0, bl = 0, a = 0;
       for (int sy = 0; sy < SAMPLES; ++sy) {
         for (int sx = 0; sx < SAMPLES; ++sx) {
-          double fx = x0 + x + (sx + 0.5) / SAMPLES, fy = y0 + y + (sy + 0.5) / SAMPLES;
+          double fx = cell.x + (sx + 0.5) / SAMPLES, fy = cell.y + (sy + 0.5) / SAMPLES;
           for (auto it = _fills.rbegin(); it != _fills.rend(); ++it) {
             if (!covers(*it, fx, fy)) continue;
             double fa = (it->argb >> 24) / 255.0;
@@ -80,7 +103,6 @@ void Shape::rasterize() {
           }
         }
       }
-      std::uint8_t* p = px + (static_cast<std::size_t>(y) * w + x) * 4;
       if (a > 0) {
         p[0] = static_cast<std::uint8_t>(std::lround(r / a));
         p[1] = static_cast<std::uint8_t>(std::lround(g / a));

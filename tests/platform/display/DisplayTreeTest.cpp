@@ -141,3 +141,24 @@ TEST(HitTest, ObjectsTakingNoTapsLetThePointerThrough) {
 
 }  // namespace
 }  // namespace zz
+
+namespace zz {
+namespace {
+
+TEST(ShapeRaster, InteriorsAreSolidAndEdgesPartlyCovered) {
+  Shape s;
+  s.drawEllipse(0, 0, 20, 10, 0x3366FF, 1);
+  s.drawRect(8, 4, 4, 2, 0xFF0000, 0.5);  // translucent, on top
+  auto c = s.content();
+  ASSERT_TRUE(c.image);
+  EXPECT_EQ(c.rect, (Rectangle{0, 0, 20, 10}));
+  EXPECT_EQ(c.image->getPixel32(5, 5), 0xFF3366FFu) << "inside the ellipse";
+  EXPECT_EQ(c.image->getPixel32(9, 4), 0x80FF0000u) << "the rectangle painted over it";
+  EXPECT_EQ(c.image->getPixel32(0, 0) >> 24, 0u) << "the corner lies outside";
+  std::uint32_t edge = c.image->getPixel32(2, 1) >> 24;
+  EXPECT_GT(edge, 0u);
+  EXPECT_LT(edge, 255u) << "the ellipse's edge crosses this pixel";
+}
+
+}  // namespace
+}  // namespace zz
