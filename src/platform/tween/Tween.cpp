@@ -96,7 +96,8 @@ void Tween::configure(const Record& params) {
     // Every property named in the last record gets a path through the others' values.
     const Value& last = list.back();
     if (!last.isRecord()) continue;
-    for (const auto& [name, end] : *last.asRecord()) {
+    for (const auto& field : *last.asRecord()) {
+      const std::string& name = field.first;
       std::vector<double> inner;
       for (std::size_t i = 0; i + 1 < list.size(); ++i)
         if (list[i].isRecord() && list[i].asRecord()->has(name))
@@ -104,7 +105,7 @@ void Tween::configure(const Record& params) {
       TweenPath path = kind == "bezier" ? TweenPath::bezier(std::move(inner))
                                         : TweenPath::through(std::move(inner));
       std::erase_if(_pending, [&](const Pending& p) { return p.name == name; });
-      _pending.push_back({name, end.toNumber(), std::move(path)});
+      _pending.push_back({name, field.second.toNumber(), std::move(path)});
     }
   }
 }
