@@ -33,7 +33,7 @@ struct ClipTrack {
   std::function<DisplayObjectPtr()> make;
   int firstFrame = 1;
   int lastFrame = 1;
-  std::vector<ClipKeyframe> keys;  // ascending frames, the first at or before firstFrame
+  std::vector<ClipKeyframe> keys;  // ascending frames; before the first, its state holds
 
   // The state on `frame` (the first keyframe's before it, the last one's after).
   ChildState stateAt(int frame) const;

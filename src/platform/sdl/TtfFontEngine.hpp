@@ -2,7 +2,8 @@
 // Text measured and drawn with SDL_ttf in the game's font (Comic Neue, regular and bold). The
 // font files are read from the package folder ("fonts/"), or from the system's font folder
 // where the package has none yet. A missing font is written to the debug log once; text then
-// has no size and draws nothing. Needs SdlLibraries held while it lives.
+// has no size and draws nothing. Every font name draws in Comic Neue: it is the game's only
+// font. Needs SdlLibraries held while it lives.
 
 #include <map>
 #include <string>
