@@ -278,6 +278,12 @@ ImagePtr ClipLibrary::packagedImage(const std::string& path, std::string& why) {
   return ImageCodec::decode(file.bytes, why);
 }
 
+std::shared_ptr<ClipLibrary> ClipLibrary::readPackaged(const std::string& path) {
+  PackagedFiles::Content file = PackagedFiles::read(path);
+  if (!file.ok()) throw Error(path + ": " + file.failure);
+  return read(file.bytes, path, packagedImage);
+}
+
 bool ClipLibrary::has(std::string_view symbol) const { return _timelines.find(symbol) != _timelines.end(); }
 
 std::shared_ptr<MovieClip> ClipLibrary::create(std::string_view symbol) const {

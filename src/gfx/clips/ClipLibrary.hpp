@@ -28,6 +28,10 @@ class ClipLibrary {
                                            const ImageSource& images);
   // Reads the image files from the package folder (PNG or JPEG).
   static ImagePtr packagedImage(const std::string& path, std::string& why);
+  // Reads a library file of the package folder, with its images from there too; a file that
+  // cannot be read throws zz::Error naming it and the reason. For start-up, before the loop
+  // runs: it reads the files at once.
+  static std::shared_ptr<ClipLibrary> readPackaged(const std::string& path);
 
   bool has(std::string_view symbol) const;
   // A new clip of the symbol, on its first frame; null for a symbol the library lacks.

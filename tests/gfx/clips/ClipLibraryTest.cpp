@@ -113,8 +113,8 @@ TEST(ClipLibrary, ImagesComeFromThePackageFolder) {
   std::string why;
   auto png = (package.path() / "red.png").string();
   ASSERT_TRUE(ImageCodec::savePng(Image(4, 2, 0xFFFF0000), png, why)) << why;
-  auto lib = ClipLibrary::read("<clips><symbol name='a'><bitmap name='b' image='red.png'/></symbol></clips>",
-                               "lib.xml", ClipLibrary::packagedImage);
+  package.write("clips/lib.xml", "<clips><symbol name='a'><bitmap name='b' image='red.png'/></symbol></clips>");
+  auto lib = ClipLibrary::readPackaged("clips/lib.xml");
   auto b = std::dynamic_pointer_cast<Bitmap>(lib->create("a")->getChildByName("b"));
   ASSERT_TRUE(b);
   EXPECT_EQ(b->image()->width(), 4);
@@ -126,6 +126,12 @@ TEST(ClipLibrary, ImagesComeFromThePackageFolder) {
                                  "lib.xml", ClipLibrary::packagedImage),
                Error)
       << "paths leaving the package folder are refused";
+  try {
+    ClipLibrary::readPackaged("clips/none.xml");
+    ADD_FAILURE() << "a missing library file must fail";
+  } catch (const Error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("clips/none.xml: ", 0), 0u) << e.what();
+  }
 }
 
 }  // namespace
