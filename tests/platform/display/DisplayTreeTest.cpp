@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "lib/core/ClassBuilder.hpp"
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/DisplayClasses.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/MovieClip.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/TextField.hpp"
 
 namespace zz {
 namespace {
@@ -139,11 +143,6 @@ TEST(HitTest, ObjectsTakingNoTapsLetThePointerThrough) {
   EXPECT_EQ(stage->objectUnder(10, 10), stage.get()) << "hidden objects take nothing";
 }
 
-}  // namespace
-}  // namespace zz
-
-namespace zz {
-namespace {
 
 TEST(ShapeRaster, InteriorsAreSolidAndEdgesPartlyCovered) {
   Shape s;
@@ -158,6 +157,28 @@ TEST(ShapeRaster, InteriorsAreSolidAndEdgesPartlyCovered) {
   std::uint32_t edge = c.image->getPixel32(2, 1) >> 24;
   EXPECT_GT(edge, 0u);
   EXPECT_LT(edge, 255u) << "the ellipse's edge crosses this pixel";
+}
+
+
+struct Badge : MovieClip {};  // a game class described on top of a display class
+
+TEST(DisplayClasses, PropertiesByNameAndInheritedByGameClasses) {
+  registerDisplayClasses();
+  registerDisplayClasses();  // a second call changes nothing
+  static const ClassInfo& badge = ClassBuilder<Badge>("test.Badge").parent<MovieClip>().add();
+  auto b = std::make_shared<Badge>();
+  EXPECT_TRUE(b->setProperty("x", 12));
+  EXPECT_TRUE(b->setProperty("alpha", 0.5));
+  EXPECT_DOUBLE_EQ(b->x(), 12);
+  EXPECT_DOUBLE_EQ(b->getProperty("alpha").toNumber(), 0.5);
+  EXPECT_TRUE(badge.findProperty("mouseChildren")) << "inherited through Sprite";
+  auto t = std::make_shared<TextField>();
+  EXPECT_TRUE(t->setProperty("text", "Hi"));
+  EXPECT_EQ(t->text(), "Hi");
+  EXPECT_EQ(t->toString(), "[object TextField]");
+  std::string why;
+  EXPECT_FALSE(t->setProperty("smoothing", true, &why)) << "a bitmap's property, not a text field's";
+  EXPECT_FALSE(why.empty());
 }
 
 }  // namespace

@@ -102,11 +102,6 @@ TEST(MovieClip, AClipWithoutATimelineHasOneFrame) {
   EXPECT_EQ(clip.currentLabel(), "");
 }
 
-}  // namespace
-}  // namespace zz
-
-namespace zz {
-namespace {
 
 TEST(StageFrames, EachTickAdvancesClipsThenSendsEnterFrame) {
   HeadlessRuntime rt;
