@@ -1,6 +1,10 @@
 # Helpers that keep every module, test and benchmark declared the same way.
 
 set(ZZ_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wold-style-cast)
+# GCC 12's optimiser reports std::variant and std::string internals as maybe-uninitialized or
+# overlapping (false positives); optimised builds leave those two out.
+list(APPEND ZZ_WARNINGS
+  "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-Wno-maybe-uninitialized;-Wno-restrict>")
 if(ZZ_WERROR)
   list(APPEND ZZ_WARNINGS -Werror)
 endif()

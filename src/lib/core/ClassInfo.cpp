@@ -18,7 +18,8 @@ const ClassInfo* ClassInfo::Property::type() const {
 }
 
 const ClassInfo* ClassInfo::parent() const {
-  return _parentType && _registry ? _registry->byType(*_parentType) : nullptr;
+  if (!_parent && _parentType && _registry) _parent = _registry->byType(*_parentType);
+  return _parent;
 }
 
 std::vector<const ClassInfo::Property*> ClassInfo::allProperties() const {
@@ -59,5 +60,11 @@ bool ClassInfo::isA(const ClassInfo& other) const {
 }
 
 std::string ClassInfo::toString() const { return "[class " + _name + "]"; }
+
+Value ClassInfo::asValue() const {
+  // An aliasing pointer with no owner: values never own a class. Objects are reached through
+  // non-const pointers, and a class has nothing a caller could change.
+  return Value(std::shared_ptr<ClassInfo>(std::shared_ptr<void>(), const_cast<ClassInfo*>(this)));
+}
 
 }  // namespace zz

@@ -82,6 +82,11 @@ class ClassInfo final : public Object {
   // "[class Name]"
   std::string toString() const override;
 
+  // This class as a value (of the built-in class Class), as item definitions and scripts name
+  // classes. The registry keeps its descriptions for as long as it lives, so the value refers
+  // to the class without owning it; objectAs<ClassInfo>() gives the class back.
+  Value asValue() const;
+
  private:
   friend class ClassRegistry;
   template <class T>
@@ -92,6 +97,7 @@ class ClassInfo final : public Object {
   Builtin _builtin;
   std::optional<std::type_index> _parentType;
   const ClassRegistry* _registry = nullptr;
+  mutable const ClassInfo* _parent = nullptr;  // resolved on first use: parents may register later
   std::vector<Property> _properties;
   std::vector<std::string> _constants;
   Record _statics;

@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
-
 #include "lib/core/ValueCast.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 namespace zz::MathUtils {
-
-namespace {
-RandomSource& installedSource() {
-  static RandomSource source;
-  return source;
-}
-}  // namespace
 
 double limit(double min, double value, double max) {
   if (std::isnan(min) || std::isnan(value) || std::isnan(max) || min > max)
@@ -24,11 +16,9 @@ double limit(double min, double value, double max) {
 
 bool inLimits(double min, double value, double max) { return min <= value && value <= max; }
 
-void setRandomSource(RandomSource source) { installedSource() = std::move(source); }
+std::int32_t randomInt(double a, double b) { return randomIntFor(random().next(), a, b); }
 
-std::int32_t randomInt(double a, double b) {
-  const RandomSource& random = installedSource();
-  if (!random) throw std::logic_error("randomInt: no random source installed");
+std::int32_t randomIntFor(double r, double a, double b) {
   if (std::isnan(a)) a = 0;
   if (std::isnan(b)) b = 0;
   const std::int64_t lo = toInt32(std::min(a, b));
@@ -36,7 +26,7 @@ std::int32_t randomInt(double a, double b) {
   // A span wider than 2147483646 is capped there, so the widest draws never reach hi.
   constexpr std::int64_t maxSpan = 2147483646;
   const auto choices = static_cast<double>(std::min(hi - lo, maxSpan) + 1);
-  return static_cast<std::int32_t>(lo + static_cast<std::int64_t>(std::floor(random() * choices)));
+  return static_cast<std::int32_t>(lo + static_cast<std::int64_t>(std::floor(r * choices)));
 }
 
 }  // namespace zz::MathUtils

@@ -2,7 +2,6 @@
 // Limits and random integers.
 
 #include <cstdint>
-#include <functional>
 
 namespace zz::MathUtils {
 
@@ -12,17 +11,12 @@ double limit(double min, double value, double max);
 // min <= value <= max; false when any argument is NaN.
 bool inLimits(double min, double value, double max);
 
-// A source of numbers uniform in [0, 1).
-using RandomSource = std::function<double()>;
-
-// Installs the source randomInt draws from. The runtime installs the game's one random source
-// at start-up; installing again replaces the source.
-void setRandomSource(RandomSource source);
-
 // A uniformly drawn integer between a and b, both included: a NaN argument counts as 0, the ends
 // are cut to 32-bit integers, and the span is capped at 2147483646 (so the default draws from
-// 0 .. 2147483646). One draw from the installed source; throws std::logic_error when none is
-// installed.
+// 0 .. 2147483646). One draw from the runtime's random source.
 std::int32_t randomInt(double a = 2147483647, double b = 0);
+
+// The integer randomInt gives for the draw r (uniform in [0, 1)).
+std::int32_t randomIntFor(double r, double a, double b);
 
 }  // namespace zz::MathUtils

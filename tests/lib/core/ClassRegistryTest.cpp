@@ -137,5 +137,14 @@ TEST(ClassRegistry, ClassOfValues) {
   EXPECT_THROW(ClassBuilder<Circle>("test.geo.Circle").add(), std::logic_error);
 }
 
+TEST(ClassRegistry, ClassesAreValuesOfTheClassClass) {
+  const ClassRegistry& reg = ClassRegistry::global();
+  Value v = circleClass().asValue();
+  EXPECT_EQ(v.objectAs<ClassInfo>().get(), &circleClass()) << "the value names the class itself";
+  EXPECT_EQ(reg.classOf(v), &reg.builtin(ClassInfo::Builtin::Class));
+  EXPECT_EQ(v.toString(), "[class Circle]");
+  EXPECT_TRUE(v.identical(circleClass().asValue())) << "one class, one identity";
+}
+
 }  // namespace
 }  // namespace zz

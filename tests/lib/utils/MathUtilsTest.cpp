@@ -1,10 +1,14 @@
+#include "lib/utils/MathUtils.hpp"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
-#include <stdexcept>
+#include <set>
+#include <vector>
 
-#include "lib/utils/MathUtils.hpp"
+#include "platform/runtime/HeadlessRuntime.hpp"
 
 namespace zz {
 namespace {
@@ -41,21 +45,10 @@ TEST(InLimits, IncludesBothEndsAndRefusesNaN) {
         << c.min << " " << c.value << " " << c.max;
 }
 
-// Draws come from a scripted number, so each case names the draw it tests.
-class RandomInt : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MathUtils::setRandomSource([this] { return _next; });
-  }
-  void TearDown() override { MathUtils::setRandomSource(nullptr); }
-  std::int32_t draw(double r, double a, double b) {
-    _next = r;
-    return MathUtils::randomInt(a, b);
-  }
-  double _next = 0;
-};
+// Each case names the draw it tests.
+std::int32_t draw(double r, double a, double b) { return MathUtils::randomIntFor(r, a, b); }
 
-TEST_F(RandomInt, FollowsTheAlgorithmAtItsEdges) {
+TEST(RandomInt, FollowsTheAlgorithmAtItsEdges) {
   constexpr double almostOne = 1 - 1e-12;
   struct Case {
     double r, a, b;
@@ -78,19 +71,23 @@ TEST_F(RandomInt, FollowsTheAlgorithmAtItsEdges) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(draw(c.r, c.a, c.b), c.expected) << "r=" << c.r << " a=" << c.a << " b=" << c.b;
-  _next = almostOne;
-  EXPECT_EQ(MathUtils::randomInt(), 2147483646) << "the default span stops one short of its top";
 }
 
-TEST_F(RandomInt, EveryIntegerOfTheRangeIsEquallyLikely) {
+TEST(RandomInt, EveryIntegerOfTheRangeIsEquallyLikely) {
   std::map<std::int32_t, int> counts;
   for (int i = 0; i < 300; ++i) ++counts[draw(i / 300.0, 2, 4)];
   EXPECT_EQ(counts, (std::map<std::int32_t, int>{{2, 100}, {3, 100}, {4, 100}}));
 }
 
-TEST_F(RandomInt, WithoutASourceIsAProgrammingError) {
-  MathUtils::setRandomSource(nullptr);
-  EXPECT_THROW(MathUtils::randomInt(1, 2), std::logic_error);
+TEST(RandomInt, DrawsFromTheRuntimesSeededSource) {
+  std::vector<std::int32_t> first, second;
+  for (auto* out : {&first, &second}) {
+    HeadlessRuntime rt(42);
+    for (int i = 0; i < 50; ++i) out->push_back(MathUtils::randomInt(1, 6));
+  }
+  EXPECT_EQ(first, second) << "the same seed gives the same integers";
+  EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](int v) { return v >= 1 && v <= 6; }));
+  EXPECT_GT(std::set<std::int32_t>(first.begin(), first.end()).size(), 3u);
 }
 
 }  // namespace

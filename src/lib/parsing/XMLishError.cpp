@@ -1,0 +1,16 @@
+#include "lib/parsing/XMLishError.hpp"
+
+namespace zz {
+
+XMLishError::XMLishError(std::string_view level, const std::string& message, int id)
+    : Error(message, id), _level(level) {}
+
+XMLishError XMLishError::convert(const std::exception& error, std::string_view level,
+                                 std::string_view message) {
+  if (auto* own = dynamic_cast<const XMLishError*>(&error)) return *own;
+  auto* coded = dynamic_cast<const Error*>(&error);
+  return XMLishError(level, message.empty() ? std::string(error.what()) : std::string(message),
+                     coded ? coded->code() : 0);
+}
+
+}  // namespace zz

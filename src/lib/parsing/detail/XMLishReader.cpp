@@ -1,0 +1,251 @@
+#include "lib/parsing/detail/XMLishReader.hpp"
+
+#include <vector>
+
+#include "lib/parsing/XMLish.hpp"
+#include "lib/parsing/XMLishError.hpp"
+
+namespace zz::detail {
+namespace {
+
+// Counts one level of nesting for as long as it lives.
+class DepthGuard {
+ public:
+  explicit DepthGuard(int& depth) : _depth(depth) {
+    if (++_depth > XMLish::MAX_DEPTH) {
+      --_depth;
+      throw XMLishError(XMLishError::CRITICAL, "Input nested deeper than " +
+                                                   std::to_string(XMLish::MAX_DEPTH) + " levels");
+    }
+  }
+  ~DepthGuard() { --_depth; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+
+ private:
+  int& _depth;
+};
+
+bool isTextClass(const ClassInfo* c) { return c && c->builtin() == ClassInfo::Builtin::Text; }
+
+}  // namespace
+
+// What one object read keeps: the copies of its class's mandatory and defaults tables (as
+// flags over the class's tables) and the tags read in the current pass over its nodes.
+struct XMLishReader::ObjectRead {
+  const XMLishClassInstructions& ci;
+  Object& object;
+  const ClassInfo& cls;  // the object's own class, looked up once
+  bool exactClass;       // an object of the instructions' class, not of a subclass
+  bool strict;
+  std::vector<char> mandatoryLeft;
+  std::vector<char> defaultsLeft;
+  std::vector<std::string_view> readTags;
+
+  ObjectRead(const XMLishClassInstructions& c, Object& o, bool s)
+      : ci(c),
+        object(o),
+        cls(o.classInfo()),
+        exactClass(&cls == &c.targetClass()),
+        strict(s),
+        mandatoryLeft(c.mandatoryProperties().size(), 1),
+        defaultsLeft(c.defaultValues().size(), 1) {
+    readTags.reserve(c.items().size() + 1);
+  }
+
+  std::string fieldPrefix(std::string_view tag) const {
+    return "Parse Error in class " + ci.targetClass().toString() + ", field '" + std::string(tag) +
+           "': ";
+  }
+  void markRead(std::string_view prop) {
+    if (std::size_t i = ci.mandatoryProperties().indexOf(prop); i < mandatoryLeft.size())
+      mandatoryLeft[i] = 0;
+    if (std::size_t i = ci.defaultValues().indexOf(prop); i < defaultsLeft.size())
+      defaultsLeft[i] = 0;
+  }
+  // The looked-up property and hooks serve objects of exactly the instructions' class.
+  const ClassInfo::Property* property(const Item& item) const {
+    return exactClass && item.classInstructions == &ci ? item.property
+                                                       : cls.findProperty(item.prop);
+  }
+  const ClassInfo::Method* hook(std::string_view name) const {
+    if (exactClass)
+      return name == XMLishClassInstructions::BEFORE_PARSE ? ci.beforeParse() : ci.afterParse();
+    return cls.findMethod(name);
+  }
+  bool wasRead(std::string_view tag) const {
+    for (std::string_view t : readTags)
+      if (t == tag) return true;
+    return false;
+  }
+};
+
+Value XMLishReader::readItem(const Item& item, const XmlRef& node, std::optional<Kind> nodeKind,
+                             Object* target) {
+  if (item.kind && nodeKind && *item.kind != *nodeKind) throw XMLishError(XMLishError::EMPTY);
+  try {
+    Value value = produce(item, node, target);
+    if (!XMLishFunction::validate(item.validators, value))
+      throw XMLishError(XMLishError::ERROR, "Invalid value");
+    return XMLishFunction::chain(item.postProcessors, std::move(value));
+  } catch (const std::exception& e) {
+    XMLishError error = XMLishError::convert(e, XMLishError::ERROR);
+    if (error.isCritical() || (error.isError() && item.isStrict())) throw error;
+    if (item.defaultExists) return item.defaultValue;
+    throw XMLishError(XMLishError::EMPTY);
+  }
+}
+
+Value XMLishReader::produce(const Item& item, const XmlRef& node, Object* target) {
+  if (item.isChildArray) return readChildArray(item, node, target);
+  if (item.type == &XmlNode::describe()) return nodeValue(node);
+  if (!item.factory && !isTextClass(item.type)) return readObject(item, node);
+  Value text = XMLishFunction::chain(item.preProcessors, node.text());
+  if (!item.factory) return text;
+  return item.factory->call(text, target);
+}
+
+Value XMLishReader::readChildArray(const Item& item, const XmlRef& node, Object* target) {
+  DepthGuard level(_depth);
+  auto values = std::make_shared<List>();
+  if (!node.attribute) {
+    for (pugi::xml_node child : node.node.children()) {
+      if (child.type() != pugi::node_element) continue;
+      const Item* instructions = item.arrayItemInstructions.get();
+      if (item.byTag) {
+        const Item::Ptr* byTag = item.byTag->find(child.name());
+        instructions = byTag ? byTag->get() : nullptr;
+      }
+      if (!instructions) continue;
+      try {
+        values->push_back(readItem(*instructions, {child, {}}, std::nullopt, target));
+      } catch (const XMLishError& e) {
+        // In a strict array one failing child fails the array; otherwise it is left out.
+        if (e.isCritical() || item.isStrict()) throw;
+      }
+    }
+  }
+  if (values->empty()) throw XMLishError(XMLishError::EMPTY);
+  return values;
+}
+
+Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
+  DepthGuard level(_depth);
+  if (!item.type) throw XMLishError(XMLishError::ERROR, "Failed to instanciate class null");
+  const ClassInfo& cls = *item.type;
+  ObjectPtr object;
+  try {
+    object = cls.create();
+  } catch (const XMLishError&) {
+    throw;
+  } catch (const std::exception&) {
+    object = nullptr;
+  }
+  if (!object)
+    throw XMLishError(XMLishError::ERROR, "Failed to instanciate class " + cls.toString());
+
+  XMLishClassInstructions::Ptr ci;
+  try {
+    ci = XMLishClassInstructions::get(cls);
+  } catch (const XMLishError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw XMLishError(XMLishError::CRITICAL,
+                      "Invalid parsing instructions for class " + cls.toString() + ": " + e.what());
+  }
+
+  ObjectRead read(*ci, *object, item.isStrict());
+  callHook(read, XMLishClassInstructions::BEFORE_PARSE, node);
+
+  // An attribute or a text has no nodes of its own to read.
+  if (!node.attribute) {
+    for (pugi::xml_node child : node.node.children()) {
+      if (child.type() != pugi::node_element) continue;
+      const XMLishClassInstructions::ItemPtr* entry = ci->items().find(child.name());
+      readField(read, entry ? entry->get() : nullptr, {child, {}}, Kind::Element);
+    }
+    // Attributes come after elements, so an attribute overrides an element of its name.
+    read.readTags.clear();
+    for (pugi::xml_attribute a : node.node.attributes()) {
+      const XMLishClassInstructions::ItemPtr* entry = ci->items().find(a.name());
+      readField(read, entry ? entry->get() : nullptr, {node.node, a}, Kind::Attribute);
+    }
+    read.readTags.clear();
+    for (pugi::xml_node child : node.node.children()) {
+      if (!isText(child)) continue;
+      readField(read, ci->textItem(), {child, {}}, Kind::Text);
+      break;
+    }
+  }
+
+  for (const auto& [prop, list] : ci->arrayPostProps()) {
+    const ClassInfo::Property* p = read.cls.findProperty(prop);
+    Value whole = XMLishFunction::chain(list->postProcessors, p ? p->get(*object) : Value());
+    setOrReject(read, p, list->tag, read.strict || list->isStrict(), whole);
+  }
+  const auto& defaults = ci->defaultValues();
+  for (std::size_t i = 0; i < defaults.size(); ++i) {
+    if (!read.defaultsLeft[i]) continue;
+    setOrReject(read, read.cls.findProperty(defaults[i].first), defaults[i].first, read.strict,
+                defaults[i].second);
+    read.markRead(defaults[i].first);
+  }
+  const auto& mandatory = ci->mandatoryProperties();
+  for (std::size_t i = 0; i < mandatory.size(); ++i)
+    if (read.mandatoryLeft[i])
+      throw XMLishError(XMLishError::ERROR, "Parse Error in class " + cls.toString() +
+                                                ": Missing mandatory property '" +
+                                                mandatory[i].second + "'");
+
+  callHook(read, XMLishClassInstructions::AFTER_PARSE, node);
+  return object;
+}
+
+void XMLishReader::readField(ObjectRead& read, const Item* item, const XmlRef& node, Kind kind) {
+  if (!item || read.wasRead(item->tag)) return;
+  Value value;
+  try {
+    value = readItem(*item, node, kind, &read.object);
+  } catch (const XMLishError& e) {
+    if (e.isCritical()) throw;
+    // Only a strict item lets an ERROR through; a non-strict failure leaves the property be.
+    if (e.isError())
+      throw XMLishError(XMLishError::ERROR, read.fieldPrefix(item->tag) + e.what(), e.code());
+    return;
+  }
+  if (!store(read, *item, std::move(value))) return;
+  if (!item->isArrayItem) read.readTags.push_back(item->tag);
+  read.markRead(item->prop);
+}
+
+bool XMLishReader::store(ObjectRead& read, const Item& item, Value value) {
+  if (item.isArrayItem) {
+    const ClassInfo::Property* p = read.property(item);
+    Value current = p ? p->get(read.object) : Value();
+    ListPtr list = current.isList() ? current.asList() : std::make_shared<List>();
+    list->push_back(std::move(value));
+    value = list;
+  }
+  return setOrReject(read, read.property(item), item.tag, read.strict || item.isStrict(), value);
+}
+
+bool XMLishReader::setOrReject(ObjectRead& read, const ClassInfo::Property* p, std::string_view tag,
+                               bool strict, const Value& value) {
+  if (p && !p->set(read.object, value)) return true;
+  if (strict)
+    throw XMLishError(XMLishError::ERROR, read.fieldPrefix(tag) +
+                                              "Failed to convert parsed value into target "
+                                              "property value");
+  return false;
+}
+
+void XMLishReader::callHook(ObjectRead& read, std::string_view name, const XmlRef& node) {
+  const ClassInfo::Method* hook = read.hook(name);
+  if (!hook) return;
+  Value element = nodeValue(node);
+  (*hook)(read.object, {&element, 1});
+}
+
+Value XMLishReader::nodeValue(const XmlRef& node) const { return node.toObject(_document); }
+
+}  // namespace zz::detail

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "lib/core/Error.hpp"
+#include "lib/parsing/ParsingUtils.hpp"
+
+namespace zz {
+namespace {
+
+using namespace ParsingUtils;
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+struct Reading {
+  const char* text;
+  double expected;  // NaN: not a number
+};
+
+struct RadixReading {
+  const char* text;
+  double radix;
+  double expected;
+};
+
+void expectReading(double got, const Reading& r, const std::string& what) {
+  if (std::isnan(r.expected)) {
+    EXPECT_TRUE(std::isnan(got)) << what << "(\"" << r.text << "\") should fail, got " << got;
+  } else {
+    EXPECT_EQ(got, r.expected) << what << "(\"" << r.text << "\")";
+  }
+}
+
+TEST(ParsingUtils, DecimalAtStartReadsTheLongestLeadingNumber) {
+  const Reading cases[] = {
+      {"12px", 12},
+      {"0x1F", 0},
+      {"  7.5kg", 7.5},
+      {"-3", -3},
+      {"+.5", 0.5},
+      {"5.", 5},
+      {"1e3", 1000},
+      {"1E-2x", 0.01},
+      {"2e", 2},
+      {"2e+", 2},
+      {"Infinity", INF},
+      {"-Infinityx", -INF},
+      {"infinity", NaN},
+      {"", NaN},
+      {".", NaN},
+      {"-", NaN},
+      {"abc", NaN},
+      {"\t\n 4", 4},
+      {"1e400", INF},
+      {"-1e400", -INF},
+      {"1e-400", 0},
+      {"0.000001e-400", 0},
+      {"123456789012345678901234567890e-10", 1.2345678901234568e19},
+  };
+  for (const Reading& r : cases) expectReading(decimalAtStart(r.text), r, "decimalAtStart");
+  EXPECT_TRUE(std::signbit(decimalAtStart("-0"))) << "the sign of zero survives";
+  EXPECT_EQ(decimalAtStart(std::string(400, '9')), INF)
+      << "hundreds of digits overflow to infinity";
+}
+
+TEST(ParsingUtils, WholeAtStartReadsDigitsOfTheRadix) {
+  const RadixReading cases[] = {
+      {"08", 10, 8},   {"ff", 16, 255}, {"FFz", 16, 255}, {"19", 8, 1},  {"9", 8, NaN},
+      {"-12", 0, -12}, {"+7", 10, 7},   {"z", 36, 35},    {"1", 1, NaN}, {"1", 37, NaN},
+      {"", 10, NaN},   {"-", 10, NaN},  {" 5", 10, NaN},
+  };
+  for (const RadixReading& c : cases)
+    expectReading(wholeAtStart(c.text, c.radix), {c.text, c.expected},
+                  "wholeAtStart radix " + std::to_string(c.radix));
+}
+
+TEST(ParsingUtils, ToIntAcceptsOnlyAWholeNumberOfTheRadix) {
+  const RadixReading cases[] = {
+      {"ff", 16, 255},   {"FF", 16, 255},  {" 12 ", 10, 12}, {"  12", 10, NaN}, {"fg", 16, NaN},
+      {"0x1f", 16, NaN}, {"1 2", 10, NaN}, {"19", 8, 1},     {"9", 8, NaN},     {"-", 10, NaN},
+      {"", 10, NaN},     {"-42", 10, -42}, {"+42", 10, 42},  {"12", 37, NaN},   {"a", 10, NaN},
+      {"zz", 36, 1295},  {"1.5", 10, NaN}, {"--1", 10, NaN},
+  };
+  for (const RadixReading& c : cases)
+    expectReading(toInt(c.text, c.radix), {c.text, c.expected},
+                  "toInt radix " + std::to_string(c.radix));
+  EXPECT_THROW(toInt("x", 10, true), Error);
+}
+
+TEST(ParsingUtils, ToUIntRefusesNegativesButNotMinusZero) {
+  EXPECT_EQ(toUInt("4294967295"), 4294967295.0);
+  EXPECT_TRUE(std::isnan(toUInt("-1")));
+  EXPECT_EQ(toUInt("-0"), 0);
+  EXPECT_FALSE(std::signbit(toUInt("-0"))) << "minus zero reads as plain zero";
+  EXPECT_THROW(toUInt("-1", 10, true), Error);
+}
+
+TEST(ParsingUtils, ParseColorReadsHashAndHexDigits) {
+  const Reading cases[] = {
+      {"# ff 00 00", 16711680},
+      {"#0000ff", 255},
+      {"#ff", 255},
+      {"#fff", 4095},
+      {"#FFFFFF", 16777215},
+      {"ff0000", NaN},
+      {"#", NaN},
+      {"#1000000", NaN},
+      {"#gg", NaN},
+      {"", NaN},
+      {" #\t1 ", 1},
+      {"#-1", NaN},
+  };
+  for (const Reading& r : cases) expectReading(parseColor(r.text), r, "parseColor");
+  EXPECT_THROW(parseColor("red", true), Error);
+}
+
+TEST(ParsingUtils, ParseDurationAddsWeightedFields) {
+  const Reading cases[] = {
+      {"1:30", 90},       {"2:03:04.5", 7384.5},
+      {"45", 45},         {"0.25", 0.25},
+      {":30", 30},        {"", 0},
+      {"1:75", 135},      {"1.2.3", NaN},
+      {"1:2:3:4:5", NaN}, {"1:2:3:4", 93784},
+      {" 1 : 30 ", 90},   {"1:-30", NaN},
+      {"1:3 0", NaN},     {"a", NaN},
+      {"1:30.", 90},      {"1:2:3:4.5", 93784.5},
+  };
+  for (const Reading& r : cases) expectReading(parseDuration(r.text), r, "parseDuration");
+  EXPECT_EQ(parseDuration("1:30", ":", ":"), 1.3)
+      << "same separators: the last field is the fraction";
+  EXPECT_EQ(parseDuration("x", ":", ".", -1), -1) << "the caller's error value";
+  EXPECT_THROW(parseDuration("x", ":", ".", NaN, true), Error);
+}
+
+TEST(ParsingUtils, SplitKeepsEmptyPieces) {
+  EXPECT_EQ(split("a,,b", ","), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(split("a;;b", ";;"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(split("", ","), (std::vector<std::string>{""}));
+  EXPECT_EQ(split("ab", ""), (std::vector<std::string>{"a", "b"}));
+}
+
+}  // namespace
+}  // namespace zz
