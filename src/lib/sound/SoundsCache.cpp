@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lib/core/Error.hpp"
+#include "lib/sound/SoundsGroupXml.hpp"
 
 namespace zz {
 
@@ -15,6 +16,12 @@ SoundsCache::~SoundsCache() {
 void SoundsCache::loadSounds(const Value& description) {
   if (description.isList()) {
     for (const auto& item : *description.asList()) loadSounds(item);
+  } else if (auto element = description.objectAs<XmlNode>()) {
+    if (element->name() == SOUND_GROUP_TAG) {
+      addGroup(Value(groupRecordFromXml(*element)));
+    } else {
+      for (const auto& child : element->elements(SOUND_GROUP_TAG)) addGroup(Value(groupRecordFromXml(*child)));
+    }
   } else if (!description.isNull()) {
     addGroup(description);
   }

@@ -218,13 +218,13 @@ const ClassInfo& toneClass() {
 }
 
 TEST_F(CachedSoundTest, ABuiltInSoundLoadsAtOnce) {
-  CachedSound sound(Value(std::shared_ptr<ClassInfo>(std::shared_ptr<void>(), const_cast<ClassInfo*>(&toneClass()))), false, "tone");
+  CachedSound sound(toneClass().asValue(), false, "tone");
   EXPECT_TRUE(sound.empty());
   sound.load();
   EXPECT_TRUE(sound.ready()) << "no file to wait for";
   EXPECT_NEAR(sound.duration(), 250, test::MP3_SLACK_MS);
 
-  CachedSound notASound(Value(std::shared_ptr<ClassInfo>(std::shared_ptr<void>(), const_cast<ClassInfo*>(&ClassRegistry::global().builtin(ClassInfo::Builtin::Number)))));
+  CachedSound notASound(ClassRegistry::global().builtin(ClassInfo::Builtin::Number).asValue());
   EXPECT_TRUE(notASound.uninitialized()) << "a class that is no built-in sound is no source";
 }
 

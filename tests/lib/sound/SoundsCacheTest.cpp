@@ -4,6 +4,7 @@
 
 #include "lib/core/Error.hpp"
 #include "lib/core/Record.hpp"
+#include "lib/parsing/XmlNode.hpp"
 #include "lib/sound/SoundFixture.hpp"
 
 namespace zz {
@@ -125,6 +126,34 @@ TEST_F(SoundsCacheTest, ThePrefixIsFixedOnceLoadingStarted) {
   group.setUrlPrefix("other/");
   EXPECT_THROW(group.setUrlPrefix("third/"), Error);
   EXPECT_FALSE(group.addSound("z", Value("z.mp3"))) << "a loading group takes no more sounds";
+}
+
+TEST_F(SoundsCacheTest, GroupsReadFromXml) {
+  auto xml = XmlNode::parse(R"(<sounds>
+    <soundGroup groupId="xml" urlPrefix="sounds/" singleMode="TRUE" volume="0.5abc">
+      <sound><id>x</id><url>x.mp3</url><volume>2</volume><pan>left</pan></sound>
+      <sound><id>noUrl</id></sound>
+      <sound><url>x.mp3</url></sound>
+      <sound id="attr"><url>x.mp3</url></sound>
+      <sound><id>two</id><url>x.mp3</url><url>a.mp3</url></sound>
+      <sound><id>class</id><soundClass>no.SuchClass</soundClass></sound>
+      <sound><id>y</id><url>x.mp3</url><singleMode>false</singleMode></sound>
+    </soundGroup>
+    <other/>
+    <soundGroup><sound><id>z</id><url>b.mp3</url></sound></soundGroup>
+  </sounds>)");
+  ASSERT_TRUE(xml);
+  _cache.loadSounds(Value(xml));
+  auto group = _cache.getGroup("xml");
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->soundIds(), (Ids{"x", "y"}));
+  EXPECT_EQ(group->volume(), 0.5) << "the decimal number at the start";
+  EXPECT_TRUE(group->singleMode());
+  EXPECT_EQ(_cache.getVolume("x"), 2);
+  EXPECT_EQ(_cache.getPan("x"), 0) << "a pan that is no number is ignored";
+  EXPECT_TRUE(_cache.getSound("x")->single());
+  EXPECT_FALSE(_cache.getSound("y")->single());
+  EXPECT_TRUE(_cache.getSound("z")) << "the second group, after the other element";
 }
 
 TEST_F(SoundsCacheTest, UnknownIdsGiveNeutralAnswers) {
