@@ -104,13 +104,20 @@ void EventSource::deliver(Event& event, bool capture) {
   // A listener may drop the last reference to this source; keep it alive until we are done.
   std::shared_ptr<Object> keepAlive = weak_from_this().lock();
   event._currentTarget = this;
-  ++c->depth;
+  // Settles the channel however the delivery ends, a listener's exception included, so later
+  // registrations are never left waiting in pending.
+  struct Depth {
+    Channel* c;
+    explicit Depth(Channel* ch) : c(ch) { ++c->depth; }
+    ~Depth() {
+      if (--c->depth == 0) c->settle();
+    }
+  } depth(c);
   // Entries added meanwhile wait in pending and removed ones are only marked, so the list
   // (and the listener being called) stays in place while we walk it.
   for (std::size_t i = 0; i < c->entries.size(); ++i) {
     if (c->entries[i].live) c->entries[i].listener(event);
   }
-  if (--c->depth == 0) c->settle();
 }
 
 }  // namespace zz

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,21 @@ TEST(EventSource, NestedDeliveryAndTarget) {
   EXPECT_EQ(seen, &src);
   EXPECT_TRUE(src.hasEventListener("e"));
   EXPECT_FALSE(src.hasEventListener("f"));
+}
+
+TEST(EventSource, AListenerThatThrowsLeavesTheSourceUsable) {
+  EventSource src;
+  int late = 0;
+  bool thrown = false;
+  src.addEventListener("e", Listener::of([&](const Event&) {
+    if (thrown) return;
+    thrown = true;
+    src.addEventListener("e", Listener::of([&](const Event&) { ++late; }));
+    throw std::runtime_error("listener failed");
+  }));
+  EXPECT_THROW(src.dispatchEvent("e"), std::runtime_error);
+  src.dispatchEvent("e");
+  EXPECT_EQ(late, 1) << "the listener added before the throw is called by the next delivery";
 }
 
 TEST(EventSource, SourceReleasedByItsOwnListenerSurvivesTheDelivery) {

@@ -1,0 +1,171 @@
+#include "lib/task/Task.hpp"
+
+#include "lib/core/Function.hpp"
+#include "lib/task/data/TaskData.hpp"
+#include "lib/utils/ASUtils.hpp"
+#include "platform/runtime/Trace.hpp"
+
+namespace zz {
+
+namespace {
+constexpr std::string_view INDENT_KEY = "#indent";
+constexpr std::string_view INDENT_STEP = "   ";
+constexpr std::string_view RULE = "---------------";
+}  // namespace
+
+Task::Task(std::string type) : _type(std::move(type)) {}
+
+void Task::init(RecordPtr config) {
+  if (initialized() || _disposed) return;
+  _config = std::move(config);
+  // Read with no token: a deferred autoReset sees no variables.
+  Value autoReset = getConfig("autoReset", ValueKind::boolean(), true);
+  _autoReset = autoReset.asBool();
+  setPhase(Phase::Ready);
+  onInit();
+}
+
+bool Task::start(RecordPtr token) {
+  if (_disposed) return false;
+  if (started() && _autoReset) cancel();
+  if ((ended() || cancelled()) && _autoReset) reset();
+  if (!ready()) return false;
+
+  _token = token ? std::move(token) : Record::make();
+  // The token takes the fields even when the condition then refuses the start.
+  if (_firstRun) {
+    ASUtils::copyObject(getConfig("initToken"), Value(_token));
+    _firstRun = false;
+  }
+  ASUtils::copyObject(getConfig("token"), Value(_token));
+  if (!conditionHolds()) return false;
+
+  if (entersStarted()) onTaskStarted();
+  run();
+  return true;
+}
+
+bool Task::conditionHolds() const {
+  Value c = getConfig("condition");
+  if (c.isNull()) return true;
+  if (c.isCallable()) return c.asCallable()->call({}).truthy();
+  return c.truthy();
+}
+
+void Task::cancel() {
+  if (!cancellable()) return;
+  onCancel();
+  onTaskCancelled();
+}
+
+bool Task::reset() {
+  if (!ended() && !cancelled()) return false;
+  setPhase(Phase::Ready);
+  onReset();
+  return true;
+}
+
+void Task::cleanup() {
+  onCleanup();
+  _token.reset();
+  _config.reset();
+  _disposed = true;
+}
+
+std::string_view Task::phase() const {
+  switch (_phase) {
+    case Phase::Preinit:
+      return PREINIT;
+    case Phase::Ready:
+      return READY;
+    case Phase::Started:
+      return STARTED;
+    case Phase::Cancelled:
+      return CANCELLED;
+    case Phase::Ended:
+      return ENDED;
+  }
+  return PREINIT;
+}
+
+std::string Task::desc() const {
+  if (configContains("desc")) return _config->get("desc").toString();
+  return description();
+}
+
+std::string Task::toString() const { return "[Task " + taskParamsAsString() + "]"; }
+
+std::string Task::taskParamsAsString() const { return "type=" + _type; }
+
+void Task::setPhase(Phase p) {
+  _phase = p;
+  ++_generation;
+}
+
+void Task::onTaskStarted() {
+  setPhase(Phase::Started);
+  if (debugMode) traceEnter();
+  dispatchEvent(START);
+}
+
+void Task::onTaskCancelled() {
+  setPhase(Phase::Cancelled);
+  if (debugMode) traceLeave();
+  dispatchEvent(CANCEL);
+}
+
+void Task::onTaskEnded() {
+  setPhase(Phase::Ended);
+  if (debugMode) traceLeave();
+  dispatchEvent(END);
+}
+
+void Task::traceEnter() {
+  if (indent()) debugTrace({RULE});
+  std::string line = ">> [" + _type + "]";
+  if (std::string d = description(); !d.empty()) line += ": " + d;
+  debugTrace({line});
+  if (!_token) return;
+  std::string text = indentation();
+  if (indent()) text += INDENT_STEP;
+  _token->set(INDENT_KEY, text);
+}
+
+void Task::traceLeave() {
+  if (indent() && _token) {
+    std::string text = indentation();
+    text.erase(text.size() - std::min(text.size(), INDENT_STEP.size()));
+    _token->set(INDENT_KEY, text);
+  }
+  if (indent()) debugTrace({RULE});
+}
+
+// The indentation lives in the token, so every task of one run shares it.
+std::string Task::indentation() const {
+  Value current = _token ? _token->get(INDENT_KEY) : Value();
+  return current.isText() ? current.asText() : std::string();
+}
+
+void Task::debugTrace(std::initializer_list<std::string_view> parts) const {
+  std::string line = indentation();
+  bool first = true;
+  for (std::string_view part : parts) {
+    if (!first) line += ' ';
+    first = false;
+    line += part;
+  }
+  trace(line);
+}
+
+bool Task::configContains(std::string_view key) const { return _config && _config->has(key); }
+
+Value Task::getConfig(std::string_view key, const std::optional<ValueKind>& kind, Value dflt,
+                      bool noneIfNone) const {
+  if (!configContains(key)) return dflt;
+  Value v = TaskData::getValueFrom(_config->get(key), _token, true);
+  if (!kind || kind->matches(v)) return v;
+  if (v.isNull() && noneIfNone) return Value::none();
+  return dflt;
+}
+
+}  // namespace zz

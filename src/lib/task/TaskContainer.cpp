@@ -1,0 +1,39 @@
+#include "lib/task/TaskContainer.hpp"
+
+#include "lib/core/Function.hpp"
+#include "lib/task/TaskFactory.hpp"
+
+namespace zz {
+
+Listener TaskContainer::childEndListener() {
+  return Listener::member(this, &TaskContainer::onChildTaskEnd);
+}
+
+TaskPtr TaskContainer::initChildTask(const Value& spec) {
+  TaskPtr task = TaskFactory::create(spec);
+  if (task) task->addEventListener(END, childEndListener(), false, TREE_PRIORITY);
+  return task;
+}
+
+void TaskContainer::onChildTaskEnd(const Event& /*event*/) {}
+
+void TaskContainer::cleanupChild(const TaskPtr& task) {
+  if (!task) return;
+  task->removeEventListener(END, childEndListener());
+  task->cleanup();
+}
+
+Value TaskContainer::callWithArgs(const Value& callable, ArgsRule rule) const {
+  List args;
+  if (configContains("args")) {
+    Value a = getConfig("args");
+    if (a.isList()) {
+      args = *a.asList();
+    } else if (a.isNull() ? rule.nullIsArgument : (a.truthy() || rule.falseLikeIsArgument)) {
+      args.push_back(a);
+    }
+  }
+  return (*callable.asCallable())(args);
+}
+
+}  // namespace zz

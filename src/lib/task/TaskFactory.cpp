@@ -1,0 +1,67 @@
+#include "lib/task/TaskFactory.hpp"
+
+#include <string>
+#include <unordered_map>
+
+#include "lib/core/Record.hpp"
+#include "lib/task/FunctionTask.hpp"
+#include "lib/task/IfTask.hpp"
+#include "lib/task/ParallelTask.hpp"
+#include "lib/task/RunTask.hpp"
+#include "lib/task/SwitchTask.hpp"
+#include "lib/task/TaskLoop.hpp"
+#include "lib/task/TaskSequence.hpp"
+#include "lib/task/UpdateTask.hpp"
+#include "lib/task/WaitTask.hpp"
+
+namespace zz {
+
+namespace {
+
+using Registry = std::unordered_map<std::string, TaskFactory::Creator>;
+
+// The one place the built-in kinds are registered.
+void registerBuiltinTasks(Registry& registry) {
+  registry["func"] = TaskFactory::creatorOf<FunctionTask>();
+  registry["wait"] = TaskFactory::creatorOf<WaitTask>();
+  registry["sequence"] = TaskFactory::creatorOf<TaskSequence>();
+  registry["parallel"] = TaskFactory::creatorOf<ParallelTask>();
+  registry["switch"] = TaskFactory::creatorOf<SwitchTask>();
+  registry["loop"] = TaskFactory::creatorOf<TaskLoop>();
+  registry["token"] = TaskFactory::creatorOf<UpdateTask>();
+  registry["update"] = TaskFactory::creatorOf<UpdateTask>();
+  registry["if"] = TaskFactory::creatorOf<IfTask>();
+  registry["run"] = TaskFactory::creatorOf<RunTask>();
+}
+
+Registry& registry() {
+  static Registry instance = [] {
+    Registry r;
+    registerBuiltinTasks(r);
+    return r;
+  }();
+  return instance;
+}
+
+}  // namespace
+
+TaskPtr TaskFactory::create(const Value& spec) {
+  if (!spec.truthy()) return nullptr;
+  if (auto task = spec.objectAs<Task>()) return task;
+  if (!spec.isRecord()) return nullptr;
+  const RecordPtr& record = spec.asRecord();
+  Value type = record->get("type");
+  if (!type.truthy()) return nullptr;
+  auto row = registry().find(type.toString());
+  if (row == registry().end()) return nullptr;
+  TaskPtr task = row->second();
+  task->init(record);
+  return task;
+}
+
+void TaskFactory::registerType(std::string_view name, Creator creator) {
+  if (name.empty() || !creator) return;
+  registry()[std::string(name)] = std::move(creator);
+}
+
+}  // namespace zz

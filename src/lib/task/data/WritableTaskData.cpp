@@ -1,0 +1,7 @@
+#include "lib/task/data/WritableTaskData.hpp"
+
+namespace zz {
+
+void WritableTaskData::setValue(const RecordPtr& /*token*/, const Value& /*value*/) const {}
+
+}  // namespace zz

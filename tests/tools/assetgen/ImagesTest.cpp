@@ -1,0 +1,213 @@
+// The pictures the game loads, as the build leaves them in the package folder (the working
+// directory of these tests). Descriptions are read with pugixml for now; they move to the
+// game's own XML reader once it has landed.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "art/BuiltinArt.hpp"
+
+namespace {
+
+struct Size {
+  int width = 0, height = 0;
+};
+
+std::vector<std::uint8_t> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int bigEndian(const std::uint8_t* p, int bytes) {
+  int v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+  return v;
+}
+
+// The size in a PNG's header chunk, or in a JPEG's start-of-frame marker; 0 x 0 otherwise.
+Size imageSize(const std::vector<std::uint8_t>& bytes) {
+  static const std::uint8_t PNG[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (bytes.size() > 24 && std::equal(std::begin(PNG), std::end(PNG), bytes.begin()))
+    return {bigEndian(&bytes[16], 4), bigEndian(&bytes[20], 4)};
+  for (std::size_t i = 2; i + 9 < bytes.size();) {
+    if (bytes[i] != 0xFF) return {};
+    std::uint8_t marker = bytes[i + 1];
+    if (marker == 0xC0 || marker == 0xC2)
+      return {bigEndian(&bytes[i + 7], 2), bigEndian(&bytes[i + 5], 2)};
+    i += 2 + static_cast<std::size_t>(bigEndian(&bytes[i + 2], 2));
+  }
+  return {};
+}
+
+Size builtinSize(const char* name) {
+  std::span<const std::uint8_t> art = zz::builtinArt(name);
+  return imageSize({art.begin(), art.end()});
+}
+
+struct GridSheet {
+  const char* file;
+  int tileWidth, tileHeight, tiles;
+};
+
+TEST(AssetImages, GridSheetsCutIntoTheTilesTheGameCounts) {
+  const GridSheet SHEETS[] = {
+      {"images_android/foodSpriteSheet.png", 158, 143, 104},
+      {"images_android/bubblesSpriteSheet.png", 288, 120, 26},
+      {"images_android/tipsSpriteSheet.png", 525, 75, 5},
+      {"images_android/bgSpriteSheet512.jpg", 512, 300, 15},
+  };
+  for (const GridSheet& sheet : SHEETS) {
+    Size size = imageSize(readFile(sheet.file));
+    ASSERT_GT(size.width, 0) << sheet.file << " is missing or not an image";
+    EXPECT_EQ(size.width % sheet.tileWidth, 0) << sheet.file << ": no partial tiles";
+    EXPECT_EQ(size.height % sheet.tileHeight, 0) << sheet.file << ": no partial tiles";
+    EXPECT_EQ((size.width / sheet.tileWidth) * (size.height / sheet.tileHeight), sheet.tiles)
+        << sheet.file << " holds exactly the tiles the game's tables use";
+  }
+}
+
+TEST(AssetImages, ClipPicturesHaveTheirSizes) {
+  struct Picture {
+    std::string name;
+    int width, height;
+  };
+  std::vector<Picture> pictures = {
+      {"menu_background", 1024, 600}, {"meter_face_classic", 95, 600},
+      {"meter_face_time", 95, 600},   {"meter_tube", 95, 440},
+      {"meter_fill_red", 55, 420},    {"meter_fill_blue", 55, 420},
+      {"checkbox", 72, 72},           {"checkbox_tick", 72, 72},
+  };
+  for (const char* button : {"play", "help", "options", "resume", "retry", "menu", "next", "back",
+                             "close", "sure", "no", "pause", "site1", "site2", "site3"})
+    pictures.push_back({std::string("button_") + button, 0, 0});
+  for (int n = 1; n <= 5; ++n) pictures.push_back({"loading_" + std::to_string(n), 240, 70});
+  for (int n = 1; n <= 3; ++n) pictures.push_back({"grade_" + std::to_string(n), 240, 90});
+  for (const Picture& picture : pictures) {
+    std::string file = "images_android/ui/" + picture.name + ".png";
+    Size size = imageSize(readFile(file));
+    EXPECT_GT(size.width, 0) << file << " is missing";
+    if (picture.width > 0) {
+      EXPECT_EQ(size.width, picture.width) << file;
+      EXPECT_EQ(size.height, picture.height) << file;
+    }
+  }
+}
+
+TEST(AssetImages, BuiltInArtIsCompiledIn) {
+  for (const char* name : {"yellowSS", "pinkSS", "blueSS"})
+    EXPECT_GT(builtinSize(name).width, 0) << name << " is a PNG in the binary";
+  Size glow = builtinSize("bubbleGlow");
+  EXPECT_EQ(glow.width, 288) << "the glow is as wide as the bubble";
+  EXPECT_EQ(glow.height, 222) << "the glow reaches 51 pixels above and below the bubble";
+  EXPECT_TRUE(zz::builtinArt("noSuchArt").empty());
+}
+
+struct Frame {
+  std::string name;
+  int x, y, width, height, frameX, frameY, frameWidth, frameHeight;
+};
+
+std::vector<Frame> readDescription(const std::string& file) {
+  pugi::xml_document doc;
+  EXPECT_TRUE(doc.load_file(file.c_str())) << file;
+  std::vector<Frame> frames;
+  for (pugi::xml_node t : doc.document_element().children("SubTexture"))
+    frames.push_back({t.attribute("name").value(), t.attribute("x").as_int(-1),
+                      t.attribute("y").as_int(-1), t.attribute("width").as_int(-1),
+                      t.attribute("height").as_int(-1), t.attribute("frameX").as_int(1),
+                      t.attribute("frameY").as_int(1), t.attribute("frameWidth").as_int(),
+                      t.attribute("frameHeight").as_int()});
+  std::sort(frames.begin(), frames.end(),
+            [](const Frame& a, const Frame& b) { return a.name < b.name; });
+  return frames;
+}
+
+struct FrameRun {
+  const char* label;
+  int from, to;  // frame numbers, counted from 1 in name order
+};
+
+// Frames sort into the animation order the game's frame table expects, are 360 x 382 in
+// full, and each trimmed picture lies inside the sheet image and inside its frame.
+void expectPackedSheet(const std::string& description, Size image, const std::vector<FrameRun>& runs) {
+  std::vector<Frame> frames = readDescription(description);
+  ASSERT_EQ(static_cast<int>(frames.size()), runs.back().to) << description;
+  for (const FrameRun& run : runs)
+    for (int n = run.from; n <= run.to; ++n) {
+      const Frame& f = frames[n - 1];
+      EXPECT_NE(f.name.find(run.label), std::string::npos)
+          << description << ": frame " << n << " (" << f.name << ") belongs to " << run.label;
+      EXPECT_EQ(f.frameWidth, 360) << f.name;
+      EXPECT_EQ(f.frameHeight, 382) << f.name;
+      EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.width > 0 && f.height > 0) << f.name;
+      EXPECT_LE(f.x + f.width, image.width) << f.name << " lies inside the sheet image";
+      EXPECT_LE(f.y + f.height, image.height) << f.name << " lies inside the sheet image";
+      EXPECT_LE(f.frameX, 0) << f.name << ": the trim offset is stored negated";
+      EXPECT_LE(f.frameY, 0) << f.name;
+      EXPECT_LE(-f.frameX + f.width, f.frameWidth) << f.name << " fits in its frame";
+      EXPECT_LE(-f.frameY + f.height, f.frameHeight) << f.name << " fits in its frame";
+    }
+}
+
+TEST(AssetImages, CreatureSheetsHoldEveryAnimationInOrder) {
+  const std::vector<FrameRun> ANIMATIONS = {{"idle", 1, 16}, {"jump", 17, 39}, {"no", 40, 51},
+                                       {"eat", 52, 73}, {"faint", 74, 90}, {"spit", 91, 105}};
+  for (const char* colour : {"yellow", "pink", "blue"})
+    expectPackedSheet(std::string("images_android/") + colour + "ZibSpriteSheet.xml",
+                      builtinSize((std::string(colour) + "SS").c_str()), ANIMATIONS);
+}
+
+// The alpha of the pixel at (fx, fy) of a frame redrawn from the packed sheet the way the game
+// does it: the trimmed picture at minus (frameX, frameY), transparent elsewhere.
+int frameAlpha(cairo_surface_t* sheet, const Frame& f, int fx, int fy) {
+  int px = fx + f.frameX, py = fy + f.frameY;  // inside the trimmed picture
+  if (px < 0 || py < 0 || px >= f.width || py >= f.height) return 0;
+  const unsigned char* data = cairo_image_surface_get_data(sheet);
+  int stride = cairo_image_surface_get_stride(sheet);
+  std::uint32_t argb;
+  std::memcpy(&argb, data + (f.y + py) * stride + (f.x + px) * 4, 4);
+  return static_cast<int>(argb >> 24);
+}
+
+TEST(AssetImages, RestingCreaturesHaveTheirMouthWhereTheGameFeedsThem) {
+  for (const char* colour : {"yellow", "pink", "blue"}) {
+    std::span<const std::uint8_t> png = zz::builtinArt(std::string(colour) + "SS");
+    struct Reader {
+      std::span<const std::uint8_t> bytes;
+      std::size_t at = 0;
+    } reader{png};
+    cairo_surface_t* sheet = cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* out, unsigned int length) {
+          auto* r = static_cast<Reader*>(closure);
+          if (r->at + length > r->bytes.size()) return CAIRO_STATUS_READ_ERROR;
+          std::memcpy(out, r->bytes.data() + r->at, length);
+          r->at += length;
+          return CAIRO_STATUS_SUCCESS;
+        },
+        &reader);
+    ASSERT_EQ(cairo_surface_status(sheet), CAIRO_STATUS_SUCCESS) << colour;
+    std::vector<Frame> frames =
+        readDescription(std::string("images_android/") + colour + "ZibSpriteSheet.xml");
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frameAlpha(sheet, frames[0], 170, 273), 255)
+        << colour << ": the resting pose covers the mouth point (170, 273)";
+    EXPECT_EQ(frameAlpha(sheet, frames[0], 2, 2), 0) << colour << ": the frame's corner is clear";
+    cairo_surface_destroy(sheet);
+  }
+}
+
+TEST(AssetImages, FallSheetHoldsBluePinkYellowInOrder) {
+  expectPackedSheet("images_android/fallSpriteSheet.xml",
+                    imageSize(readFile("images_android/fallSpriteSheet.png")),
+                    {{"blue", 1, 13}, {"pink", 14, 26}, {"yellow", 27, 39}});
+}
+
+}  // namespace

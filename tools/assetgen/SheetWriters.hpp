@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string_view>
+
+#include "Output.hpp"
+
+namespace assetgen {
+
+// The grid sheets the game cuts into tiles, each in images_android/ with a contact sheet
+// for review when asked.
+
+// "foodSpriteSheet.png": 104 tiles of 158 x 143, 13 to a row: 1-17 things that are not food,
+// 18-53 the coloured food (brown, green, yellow, orange, red, blue, six each, every tile the
+// item the game's food-name table gives it), 54-104 the bonus animations.
+void writeFoodSheet(const Output& out);
+
+// "bubblesSpriteSheet.png": 26 tiles of 288 x 120, 13 to a row: red, blue, brown, yellow,
+// orange, green, juice, candy, popsicle, cake, three rainbow pictures, with the tail towards
+// a creature on the right; then the same for a creature on the left. Also the built-in
+// "bubbleGlow.png" (288 x 222) that flashes behind the bubble.
+void writeBubbleSheet(const Output& out);
+
+// "tipsSpriteSheet.png": 5 tiles of 525 x 75, one above the other: eat, double, bonus,
+// combo, swipe.
+void writeTipsSheet(const Output& out);
+
+// "bgSpriteSheet512.jpg": 15 level backgrounds of 512 x 300, 5 to a row.
+void writeBackgroundSheet(const Output& out);
+// Draws one level background ("tutorial", "country" ... "village", "child's room") into a
+// 512 x 300 area at the origin of `cr`; nothing for an unknown theme.
+void drawBackground(cairo_t* cr, std::string_view theme);
+
+// The pictures the clips of the screens, dialogs and in-game display are made of, one PNG
+// each under images_android/ui/ (the list is in docs/architecture.md).
+void writeUiPictures(const Output& out);
+
+}  // namespace assetgen

@@ -1,0 +1,82 @@
+#include "Text.hpp"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <stdexcept>
+#include <string>
+
+namespace assetgen::Text {
+
+namespace {
+
+std::filesystem::path fontFile;
+
+// FreeType faces must not be shared between threads, so each drawing thread opens its own.
+class ThreadFont {
+ public:
+  ThreadFont() {
+    if (FT_Init_FreeType(&_library) != 0) throw std::runtime_error("cannot start FreeType");
+    if (FT_New_Face(_library, fontFile.c_str(), 0, &_face) != 0)
+      throw std::runtime_error("cannot read the font " + fontFile.string());
+    _cairoFace = cairo_ft_font_face_create_for_ft_face(_face, 0);
+  }
+  ~ThreadFont() {
+    cairo_font_face_destroy(_cairoFace);
+    FT_Done_Face(_face);
+    FT_Done_FreeType(_library);
+  }
+  ThreadFont(const ThreadFont&) = delete;
+  ThreadFont& operator=(const ThreadFont&) = delete;
+
+  cairo_font_face_t* face() const { return _cairoFace; }
+
+ private:
+  FT_Library _library = nullptr;
+  FT_Face _face = nullptr;
+  cairo_font_face_t* _cairoFace = nullptr;
+};
+
+void useFont(cairo_t* cr, double size) {
+  thread_local ThreadFont font;
+  cairo_set_font_face(cr, font.face());
+  cairo_set_font_size(cr, size);
+}
+
+}  // namespace
+
+void setFontFile(const std::filesystem::path& file) { fontFile = file; }
+
+double width(cairo_t* cr, std::string_view text, double size) {
+  cairo_save(cr);
+  useFont(cr, size);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, std::string(text).c_str(), &extents);
+  cairo_restore(cr);
+  return extents.x_advance;
+}
+
+void draw(cairo_t* cr, std::string_view text, double cx, double cy, double size, Rgb fill,
+          Rgb outlineColour, double outline) {
+  std::string line(text);
+  cairo_save(cr);
+  useFont(cr, size);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, line.c_str(), &extents);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing,
+                cy - extents.height / 2 - extents.y_bearing);
+  cairo_text_path(cr, line.c_str());
+  if (outline > 0) {
+    paint::setColor(cr, outlineColour);
+    cairo_set_line_width(cr, outline * 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+  }
+  paint::setColor(cr, fill);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace assetgen::Text

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <string_view>
+
+#include "Paint.hpp"
+
+namespace assetgen {
+
+// Lettering in the game's own face (Comic Neue Bold, the font that is also shipped for the
+// game's texts), loaded from the font file rather than looked up, so every machine draws the
+// same letters. Call Text::setFontFile once before any drawing.
+namespace Text {
+
+void setFontFile(const std::filesystem::path& file);
+
+// Draws `text` centred on (cx, cy) at `size` pixels, filled, with an outline of `outline`
+// pixels around each letter (0 for none).
+void draw(cairo_t* cr, std::string_view text, double cx, double cy, double size, Rgb fill,
+          Rgb outlineColour, double outline);
+
+// Width of `text` at `size` pixels.
+double width(cairo_t* cr, std::string_view text, double size);
+
+}  // namespace Text
+}  // namespace assetgen

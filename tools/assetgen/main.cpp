@@ -1,0 +1,50 @@
+// The asset generator: draws every picture and makes every sound the game loads, into the
+// package folder, the same bytes on every run.
+//
+//   zz_assetgen --package DIR --builtin DIR --sources DIR --fonts DIR [--review DIR]
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "AssetJobs.hpp"
+#include "JobRunner.hpp"
+#include "Text.hpp"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+  assetgen::Output out;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string option = argv[i];
+    fs::path value = argv[i + 1];
+    if (option == "--package") out.package = value;
+    else if (option == "--builtin") out.builtin = value;
+    else if (option == "--sources") out.sources = value;
+    else if (option == "--fonts") out.fonts = value;
+    else if (option == "--review") out.review = value;
+    else {
+      std::cerr << "assetgen: unknown option " << option << '\n';
+      return 2;
+    }
+  }
+  if (out.package.empty() || out.builtin.empty() || out.sources.empty() || out.fonts.empty()) {
+    std::cerr << "usage: zz_assetgen --package DIR --builtin DIR --sources DIR --fonts DIR "
+                 "[--review DIR]\n";
+    return 2;
+  }
+  try {
+    for (const fs::path& dir : {out.images(), out.ui(), out.sounds() / "music",
+                                out.sounds() / "effects", out.package / "fonts", out.builtin})
+      fs::create_directories(dir);
+    if (!out.review.empty()) fs::create_directories(out.review);
+  } catch (const std::exception& e) {
+    std::cerr << "assetgen: " << e.what() << '\n';
+    return 1;
+  }
+  assetgen::Text::setFontFile(out.fonts / "ComicNeue-Bold.otf");
+  unsigned threads = std::max(2u, std::thread::hardware_concurrency());
+  int failures = assetgen::runJobs(assetgen::assetJobs(out), threads);
+  return failures == 0 ? 0 : 1;
+}
