@@ -1,12 +1,13 @@
 // Loading the game's 144 sounds: the whole path (packaged file read, decode, cache events)
-// against SDL_mixer decoding the same files alone, the floor.
+// against SDL_mixer decoding the same files alone, the floor. Both read the sounds the build
+// generated into the package folder.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "lib/core/Record.hpp"
@@ -14,27 +15,24 @@
 #include "platform/audio/MixerAudioDevice.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
-#include "support/Mp3Fixture.hpp"
 
 namespace zz {
 namespace {
 
-constexpr int SOUNDS = 144;
-
-// 144 short tones of 0.3 to 1.7 s, as the game's effects and spoken names are, written once.
-const std::filesystem::path& soundFolder() {
-  static const std::filesystem::path folder = [] {
-    auto dir = std::filesystem::temp_directory_path() / "zz-bench-sounds";
-    std::filesystem::create_directories(dir / "sounds");
-    for (int i = 0; i < SOUNDS; ++i) {
-      auto file = dir / "sounds" / ("s" + std::to_string(i) + ".mp3");
-      if (!std::filesystem::exists(file)) {
-        std::ofstream(file, std::ios::binary) << test::mp3ToneText(300 + 10 * i, 220 + 5 * i);
+// The game's own sounds, as the build generates them into the package folder.
+const std::vector<std::string>& soundFiles() {
+  static const std::vector<std::string> files = [] {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZZ_PACKAGE_DIR "/sounds")) {
+      if (entry.path().extension() == ".mp3") {
+        out.push_back(std::filesystem::relative(entry.path(), ZZ_PACKAGE_DIR).string());
       }
     }
-    return dir;
+    std::sort(out.begin(), out.end());
+    if (out.empty()) throw std::runtime_error("no sounds in " ZZ_PACKAGE_DIR "/sounds: build the assets first");
+    return out;
   }();
-  return folder;
+  return files;
 }
 
 void BM_MixerDecodeAlone(benchmark::State& state) {
@@ -42,10 +40,9 @@ void BM_MixerDecodeAlone(benchmark::State& state) {
   SDL_InitSubSystem(SDL_INIT_AUDIO);
   Mix_Init(MIX_INIT_MP3);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) throw std::runtime_error(Mix_GetError());
-  const auto& dir = soundFolder();
   for (auto _ : state) {
-    for (int i = 0; i < SOUNDS; ++i) {
-      auto file = dir / "sounds" / ("s" + std::to_string(i) + ".mp3");
+    for (const auto& name : soundFiles()) {
+      auto file = std::string(ZZ_PACKAGE_DIR "/") + name;
       Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
       if (!chunk) throw std::runtime_error(Mix_GetError());
       Mix_FreeChunk(chunk);
@@ -54,19 +51,17 @@ void BM_MixerDecodeAlone(benchmark::State& state) {
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  state.SetItemsProcessed(state.iterations() * SOUNDS);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(soundFiles().size()));
 }
 BENCHMARK(BM_MixerDecodeAlone)->Unit(benchmark::kMillisecond);
 
 void BM_SoundsCacheLoadsAll(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  PackagedFiles::setFolder(soundFolder());
+  PackagedFiles::setFolder(ZZ_PACKAGE_DIR);
   HeadlessRuntime rt;
   MixerAudioDevice device(rt.loop());
   auto description = Record::make();
-  for (int i = 0; i < SOUNDS; ++i) {
-    description->set("s" + std::to_string(i), "sounds/s" + std::to_string(i) + ".mp3");
-  }
+  for (const auto& file : soundFiles()) description->set(file, file);
   for (auto _ : state) {
     SoundsCache cache;
     bool loaded = false;
@@ -77,7 +72,7 @@ void BM_SoundsCacheLoadsAll(benchmark::State& state) {
     rt.runUntil([&] { return loaded; }, 1000);
     if (!loaded) throw std::runtime_error("the sounds did not load");
   }
-  state.SetItemsProcessed(state.iterations() * SOUNDS);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(soundFiles().size()));
 }
 BENCHMARK(BM_SoundsCacheLoadsAll)->Unit(benchmark::kMillisecond);
 
