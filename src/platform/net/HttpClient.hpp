@@ -7,8 +7,8 @@
 // are always verified.
 //
 // While a client lives it serves the "http" and "https" addresses of every URLLoader (see
-// URLTransport.hpp); the backend makes one next to its runtime, and it must end before that
-// runtime does.
+// URLTransport.hpp); the backend makes one (one at a time) next to its runtime, and it must
+// end before that runtime does.
 
 #include <cstddef>
 #include <memory>
