@@ -1,6 +1,7 @@
 #include "app/pz.hpp"
 
 #include "app/BuildSettings.hpp"
+#include "platform/display/DisplayObject.hpp"
 
 namespace zz::pz {
 
@@ -24,5 +25,9 @@ std::array<TipFrame, 5> TIP_FRAMES{{{"eat", 1, 0, 2},
                                     {"bonus", 3, 0, 3},
                                     {"combo", 4, 0, 1},
                                     {"double", 2, 0, 1}}};
+
+void cacheIt(DisplayObject& object) {
+  if constexpr (PLATFORM == "android") object.setCacheAsBitmap(true);
+}
 
 }  // namespace zz::pz

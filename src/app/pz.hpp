@@ -15,8 +15,11 @@
 #include <span>
 #include <string_view>
 
+#include "platform/display/ColorTransform.hpp"
+
 namespace zz {
 
+class DisplayObject;
 class pzManager;
 
 namespace pz {
@@ -309,6 +312,13 @@ inline constexpr int ZIB_INTRO_X = 608;
 inline constexpr int ZIB_INTRO_Y = 150;
 inline constexpr int ZIB_TOUCH_X = 49;  // the creature's touch area
 inline constexpr int ZIB_TOUCH_Y = 75;
+inline constexpr ColorTransform TINT_NONE{};
+// The creature's red flush during a swap jump.
+inline constexpr ColorTransform TINT_ZIB_RED{.redMultiplier = 1,
+                                             .greenMultiplier = 0.4,
+                                             .blueMultiplier = 0.2,
+                                             .alphaMultiplier = 1,
+                                             .redOffset = 255};
 
 // ---- Bubble ----------------------------------------------------------------------------------
 
@@ -357,6 +367,10 @@ inline constexpr int TIP_HEIGHT = 75;
 constexpr double dist2(double x1, double y1, double x2, double y2) {
   return (x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2);
 }
+
+// A rendering hint for an object that seldom changes, also under scaling and rotation: marks
+// it for bitmap caching on the platform that wants it ("android"); changes nothing drawn.
+void cacheIt(DisplayObject& object);
 
 }  // namespace pz
 }  // namespace zz

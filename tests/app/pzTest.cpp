@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/pz.hpp"
+#include "platform/display/Shape.hpp"
 
 namespace zz {
 namespace {
@@ -118,6 +119,28 @@ TEST(pzLookup, FindsByNameGivesNullOtherwiseAndLeavesTipCountersMutable) {
   combo->showCount = 0;
   EXPECT_EQ(pz::TIP_FRAMES[0].name, "eat") << "tips are offered in table order";
   EXPECT_EQ(pz::TIP_FRAMES[4].name, "double");
+}
+
+TEST(pzTints, TheSwapFlushTurnsAnyPixelRedAndTheNeutralTintChangesNothing) {
+  std::uint8_t white[4] = {255, 255, 255, 255};
+  pz::TINT_ZIB_RED.apply(white);
+  EXPECT_EQ(white[0], 255);
+  EXPECT_EQ(white[1], 102) << "green times 0.4";
+  EXPECT_EQ(white[2], 51) << "blue times 0.2";
+  EXPECT_EQ(white[3], 255);
+  std::uint8_t black[4] = {0, 0, 0, 200};
+  pz::TINT_ZIB_RED.apply(black);
+  EXPECT_EQ(black[0], 255) << "red gains 255";
+  EXPECT_EQ(black[1], 0);
+  EXPECT_EQ(black[3], 200);
+  EXPECT_TRUE(pz::TINT_NONE.isIdentity());
+}
+
+TEST(pzCacheIt, MarksTheObjectForBitmapCaching) {
+  Shape shape;
+  ASSERT_FALSE(shape.cacheAsBitmap());
+  pz::cacheIt(shape);
+  EXPECT_TRUE(shape.cacheAsBitmap()) << "the platform is android";
 }
 
 TEST(pzLinks, EveryKeyHasAnAddressFromTheBuildSettings) {

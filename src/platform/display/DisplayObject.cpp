@@ -1,0 +1,140 @@
+#include "platform/display/DisplayObject.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace zz {
+
+LiveList<DisplayObject>& DisplayObject::live() {
+  static LiveList<DisplayObject> list;
+  return list;
+}
+
+DisplayObject::DisplayObject() : _serial(live().join(this)) {}
+
+DisplayObject::~DisplayObject() { live().leave(_serial); }
+
+void DisplayObject::setRotation(double degrees) {
+  if (!std::isfinite(degrees)) return;
+  degrees = std::fmod(degrees, 360.0);
+  if (degrees > 180) degrees -= 360;
+  if (degrees < -180) degrees += 360;
+  _rotation = degrees;
+}
+
+double DisplayObject::width() const { return getBounds(_parent).width; }
+double DisplayObject::height() const { return getBounds(_parent).height; }
+
+void DisplayObject::setWidth(double w) {
+  double own = localBounds().width;
+  if (own > 0) _scaleX = w / own * (_scaleX < 0 ? -1 : 1);
+}
+
+void DisplayObject::setHeight(double h) {
+  double own = localBounds().height;
+  if (own > 0) _scaleY = h / own * (_scaleY < 0 ? -1 : 1);
+}
+
+Stage* DisplayObject::stage() const {
+  const DisplayObject* root = this;
+  while (root->_parent) root = root->_parent;
+  return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root));
+}
+
+void DisplayObject::removeFromParent() {
+  if (_parent) _parent->removeChild(*this);
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+  Matrix m = localMatrix();
+  for (const DisplayObject* p = _parent; p; p = p->_parent) m = p->localMatrix() * m;
+  return m;
+}
+
+Point DisplayObject::globalToLocal(Point p) const {
+  Matrix inv;
+  if (!concatenatedMatrix().invert(inv)) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    return {inf, inf};
+  }
+  return inv.apply(p);
+}
+
+Rectangle DisplayObject::localBounds() const { return {}; }
+
+Rectangle DisplayObject::getBounds(const DisplayObject* space) const {
+  Matrix toSpace = concatenatedMatrix();
+  if (space) {
+    Matrix inv;
+    if (!space->concatenatedMatrix().invert(inv)) return {};
+    toSpace = inv * toSpace;
+  }
+  return boundsThrough(toSpace);
+}
+
+Rectangle DisplayObject::boundsThrough(const Matrix& m) const {
+  Rectangle own = localBounds();
+  if (own.empty()) return {};
+  Point corners[] = {{own.x, own.y}, {own.right(), own.y}, {own.x, own.bottom()},
+                     {own.right(), own.bottom()}};
+  double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
+  for (Point c : corners) {
+    Point q = m.apply(c);
+    l = std::min(l, q.x);
+    t = std::min(t, q.y);
+    r = std::max(r, q.x);
+    b = std::max(b, q.y);
+  }
+  return {l, t, r - l, b - t};
+}
+
+bool DisplayObject::hitFromParent(Point parentPoint) const {
+  Matrix inv;
+  return _visible && localMatrix().invert(inv) && hitLocal(inv.apply(parentPoint));
+}
+
+bool DisplayObject::hitLocal(Point local) const {
+  return localBounds().contains(local.x, local.y);
+}
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY) const {
+  return hitLocal(globalToLocal({stageX, stageY}));
+}
+
+DisplayObject* DisplayObject::tapTarget(Point stagePoint) {
+  if (!_visible || !_mouseEnabled) return nullptr;
+  return hitLocal(globalToLocal(stagePoint)) ? this : nullptr;
+}
+
+void DisplayObject::dispatchDisplayEvent(const DisplayEvent& event) {
+  Event& e = const_cast<DisplayEvent&>(event);
+  setTarget(e, this);
+  std::vector<DisplayObject*> path;  // ancestors, nearest first
+  for (DisplayObject* p = _parent; p; p = p->_parent) path.push_back(p);
+  for (auto it = path.rbegin(); it != path.rend() && !event.propagationStopped(); ++it)
+    (*it)->deliver(e, true);
+  if (!event.propagationStopped()) deliver(e, false);
+  if (!event.bubbles()) return;
+  for (auto* p : path) {
+    if (event.propagationStopped()) return;
+    p->deliver(e, false);
+  }
+}
+
+void DisplayObject::startDrag() { startTouchDrag(0); }
+void DisplayObject::stopDrag() { stopTouchDrag(0); }
+
+void DisplayObject::startTouchDrag(int touchPointID) {
+  if (Stage* s = stage()) s->startDragging(*this, touchPointID);
+}
+
+void DisplayObject::stopTouchDrag(int touchPointID) {
+  if (Stage* s = stage()) s->stopDragging(*this, touchPointID);
+}
+
+}  // namespace zz

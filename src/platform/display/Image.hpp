@@ -1,0 +1,65 @@
+#pragma once
+// Pixels in memory: width × height straight-alpha RGBA, 4 bytes a pixel in the order R, G, B,
+// A. Every change of the pixels raises `version`, which renderers compare to refresh what they
+// made from the image. A disposed image has no pixels and a size of 0 × 0; drawing from or
+// into it does nothing.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "lib/core/Object.hpp"
+#include "platform/display/Rectangle.hpp"
+
+namespace zz {
+
+class Image;
+using ImagePtr = std::shared_ptr<Image>;
+
+class Image : public Object {
+ public:
+  // A new image filled with `argb` (0xAARRGGBB; fully transparent by default). A size below
+  // 1 or above 8192 is a programming error (std::invalid_argument).
+  Image(int width, int height, std::uint32_t argb = 0);
+  static ImagePtr make(int width, int height, std::uint32_t argb = 0) {
+    return std::make_shared<Image>(width, height, argb);
+  }
+
+  // Names this image for as long as the process runs (addresses get reused, ids do not).
+  std::uint64_t id() const { return _id; }
+  int width() const { return _width; }
+  int height() const { return _height; }
+  std::uint64_t version() const { return _version; }
+  bool disposed() const { return _pixels.empty(); }
+
+  // The pixel as 0xAARRGGBB; 0 outside the image.
+  std::uint32_t getPixel32(int x, int y) const;
+  void setPixel32(int x, int y, std::uint32_t argb);
+  void fillRect(const Rectangle& rect, std::uint32_t argb);
+
+  // Copies the rectangle `from` of `source` to (destX, destY) of this image, replacing the
+  // pixels, alpha included (no blending). Parts outside either image are clipped away.
+  void copyPixels(const Image& source, const Rectangle& from, int destX, int destY);
+
+  // An independent copy with the same pixels.
+  ImagePtr clone() const;
+  // Frees the pixels at once.
+  void dispose();
+  // Asks the system to take back memory that disposed images left free in the process
+  // (after a batch of disposals; it costs a walk over the heap).
+  static void reclaimMemory();
+
+  const std::uint8_t* data() const { return _pixels.data(); }
+  // Direct writes; call `touch` afterwards so that renderers see them.
+  std::uint8_t* mutableData() { return _pixels.data(); }
+  void touch() { ++_version; }
+
+ private:
+  int _width;
+  int _height;
+  std::vector<std::uint8_t> _pixels;
+  std::uint64_t _version = 1;
+  std::uint64_t _id;
+};
+
+}  // namespace zz

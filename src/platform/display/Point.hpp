@@ -1,0 +1,12 @@
+#pragma once
+// A point or a vector of the display's coordinate spaces (logical pixels, y downwards).
+
+namespace zz {
+
+struct Point {
+  double x = 0;
+  double y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+}  // namespace zz

@@ -1,0 +1,212 @@
+#include "platform/sdl/Renderer.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <numbers>
+#include <tuple>
+#include <vector>
+
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/Trace.hpp"
+
+namespace zz {
+
+namespace {
+
+struct Texture {
+  SDL_Texture* texture = nullptr;
+  std::uint64_t version = 0;
+  bool used = false;
+  bool opaque = false;  // every pixel opaque: drawn without blending when not faded
+};
+
+bool allOpaque(const std::uint8_t* px, std::size_t bytes) {
+  for (std::size_t i = 3; i < bytes; i += 4)
+    if (px[i] != 255) return false;
+  return true;
+}
+
+// A colour transform as a key: its eight numbers.
+using TintKey = std::tuple<std::uint64_t, std::uint64_t, std::array<double, 8>>;
+std::array<double, 8> numbers(const ColorTransform& c) {
+  return {c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier,
+          c.redOffset,     c.greenOffset,     c.blueOffset,     c.alphaOffset};
+}
+
+std::uint8_t byte(double unit) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0, 1.0) * 255));
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  SDL_Renderer* sdl;
+  std::map<std::uint64_t, Texture> plain;  // by image id
+  std::map<TintKey, Texture> tinted;       // by image id, version and transform
+
+  SDL_Texture* upload(const Image& img, const std::uint8_t* pixels, Texture& slot) {
+    if (!slot.texture) {
+      slot.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       img.width(), img.height());
+      if (!slot.texture) {
+        trace(std::string("ERROR - texture: ") + SDL_GetError());
+        return nullptr;
+      }
+    }
+    SDL_UpdateTexture(slot.texture, nullptr, pixels, img.width() * 4);
+    slot.opaque = allOpaque(pixels, std::size_t(img.width()) * img.height() * 4);
+    return slot.texture;
+  }
+
+  SDL_Texture* plainTexture(const Image& img, const Texture*& found) {
+    Texture& slot = plain[img.id()];
+    found = &slot;
+    slot.used = true;
+    if (slot.texture && slot.version == img.version()) return slot.texture;
+    int w = 0, h = 0;
+    if (slot.texture) SDL_QueryTexture(slot.texture, nullptr, nullptr, &w, &h);
+    if (slot.texture && (w != img.width() || h != img.height())) {
+      SDL_DestroyTexture(slot.texture);
+      slot.texture = nullptr;
+    }
+    slot.version = img.version();
+    return upload(img, img.data(), slot);
+  }
+
+  SDL_Texture* tintedTexture(const Image& img, const ColorTransform& ct, const Texture*& found) {
+    Texture& slot = tinted[{img.id(), img.version(), numbers(ct)}];
+    found = &slot;
+    slot.used = true;
+    if (slot.texture) return slot.texture;
+    std::vector<std::uint8_t> px(img.data(), img.data() + std::size_t(img.width()) * img.height() * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) ct.apply(&px[i]);
+    return upload(img, px.data(), slot);
+  }
+
+  template <class Cache>
+  static void sweep(Cache& cache) {
+    for (auto it = cache.begin(); it != cache.end();) it = release(it->second) ? cache.erase(it) : std::next(it);
+  }
+  void sweep() {
+    sweep(plain);
+    sweep(tinted);
+  }
+  static bool release(Texture& t) {
+    if (t.used) {
+      t.used = false;
+      return false;
+    }
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    return true;
+  }
+
+  void drawTree(DisplayObject& obj, const Matrix& parent, double parentAlpha,
+                const ColorTransform& parentColor) {
+    if (!obj.visible()) return;
+    double alpha = parentAlpha * obj.alpha();
+    if (alpha <= 0) return;
+    Matrix m = parent * obj.localMatrix();
+    ColorTransform color = parentColor.concat(obj.colorTransform());
+    DisplayObject::Content c = obj.content();
+    if (c.image && !c.image->disposed()) drawImage(c, m, alpha, color);
+    if (auto* box = dynamic_cast<DisplayObjectContainer*>(&obj)) {
+      auto children = box->children();  // a copy: drawing must not see the list change
+      for (const auto& child : children) drawTree(*child, m, alpha, color);
+    }
+  }
+
+  void drawImage(const DisplayObject::Content& c, const Matrix& m, double alpha,
+                 const ColorTransform& color) {
+    const Image& img = *c.image;
+    // Image pixels onto the content rectangle, then into the screen.
+    Matrix toRect{c.rect.width / img.width(), 0, 0, c.rect.height / img.height(), c.rect.x, c.rect.y};
+    Matrix full = m * toRect;
+    // A position or scale gone bad (NaN, infinity) draws nothing rather than garbage.
+    for (double v : {full.a, full.b, full.c, full.d, full.tx, full.ty})
+      if (!std::isfinite(v)) return;
+    SDL_Texture* tex;
+    const Texture* slot;
+    double alphaMod = alpha;
+    if (color.isPlainModulation()) {
+      tex = plainTexture(img, slot);
+      if (!tex) return;
+      SDL_SetTextureColorMod(tex, byte(color.redMultiplier), byte(color.greenMultiplier),
+                             byte(color.blueMultiplier));
+      alphaMod *= color.alphaMultiplier;
+    } else {
+      tex = tintedTexture(img, color, slot);
+      if (!tex) return;
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+    }
+    Uint8 a = byte(alphaMod);
+    SDL_SetTextureAlphaMod(tex, a);
+    // Blending costs the software renderer most of its time; opaque art needs none.
+    SDL_SetTextureBlendMode(tex, slot->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, c.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (full.shears()) {
+      drawGeometry(tex, img, full);
+    } else {
+      drawCopy(tex, img, full);
+    }
+  }
+
+  // The transform as scale, an optional horizontal flip, and a rotation about the origin.
+  void drawCopy(SDL_Texture* tex, const Image& img, const Matrix& m) {
+    bool flip = m.determinant() < 0;
+    // With a flip the x axis is mirrored: take the rotation from the negated first column.
+    double ax = flip ? -m.a : m.a, bx = flip ? -m.b : m.b;
+    double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    double angle = std::atan2(bx, ax) * 180 / std::numbers::pi;
+    if (std::abs(angle) < 1e-9) angle = 0;
+    double w = img.width() * sx, h = img.height() * sy;
+    SDL_FRect dst{static_cast<float>(flip ? m.tx - w : m.tx), static_cast<float>(m.ty),
+                  static_cast<float>(w), static_cast<float>(h)};
+    SDL_FPoint centre{static_cast<float>(flip ? w : 0), 0};
+    if (angle == 0 && !flip) {
+      SDL_RenderCopyF(sdl, tex, nullptr, &dst);
+    } else {
+      SDL_RenderCopyExF(sdl, tex, nullptr, &dst, angle, &centre,
+                        flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+  }
+
+  void drawGeometry(SDL_Texture* tex, const Image& img, const Matrix& m) {
+    Uint8 r, g, b, a;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    SDL_Color tint{r, g, b, a};
+    auto corner = [&](double u, double v) {
+      Point p = m.apply({u * img.width(), v * img.height()});
+      return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, tint,
+                        {static_cast<float>(u), static_cast<float>(v)}};
+    };
+    SDL_Vertex v[4] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(sdl, tex, v, 4, idx, 6);
+  }
+};
+
+Renderer::Renderer(SDL_Renderer* renderer) : _impl(std::make_unique<Impl>()) { _impl->sdl = renderer; }
+
+Renderer::~Renderer() {
+  for (auto& [id, t] : _impl->plain) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : _impl->tinted) SDL_DestroyTexture(t.texture);
+}
+
+void Renderer::draw(Stage& stage) {
+  SDL_SetRenderDrawColor(_impl->sdl, 0, 0, 0, 255);
+  SDL_RenderClear(_impl->sdl);
+  _impl->drawTree(stage, Matrix{}, 1, ColorTransform{});
+  _impl->sweep();
+}
+
+std::size_t Renderer::textureCount() const { return _impl->plain.size(); }
+std::size_t Renderer::tintedCount() const { return _impl->tinted.size(); }
+
+}  // namespace zz

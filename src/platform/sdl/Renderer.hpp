@@ -1,0 +1,38 @@
+#pragma once
+// Draws a display tree with an SDL renderer at the stage's logical size. Each image gets a
+// texture, refreshed when the image's version changes; a bitmap goes through one textured
+// copy from its composed transform (scale, mirroring, rotation), and only a transform that
+// shears goes through general geometry. Smoothing is the texture's scale mode. A colour
+// transform of multipliers in [0, 1] rides on the texture's colour and alpha modulation; any
+// other (offsets, negative multipliers) draws a copy recoloured on the CPU, kept per image
+// version and transform. Textures not used by a frame are dropped after it.
+
+#include <cstdint>
+#include <memory>
+
+struct SDL_Renderer;
+
+namespace zz {
+
+class Stage;
+
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* renderer);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Clears to black and draws the stage (not presented: the caller presents or reads back).
+  void draw(Stage& stage);
+
+  // Textures held after the last frame: plain ones and recoloured ones.
+  std::size_t textureCount() const;
+  std::size_t tintedCount() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace zz

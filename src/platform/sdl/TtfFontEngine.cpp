@@ -1,0 +1,86 @@
+#include "platform/sdl/TtfFontEngine.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/runtime/PackagedFiles.hpp"
+#include "platform/sdl/ImageCodec.hpp"
+#include "platform/runtime/Trace.hpp"
+
+namespace zz {
+
+namespace {
+const char* fileName(bool bold) { return bold ? "ComicNeue-Bold.otf" : "ComicNeue-Regular.otf"; }
+// Debian's fonts-comic-neue, for builds whose package folder has no font yet.
+constexpr const char* SYSTEM_FOLDER = "/usr/share/fonts/opentype/comic-neue/";
+}  // namespace
+
+TtfFontEngine::TtfFontEngine() = default;
+
+TtfFontEngine::~TtfFontEngine() {
+  for (auto& [key, f] : _fonts)
+    if (f) TTF_CloseFont(f);
+}
+
+std::string TtfFontEngine::fontPath(bool bold) {
+  std::error_code ec;
+  if (auto packaged = PackagedFiles::packagePath(std::string("fonts/") + fileName(bold));
+      packaged && std::filesystem::exists(*packaged, ec))
+    return packaged->string();
+  std::string system = std::string(SYSTEM_FOLDER) + fileName(bold);
+  return std::filesystem::exists(system, ec) ? system : std::string();
+}
+
+TTF_Font* TtfFontEngine::font(const TextFormat& format) {
+  int px = std::clamp(static_cast<int>(std::lround(format.size)), 1, 500);
+  auto key = std::make_pair(format.bold, px);
+  auto it = _fonts.find(key);
+  if (it != _fonts.end()) return it->second;
+  std::string path = fontPath(format.bold);
+  TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
+  if (!f && !_reported) {
+    _reported = true;
+    trace(std::string("ERROR - font ") + fileName(format.bold) + " not found: text is not drawn");
+  }
+  _fonts[key] = f;
+  return f;
+}
+
+FontEngine::Size TtfFontEngine::measure(const std::string& text, const TextFormat& format) {
+  TTF_Font* f = font(format);
+  if (!f || text.empty()) return {};
+  Size size;
+  std::istringstream lines(text);
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    int w = 0, h = 0;
+    if (!line.empty()) TTF_SizeUTF8(f, line.c_str(), &w, &h);
+    size.width = std::max(size.width, static_cast<double>(w));
+    ++count;
+  }
+  size.height = static_cast<double>(count) * TTF_FontLineSkip(f);
+  return size;
+}
+
+ImagePtr TtfFontEngine::render(const std::string& text, const TextFormat& format) {
+  TTF_Font* f = font(format);
+  if (!f || text.empty()) return nullptr;
+  TTF_SetFontWrappedAlign(f, format.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                             : format.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                : TTF_WRAPPED_ALIGN_LEFT);
+  SDL_Color c{static_cast<Uint8>(format.color >> 16), static_cast<Uint8>(format.color >> 8),
+              static_cast<Uint8>(format.color), 255};
+  SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, 0);
+  if (!drawn) return nullptr;
+  ImagePtr img = ImageCodec::fromSurface(drawn);
+  SDL_FreeSurface(drawn);
+  return img;
+}
+
+}  // namespace zz

@@ -1,0 +1,36 @@
+#pragma once
+// Text measured and drawn with SDL_ttf in the game's font (Comic Neue, regular and bold). The
+// font files are read from the package folder ("fonts/"), or from the system's font folder
+// where the package has none yet. A missing font is written to the debug log once; text then
+// has no size and draws nothing. Every font name draws in Comic Neue: it is the game's only
+// font. Needs SdlLibraries held while it lives.
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/display/FontEngine.hpp"
+
+struct _TTF_Font;
+
+namespace zz {
+
+class TtfFontEngine : public FontEngine {
+ public:
+  TtfFontEngine();
+  ~TtfFontEngine() override;
+
+  Size measure(const std::string& text, const TextFormat& format) override;
+  ImagePtr render(const std::string& text, const TextFormat& format) override;
+
+  // Where the font of that weight is found; empty when nowhere.
+  static std::string fontPath(bool bold);
+
+ private:
+  _TTF_Font* font(const TextFormat& format);
+
+  std::map<std::pair<bool, int>, _TTF_Font*> _fonts;  // by bold and pixel size
+  bool _reported = false;
+};
+
+}  // namespace zz

@@ -1,0 +1,94 @@
+#include "platform/sdl/Window.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/display/FontEngine.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Trace.hpp"
+#include "platform/sdl/EventPump.hpp"
+#include "platform/sdl/Renderer.hpp"
+#include "platform/sdl/SdlLibraries.hpp"
+#include "platform/sdl/TtfFontEngine.hpp"
+
+namespace zz {
+
+namespace {
+// With nothing scheduled the loop still looks at the window now and then.
+constexpr double MAX_WAIT_MS = 250;
+}  // namespace
+
+struct Window::Impl {
+  SdlLibraries libraries{false};
+  Stage& stage;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<EventPump> pump;
+  bool running = false;
+  std::uint64_t drawnFrame = ~std::uint64_t{0};
+  std::shared_ptr<FontEngine> previousFonts;
+
+  explicit Impl(Stage& s) : stage(s) {}
+  ~Impl() {
+    FontEngine::install(std::move(previousFonts));
+    renderer.reset();
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (window) SDL_DestroyWindow(window);
+  }
+};
+
+Window::Window(const std::string& title, Stage& stage) : _impl(std::make_unique<Impl>(stage)) {
+  _impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   Stage::WIDTH, Stage::HEIGHT, SDL_WINDOW_RESIZABLE);
+  if (!_impl->window) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+  _impl->sdl = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_ACCELERATED);
+  if (!_impl->sdl) {
+    trace(std::string("WARNING - no accelerated renderer (") + SDL_GetError() + "): drawing in software");
+    _impl->sdl = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!_impl->sdl) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+  SDL_RenderSetLogicalSize(_impl->sdl, Stage::WIDTH, Stage::HEIGHT);
+  _impl->renderer = std::make_unique<Renderer>(_impl->sdl);
+  _impl->pump = std::make_unique<EventPump>(_impl->sdl, stage);
+  _impl->previousFonts = FontEngine::install(std::make_shared<TtfFontEngine>());
+}
+
+Window::~Window() = default;
+
+void Window::quit() { _impl->running = false; }
+
+void Window::run(Runtime& runtime) {
+  Impl& w = *_impl;
+  w.running = true;
+  runtime.loop().setHooks({
+      [&w] {
+        if (!w.pump->pump()) w.running = false;
+      },
+      [&w] {
+        // A new picture once per display frame, or when the window was uncovered.
+        bool exposed = w.pump->takeExposed();
+        if (!exposed && w.stage.frameCount() == w.drawnFrame) return;
+        w.drawnFrame = w.stage.frameCount();
+        w.renderer->draw(w.stage);
+        SDL_RenderPresent(w.sdl);
+      },
+      [] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);  // safe from any thread
+      },
+  });
+  while (w.running) {
+    runtime.loop().iterate(runtime.clock().now());
+    if (!w.running) break;
+    double wait = runtime.loop().msUntilNextDue(runtime.clock().now()).value_or(MAX_WAIT_MS);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp(std::ceil(wait), 0.0, MAX_WAIT_MS)));
+  }
+}
+
+}  // namespace zz

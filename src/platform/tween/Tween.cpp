@@ -1,0 +1,281 @@
+#include "platform/tween/Tween.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "lib/core/Function.hpp"
+#include "platform/display/DisplayObject.hpp"
+#include "platform/runtime/FrameTicker.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Trace.hpp"
+#include "platform/tween/TweenEngine.hpp"
+
+namespace zz {
+
+namespace {
+bool isControl(std::string_view key) {
+  return std::find(Tween::CONTROL_PARAMS.begin(), Tween::CONTROL_PARAMS.end(), key) !=
+         Tween::CONTROL_PARAMS.end();
+}
+bool isPath(std::string_view key) { return key == "bezier" || key == "bezierThrough"; }
+double mix(double a, double b, double t) { return a + (b - a) * t; }
+ColorTransform mixColor(const ColorTransform& a, const ColorTransform& b, double t) {
+  return {mix(a.redMultiplier, b.redMultiplier, t),   mix(a.greenMultiplier, b.greenMultiplier, t),
+          mix(a.blueMultiplier, b.blueMultiplier, t), mix(a.alphaMultiplier, b.alphaMultiplier, t),
+          mix(a.redOffset, b.redOffset, t),           mix(a.greenOffset, b.greenOffset, t),
+          mix(a.blueOffset, b.blueOffset, t),         mix(a.alphaOffset, b.alphaOffset, t)};
+}
+}  // namespace
+
+void Tween::Callback::operator()() const {
+  if (!fn.isCallable()) return;
+  if (args.isList()) {
+    const auto& list = *args.asList();
+    (*fn.asCallable())(Function::Args(list.data(), list.size()));
+  } else {
+    fn.asCallable()->call({});
+  }
+}
+
+double Tween::nowMs() const { return Runtime::current().clock().now(); }
+
+TweenPtr Tween::to(const ObjectPtr& target, double seconds, const Record& params) {
+  TweenEngine& engine = TweenEngine::current();
+  auto t = std::make_shared<Tween>();
+  t->_target = target;
+  t->_hasTarget = true;
+  double unit = params.get("useFrames").truthy() ? FrameTicker::FRAME_MS : 1000;
+  t->_durationMs = std::isfinite(seconds) ? std::max(0.0, seconds) * unit : 0;
+  double delay = params.get("delay").toNumber();
+  t->_delayMs = std::isfinite(delay) ? std::max(0.0, delay) * unit : 0;
+  t->configure(params);
+  engine.add(t);
+  t->start(params.get("paused").truthy());
+  return t;
+}
+
+TweenPtr Tween::delayedCall(double seconds, std::function<void()> fn) {
+  TweenEngine& engine = TweenEngine::current();
+  auto t = std::make_shared<Tween>();
+  t->_delayMs = std::isfinite(seconds) ? std::max(0.0, seconds) * 1000 : 0;
+  t->_call = std::move(fn);
+  engine.add(t);
+  t->start(false);
+  return t;
+}
+
+void Tween::configure(const Record& params) {
+  _onInit = {params.get("onInit"), params.get("onInitParams")};
+  _onStart = {params.get("onStart"), params.get("onStartParams")};
+  _onUpdate = {params.get("onUpdate"), params.get("onUpdateParams")};
+  _onComplete = {params.get("onComplete"), params.get("onCompleteParams")};
+  _onError = {params.get("onError"), Value()};
+  Value overwrite = params.get("overwrite");
+  _overwrite = overwrite.isUnset() ||
+               (overwrite.truthy() && !(overwrite.isText() && overwrite.asText() == "none"));
+  Value ease = params.get("ease");
+  if (ease.isText()) {
+    if (Ease::Fn fn = Ease::byName(ease.asText())) _easeFn = fn;
+    else trace("WARNING - unknown ease '" + ease.asText() + "': the default is used");
+  } else if (ease.isCallable()) {
+    _ease = ease;
+  }
+  for (const auto& [key, value] : params) {
+    if (isControl(key) || isPath(key)) continue;
+    if (key == "tint") {
+      if (value.isNull()) _untint = true;
+      else _tintColor = static_cast<std::uint32_t>(value.toNumber());
+      continue;
+    }
+    _pending.push_back({key, value.toNumber(), {}});
+  }
+  for (std::string_view kind : {"bezier", "bezierThrough"}) {
+    Value points = params.get(kind);
+    if (!points.isList() || points.asList()->empty()) continue;
+    const auto& list = *points.asList();
+    // Every property named in the last record gets a path through the others' values.
+    const Value& last = list.back();
+    if (!last.isRecord()) continue;
+    for (const auto& field : *last.asRecord()) {
+      const std::string& name = field.first;
+      std::vector<double> inner;
+      for (std::size_t i = 0; i + 1 < list.size(); ++i)
+        if (list[i].isRecord() && list[i].asRecord()->has(name))
+          inner.push_back(list[i].asRecord()->get(name).toNumber());
+      TweenPath path = kind == "bezier" ? TweenPath::bezier(std::move(inner))
+                                        : TweenPath::through(std::move(inner));
+      std::erase_if(_pending, [&](const Pending& p) { return p.name == name; });
+      _pending.push_back({name, field.second.toNumber(), std::move(path)});
+    }
+  }
+}
+
+void Tween::start(bool paused) {
+  if (paused) {
+    _paused = true;
+    _heldMs = _delayMs;
+  } else if (_delayMs <= 0) {
+    begin();
+  } else {
+    _dueMs = nowMs() + _delayMs;
+    scheduleNext();
+  }
+}
+
+void Tween::scheduleNext() {
+  std::weak_ptr<Tween> weak = std::static_pointer_cast<Tween>(shared_from_this());
+  bool waiting = _state == State::Waiting;
+  _next = DelayedCall::at(waiting ? _dueMs : _startMs + _durationMs, [weak, waiting] {
+    if (auto t = weak.lock()) waiting ? t->begin() : t->finish();
+  });
+}
+
+void Tween::begin() {
+  if (_state != State::Waiting) return;
+  if (targetGone()) return end();
+  _state = State::Running;
+  _startMs = nowMs();
+  _heldMs = 0;
+  if (_call) return finish();
+  _onInit();
+  if (auto target = _target.lock()) {
+    for (auto& p : _pending) {
+      std::string why;
+      auto access = NumericProperty::of(*target, p.name, why);
+      if (access && std::isnan(p.end)) {
+        why = "the target value of '" + p.name + "' is not a number";
+        access.reset();
+      }
+      if (!access) {
+        if (_onError.fn.isCallable()) _onError.fn.asCallable()->call({why});
+        else trace("WARNING - tween: " + why);
+        continue;
+      }
+      double start = access->get();
+      _tracks.push_back({p.name, std::move(*access), start, p.end, std::move(p.path)});
+    }
+    if (auto* d = dynamic_cast<DisplayObject*>(target.get()); d && (_tintColor || _untint))
+      _tint = Tint{d->colorTransform(), _tintColor ? ColorTransform::tint(*_tintColor) : ColorTransform{}};
+  }
+  _pending.clear();
+  if (_overwrite) {
+    auto others = TweenEngine::current().tweens();  // taking away may kill some
+    for (const auto& other : others)
+      if (other.get() != this) other->takeAway(*this);
+  }
+  _onStart();
+  if (_state != State::Running || _paused) return;  // onStart killed or paused it
+  if (_durationMs <= 0) return finish();
+  render(0);
+  if (_state == State::Running && !_paused) scheduleNext();
+}
+
+void Tween::finish() {
+  if (_state != State::Running) return;
+  if (_call) {
+    end();
+    _call();
+    return;
+  }
+  render(1);
+  if (_state == State::Done) return;  // the object was gone
+  end();
+  _onComplete();
+}
+
+void Tween::render(double progress) {
+  auto target = _target.lock();  // the accessors point into it: keep it alive meanwhile
+  if (_hasTarget && !target) return end();
+  double t = _ease.isCallable() ? _ease.asCallable()->call({progress}).toNumber() : _easeFn(progress);
+  if (progress >= 1) t = 1;
+  for (auto& track : _tracks) track.access.set(track.path.at(track.start, track.end, t));
+  if (_tint) {
+    if (auto* d = dynamic_cast<DisplayObject*>(target.get()))
+      d->setColorTransform(mixColor(_tint->from, _tint->to, t));
+  }
+  _onUpdate();
+}
+
+void Tween::takeAway(const Tween& newcomer) {
+  if (_state != State::Running || !_hasTarget || _target.lock() != newcomer._target.lock()) return;
+  std::erase_if(_tracks, [&](const Track& mine) {
+    return std::any_of(newcomer._tracks.begin(), newcomer._tracks.end(),
+                       [&](const Track& theirs) { return theirs.name == mine.name; });
+  });
+  if (newcomer._tint) _tint.reset();
+  if (_tracks.empty() && !_tint) kill();
+}
+
+bool Tween::targetGone() const { return _hasTarget && _target.expired(); }
+
+void Tween::end() {
+  _state = State::Done;
+  _next.cancel();
+  TweenEngine::current().remove(this);
+}
+
+void Tween::pause() {
+  if (_paused || _state == State::Done) return;
+  _paused = true;
+  _next.cancel();
+  double now = nowMs();
+  // What is left of the delay, or how far the motion has come.
+  _heldMs = _state == State::Waiting ? std::max(0.0, _dueMs - now) : now - _startMs;
+}
+
+void Tween::resume() {
+  if (!_paused || _state == State::Done) return;
+  _paused = false;
+  double now = nowMs();
+  if (_state == State::Waiting) _dueMs = now + _heldMs;
+  else _startMs = now - _heldMs;
+  scheduleNext();
+}
+
+void Tween::kill() {
+  if (_state == State::Done) return;
+  end();
+}
+
+void Tween::killTweensOf(const Object& target, std::span<const std::string> properties) {
+  for (const auto& t : tweensOf(target)) {
+    if (properties.empty()) {
+      t->kill();
+      continue;
+    }
+    auto named = [&](std::string_view name) {
+      return std::find(properties.begin(), properties.end(), name) != properties.end();
+    };
+    auto onPath = [&](const TweenPath& path, std::string_view name) {
+      return named(name) || (named("bezier") && path.kind() == TweenPath::Kind::Bezier) ||
+             (named("bezierThrough") && path.kind() == TweenPath::Kind::Through);
+    };
+    std::erase_if(t->_tracks, [&](const Track& k) { return onPath(k.path, k.name); });
+    std::erase_if(t->_pending, [&](const Pending& p) { return onPath(p.path, p.name); });
+    if (named("tint")) {
+      t->_tint.reset();
+      t->_tintColor.reset();
+      t->_untint = false;
+    }
+    bool nothingLeft = t->_tracks.empty() && t->_pending.empty() && !t->_tint && !t->_tintColor && !t->_untint;
+    if (nothingLeft) t->kill();
+  }
+}
+
+std::vector<TweenPtr> Tween::tweensOf(const Object& target) {
+  std::vector<TweenPtr> found;
+  if (!TweenEngine::exists()) return found;
+  for (const auto& t : TweenEngine::current().tweens())
+    if (t->_hasTarget && t->_target.lock().get() == &target) found.push_back(t);
+  return found;
+}
+
+void Tween::pauseTweensOf(const Object& target) {
+  for (const auto& t : tweensOf(target)) t->pause();
+}
+
+void Tween::resumeTweensOf(const Object& target) {
+  for (const auto& t : tweensOf(target)) t->resume();
+}
+
+}  // namespace zz

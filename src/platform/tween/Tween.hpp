@@ -1,0 +1,142 @@
+#pragma once
+// Tweens: numeric properties of an object moving to target values over a duration, and
+// delayed calls. A tween is described by a record, as scripts write it:
+//
+//   Tween::to(item, 0.4, Record{{"x", 300}, {"bezier", Value::list({Value::record({{"y", 0}}),
+//             Value::record({{"y", 410}})})}, {"scaleX", 1}, {"onComplete", done}});
+//
+// Every key that is not a control parameter (CONTROL_PARAMS) nor a path ("bezier",
+// "bezierThrough") nor "tint" names a property and its target value. Control parameters:
+// "delay" (seconds), "ease" (a curve's name, see Ease, or a callable from progress to eased
+// progress; default "quadOut"), "onInit", "onStart", "onUpdate", "onComplete" (callables) with
+// "onInitParams", "onStartParams", "onUpdateParams", "onCompleteParams" (their argument
+// lists), "onError" (called with the reason when a property cannot be tweened), "overwrite"
+// (default on: a starting tween takes its properties away from the other running tweens of
+// its object; false, 0 or "none" keeps them), "useFrames" (durations in display frames),
+// "paused" (made paused). "onReverseComplete", "onReverseCompleteParams", "easeParams" and
+// "immediateRender" are accepted and change nothing: tweens here never run backwards and
+// always start from the values at their start.
+//
+// Paths: "bezier" is a list of records of values: every record but the last gives control
+// values, the last gives the end values (see TweenPath). "bezierThrough" lists values that
+// the property passes through, the last being the end. "tint" is a colour 0xRRGGBB to tint a
+// display object fully with, or none to take every tint off.
+//
+// Timing: a tween starts `delay` after it is made, reading its start values then; with no
+// delay it starts inside the call. It ends exactly `duration` after its start, with its end
+// values and onComplete; in between it moves at each display frame. A tween whose object is
+// gone ends silently.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lib/core/Object.hpp"
+#include "lib/core/Record.hpp"
+#include "platform/display/ColorTransform.hpp"
+#include "platform/runtime/DelayedCall.hpp"
+#include "platform/tween/Ease.hpp"
+#include "platform/tween/NumericProperty.hpp"
+#include "platform/tween/TweenPath.hpp"
+
+namespace zz {
+
+class Tween;
+using TweenPtr = std::shared_ptr<Tween>;
+
+class Tween : public Object {
+ public:
+  static constexpr std::array<std::string_view, 18> CONTROL_PARAMS = {
+      "delay",      "ease",           "easeParams",     "onInit",
+      "onInitParams", "onStart",      "onStartParams",  "onUpdate",
+      "onUpdateParams", "onComplete", "onCompleteParams", "onReverseComplete",
+      "onReverseCompleteParams", "onError", "overwrite", "useFrames",
+      "immediateRender", "paused"};
+
+  // Starts a tween of `target` over `seconds`. Properties that cannot be tweened are left
+  // out, each reported to "onError" (or the debug log); the rest still run.
+  static TweenPtr to(const ObjectPtr& target, double seconds, const Record& params);
+  // Calls `fn` after `seconds`, as a tween with no object (pausable and killable).
+  static TweenPtr delayedCall(double seconds, std::function<void()> fn);
+
+  // Kills the tweens of `target` (no further callbacks); with `properties`, only takes those
+  // properties away ("bezier", "bezierThrough" and "tint" name their parts), killing a tween
+  // left with nothing to move.
+  static void killTweensOf(const Object& target, std::span<const std::string> properties = {});
+  static void pauseTweensOf(const Object& target);
+  static void resumeTweensOf(const Object& target);
+  static std::vector<TweenPtr> tweensOf(const Object& target);
+
+  void pause();
+  void resume();
+  void kill();
+  bool paused() const { return _paused; }
+  // Not yet ended nor killed.
+  bool active() const { return _state != State::Done; }
+  double durationMs() const { return _durationMs; }
+
+  // Internal: tweens are made by `to` and `delayedCall`.
+  Tween() = default;
+
+ private:
+  friend class TweenEngine;
+  enum class State { Waiting, Running, Done };
+  struct Track {
+    std::string name;
+    NumericProperty access;
+    double start = 0, end = 0;
+    TweenPath path;
+  };
+  struct Tint {
+    ColorTransform from, to;
+  };
+  struct Callback {
+    Value fn;
+    Value args;
+    void operator()() const;
+  };
+
+  void configure(const Record& params);
+  void addTrack(std::string name, double end, TweenPath path, const Callback& onError);
+  void start(bool paused);
+  void scheduleNext();
+  void begin();
+  void finish();
+  void render(double progress);
+  void takeAway(const Tween& newcomer);
+  bool targetGone() const;
+  double nowMs() const;
+  void end();
+
+  std::weak_ptr<Object> _target;
+  bool _hasTarget = false;
+  std::vector<Track> _tracks;
+  std::optional<Tint> _tint;
+  std::optional<std::uint32_t> _tintColor;
+  bool _untint = false;
+  struct Pending {
+    std::string name;
+    double end;
+    TweenPath path;
+  };
+  std::vector<Pending> _pending;  // read at the start: their start values come then
+  Value _ease;
+  Ease::Fn _easeFn = Ease::quadOut;
+  Callback _onInit, _onStart, _onUpdate, _onComplete, _onError;
+  std::function<void()> _call;  // a delayed call's body
+  bool _overwrite = true;
+  double _durationMs = 0;
+  double _delayMs = 0;
+  double _dueMs = 0;    // when waiting: the start
+  double _startMs = 0;  // when running: the clock at progress 0
+  double _heldMs = 0;   // when paused: the delay left, or the time already run
+  State _state = State::Waiting;
+  bool _paused = false;
+  DelayedCall _next;  // the start or the end
+};
+
+}  // namespace zz

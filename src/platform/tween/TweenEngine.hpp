@@ -1,0 +1,43 @@
+#pragma once
+// The tweening facility's engine: holds the running tweens and moves them at each display
+// frame of the runtime's clock; starts and ends are scheduled at their exact times. One
+// engine serves the process: the backend (or a test) makes it after the runtime and drops it
+// before; while it lives it is current and every Tween call goes through it.
+
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/FrameTicker.hpp"
+
+namespace zz {
+
+class Tween;
+
+class TweenEngine {
+ public:
+  TweenEngine();
+  ~TweenEngine();
+  TweenEngine(const TweenEngine&) = delete;
+  TweenEngine& operator=(const TweenEngine&) = delete;
+
+  // The engine in place; none is a programming error (std::logic_error).
+  static TweenEngine& current();
+  static bool exists() { return _current != nullptr; }
+
+  // Tweens and delayed calls not yet finished or killed.
+  std::size_t activeCount() const { return _tweens.size(); }
+
+ private:
+  friend class Tween;
+  void add(std::shared_ptr<Tween> tween);
+  void remove(const Tween* tween);
+  const std::vector<std::shared_ptr<Tween>>& tweens() const { return _tweens; }
+  void onTick(const Event&);
+
+  std::vector<std::shared_ptr<Tween>> _tweens;
+  FrameTicker _ticker;
+  TweenEngine* _previous;
+  static inline TweenEngine* _current = nullptr;
+};
+
+}  // namespace zz

@@ -1,0 +1,138 @@
+#include "gfx/clips/ClipLibrary.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lib/core/Error.hpp"
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/sdl/ImageCodec.hpp"
+#include "platform/sdl/SdlLibraries.hpp"
+#include "support/TempPackageFolder.hpp"
+
+namespace zz {
+namespace {
+
+// Images by path from memory: "red.png" exists, anything else does not.
+ImagePtr memoryImages(const std::string& path, std::string& why) {
+  if (path == "red.png") return Image::make(4, 2, 0xFFFF0000);
+  why = "no such file";
+  return nullptr;
+}
+
+constexpr const char* LIBRARY = R"(<clips>
+  <symbol name="popup" frames="25">
+    <label name="pop" frame="2"/>
+    <stop frame="1"/>
+    <event frame="25" name="GONE"/>
+    <stop frame="25"/>
+    <bitmap name="frame" image="red.png" smoothing="false" x="-2" taps="false"/>
+    <text name="bonus" text="+10" size="30" color="#00FF00" bold="true" align="center" width="120" height="40">
+      <key frame="2" y="0" alpha="0" tween="true"/>
+      <key frame="12" y="-50" alpha="1"/>
+    </text>
+    <clip name="spark" symbol="spark" from="5" to="20" visible="false"/>
+    <shape name="hit"><ellipse x="-10" y="-10" width="20" height="20" color="#000000" alpha="0"/></shape>
+  </symbol>
+  <symbol name="spark" frames="3"/>
+</clips>)";
+
+TEST(ClipLibrary, MakesClipsWithNamedChildrenLabelsActionsAndKeys) {
+  auto lib = ClipLibrary::read(LIBRARY, "clips/test.xml", memoryImages);
+  ASSERT_TRUE(lib->has("popup"));
+  EXPECT_EQ(lib->create("nothing"), nullptr);
+  auto clip = lib->create("popup");
+  EXPECT_EQ(clip->totalFrames(), 25);
+  EXPECT_FALSE(clip->isPlaying()) << "frame 1 stops it";
+  auto frame = std::dynamic_pointer_cast<Bitmap>(clip->getChildByName("frame"));
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->image()->getPixel32(0, 0), 0xFFFF0000u);
+  EXPECT_DOUBLE_EQ(frame->x(), -2);
+  EXPECT_FALSE(frame->mouseEnabled());
+  auto text = std::dynamic_pointer_cast<TextField>(clip->getChildByName("bonus"));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text(), "+10");
+  EXPECT_EQ(text->textColor(), 0x00FF00u);
+  EXPECT_EQ(clip->getChildByName("spark"), nullptr) << "not before frame 5";
+
+  int gone = 0;
+  clip->addEventListener("GONE", Listener::of([&](const Event&) { ++gone; }));
+  ASSERT_TRUE(clip->gotoAndPlay("pop"));
+  for (int i = 0; i < 5; ++i) MovieClip::advanceAll();
+  EXPECT_EQ(clip->currentFrame(), 7);
+  EXPECT_DOUBLE_EQ(text->y(), -25) << "half way from frame 2 to frame 12";
+  auto spark = std::dynamic_pointer_cast<MovieClip>(clip->getChildByName("spark"));
+  ASSERT_TRUE(spark) << "a nested clip of the library";
+  EXPECT_EQ(spark->totalFrames(), 3);
+  EXPECT_FALSE(spark->visible());
+  for (int i = 0; i < 30; ++i) MovieClip::advanceAll();
+  EXPECT_EQ(gone, 1);
+  EXPECT_EQ(clip->currentFrame(), 25) << "stopped on its last frame";
+  EXPECT_NE(lib->create("popup")->getChildByName("frame"), frame) << "each clip has its own children";
+}
+
+TEST(ClipLibrary, BadInputNamesTheFileAndTheSymbol) {
+  struct Case {
+    const char* xml;
+    const char* message;
+  } cases[] = {
+      {"<clips><symbol name='a'><clip symbol='ghost'/></symbol></clips>",
+       "lib.xml: symbol 'a': unknown symbol 'ghost'"},
+      {"<clips><symbol name='a'><bitmap name='b' image='gone.png'/></symbol></clips>",
+       "lib.xml: symbol 'a': image 'gone.png' cannot be read: no such file"},
+      {"<clips><symbol name='a'><bitmap image='red.png' x='1O'/></symbol></clips>",
+       "lib.xml: symbol 'a': malformed number '1O' in attribute 'x' in <bitmap>"},
+      {"<clips><symbol name='a' frames='3'><label name='go' frame='1'/><label name='go' frame='2'/></symbol></clips>",
+       "lib.xml: symbol 'a': label 'go' given twice"},
+      {"<clips><symbol name='a' frames='2'><stop frame='3'/></symbol></clips>",
+       "lib.xml: symbol 'a': frame 3 outside 1 … 2 in <stop>"},
+      {"<clips><symbol name='a'><text text='x' color='red'/></symbol></clips>",
+       "lib.xml: symbol 'a': malformed colour 'red'"},
+      {"<clips><symbol name='a'><sprite/></symbol></clips>", "lib.xml: symbol 'a': unknown element <sprite>"},
+      {"<clips><symbol name='a'><clip symbol='b'/></symbol><symbol name='b'><clip symbol='a'/></symbol></clips>",
+       "lib.xml: symbol 'a': contains itself"},
+      {"<clips><symbol name='a'/><symbol name='a'/></clips>", "lib.xml: symbol 'a': given twice"},
+      {"<clips><symbol name='a'", "lib.xml: not an XML text"},
+      {"<library/>", "lib.xml: the root element is <library>, not <clips>"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ClipLibrary::read(c.xml, "lib.xml", memoryImages);
+      ADD_FAILURE() << "read without error: " << c.xml;
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << "got: " << e.what() << "\nwanted: " << c.message;
+    }
+  }
+}
+
+TEST(ClipLibrary, ImagesComeFromThePackageFolder) {
+  SdlLibraries sdl(true);
+  test::TempPackageFolder package;
+  std::string why;
+  auto png = (package.path() / "red.png").string();
+  ASSERT_TRUE(ImageCodec::savePng(Image(4, 2, 0xFFFF0000), png, why)) << why;
+  package.write("clips/lib.xml", "<clips><symbol name='a'><bitmap name='b' image='red.png'/></symbol></clips>");
+  auto lib = ClipLibrary::readPackaged("clips/lib.xml");
+  auto b = std::dynamic_pointer_cast<Bitmap>(lib->create("a")->getChildByName("b"));
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->image()->width(), 4);
+  package.write("broken.png", "not a picture");
+  EXPECT_THROW(ClipLibrary::read("<clips><symbol name='a'><bitmap image='broken.png'/></symbol></clips>",
+                                 "lib.xml", ClipLibrary::packagedImage),
+               Error);
+  EXPECT_THROW(ClipLibrary::read("<clips><symbol name='a'><bitmap image='../outside.png'/></symbol></clips>",
+                                 "lib.xml", ClipLibrary::packagedImage),
+               Error)
+      << "paths leaving the package folder are refused";
+  try {
+    ClipLibrary::readPackaged("clips/none.xml");
+    ADD_FAILURE() << "a missing library file must fail";
+  } catch (const Error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("clips/none.xml: ", 0), 0u) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace zz

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/display/MovieClip.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/HeadlessRuntime.hpp"
+
+namespace zz {
+namespace {
+
+// Five frames: "show" on 1, "hide" on 3; frame 2 stops; frame 4 sends GONE; a child `dot`
+// on frames 1–4 moving from x 0 on frame 1 to x 30 on frame 4; a child `late` on 3–5.
+std::shared_ptr<const ClipTimeline> sample() {
+  auto t = std::make_shared<ClipTimeline>();
+  t->totalFrames = 5;
+  t->labels = {{"show", 1}, {"hide", 3}};
+  t->actions = {{FrameAction::Kind::Stop, "", 2}, {FrameAction::Kind::Event, "GONE", 4}};
+  ClipTrack dot{"dot", [] { return std::make_shared<Shape>(); }, 1, 4, {}};
+  dot.keys = {{1, {0, 0, 1, 1, 0, 1}, true}, {4, {30, 0, 1, 1, 0, 0.4}, false}};
+  ClipTrack late{"late", [] { return std::make_shared<Shape>(); }, 3, 5, {{3, {}, false}}};
+  t->tracks = {dot, late};
+  return t;
+}
+
+TEST(MovieClip, PlaysUntilAStopActionAndReportsLabels) {
+  auto clip = std::make_shared<MovieClip>(sample());
+  EXPECT_TRUE(clip->isPlaying());
+  EXPECT_EQ(clip->currentFrame(), 1);
+  EXPECT_EQ(clip->currentFrameLabel(), "show");
+  MovieClip::advanceAll();
+  EXPECT_EQ(clip->currentFrame(), 2);
+  EXPECT_FALSE(clip->isPlaying()) << "frame 2 stops the clip";
+  EXPECT_EQ(clip->currentLabel(), "show") << "the label in force";
+  EXPECT_EQ(clip->currentFrameLabel(), "") << "frame 2 carries no label";
+  MovieClip::advanceAll();
+  EXPECT_EQ(clip->currentFrame(), 2);
+}
+
+TEST(MovieClip, ChildrenFollowTheirKeyframesAndPresence) {
+  auto clip = std::make_shared<MovieClip>(sample());
+  auto dot = clip->getChildByName("dot");
+  ASSERT_TRUE(dot);
+  EXPECT_EQ(clip->getChildByName("late"), nullptr) << "not on frame 1";
+  clip->gotoAndStop(3);
+  EXPECT_DOUBLE_EQ(dot->x(), 20) << "two thirds of the way from frame 1 to frame 4";
+  EXPECT_NEAR(dot->alpha(), 0.6, 1e-12);
+  ASSERT_TRUE(clip->getChildByName("late"));
+  EXPECT_EQ(clip->getChildIndex(*clip->getChildByName("late")), 1) << "tracks keep their order";
+  clip->gotoAndStop(5);
+  EXPECT_EQ(clip->getChildByName("dot"), nullptr) << "gone after frame 4";
+  clip->gotoAndStop(1);
+  EXPECT_EQ(clip->getChildByName("dot"), dot) << "the same child comes back";
+  EXPECT_EQ(clip->getChildIndex(*dot), 0);
+}
+
+TEST(MovieClip, EventActionsAndLoopingBackToTheFirstFrame) {
+  auto clip = std::make_shared<MovieClip>(sample());
+  std::vector<int> gone;
+  clip->addEventListener("GONE", Listener::of([&](const Event&) { gone.push_back(clip->currentFrame()); }));
+  EXPECT_TRUE(clip->gotoAndPlay("hide"));
+  MovieClip::advanceAll();  // 4: GONE
+  MovieClip::advanceAll();  // 5
+  MovieClip::advanceAll();  // past the last: 1 again
+  EXPECT_EQ(gone, std::vector<int>{4});
+  EXPECT_EQ(clip->currentFrame(), 1);
+  EXPECT_TRUE(clip->isPlaying());
+  MovieClip::advanceAll();
+  EXPECT_EQ(clip->currentFrame(), 2) << "and stops again on frame 2";
+  EXPECT_FALSE(clip->isPlaying());
+}
+
+TEST(MovieClip, UnknownLabelsChangeNothingAndFramesAreBroughtInRange) {
+  auto clip = std::make_shared<MovieClip>(sample());
+  clip->gotoAndStop(3);
+  EXPECT_FALSE(clip->gotoAndPlay("nowhere"));
+  EXPECT_EQ(clip->currentFrame(), 3);
+  EXPECT_FALSE(clip->isPlaying());
+  clip->gotoAndStop(99);
+  EXPECT_EQ(clip->currentFrame(), 5);
+  clip->gotoAndStop(-4);
+  EXPECT_EQ(clip->currentFrame(), 1);
+}
+
+TEST(MovieClip, AListenerThatJumpsEndsTheOldFramesActions) {
+  auto t = std::make_shared<ClipTimeline>(*sample());
+  t->actions.push_back({FrameAction::Kind::Stop, "", 4});  // runs after GONE
+  auto clip = std::make_shared<MovieClip>(t);
+  clip->addEventListener("GONE", Listener::of([&](const Event&) { clip->gotoAndPlay(5); }));
+  clip->gotoAndPlay(4);
+  EXPECT_EQ(clip->currentFrame(), 5);
+  EXPECT_TRUE(clip->isPlaying()) << "frame 4's stop must not run after the jump";
+}
+
+TEST(MovieClip, AClipWithoutATimelineHasOneFrame) {
+  MovieClip clip;
+  EXPECT_EQ(clip.totalFrames(), 1);
+  MovieClip::advanceAll();
+  EXPECT_EQ(clip.currentFrame(), 1);
+  EXPECT_EQ(clip.currentLabel(), "");
+}
+
+
+TEST(StageFrames, EachTickAdvancesClipsThenSendsEnterFrame) {
+  HeadlessRuntime rt;
+  auto stage = std::make_shared<Stage>();
+  auto onStage = std::make_shared<MovieClip>(sample());
+  auto offStage = std::make_shared<MovieClip>(sample());
+  stage->addChild(onStage);
+  onStage->gotoAndPlay("hide");
+  std::vector<std::string> log;
+  stage->addEventListener(DisplayEvent::ENTER_FRAME, Listener::of([&](const Event&) {
+    log.push_back("stage sees frame " + std::to_string(onStage->currentFrame()));
+  }));
+  offStage->addEventListener(DisplayEvent::ENTER_FRAME,
+                             Listener::of([&](const Event&) { log.push_back("off stage"); }));
+  stage->start();
+  rt.advance(39);
+  EXPECT_TRUE(log.empty());
+  rt.advance(41);
+  EXPECT_EQ(log, (std::vector<std::string>{"stage sees frame 4", "off stage", "stage sees frame 5",
+                                           "off stage"}))
+      << "clips move first; listeners hear the frame in the order they were made";
+  stage->stop();
+  rt.advance(400);
+  EXPECT_EQ(stage->frameCount(), 2u);
+}
+
+}  // namespace
+}  // namespace zz

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/headless/HeadlessPlatform.hpp"
+
+namespace zz {
+namespace {
+
+constexpr std::uint32_t BLACK = 0xFF000000, RED = 0xFFFF0000, BLUE = 0xFF0000FF;
+
+// 40 × 20: red on the left half, blue on the right, so mirroring and rotation show.
+ImagePtr halves() {
+  auto img = Image::make(40, 20, RED);
+  img->fillRect({20, 0, 20, 20}, BLUE);
+  return img;
+}
+
+struct Probe {
+  int x, y;
+  std::uint32_t colour;
+};
+
+void expectProbes(HeadlessPlatform& p, std::initializer_list<Probe> probes) {
+  for (const auto& pr : probes)
+    EXPECT_EQ(p.pixel(pr.x, pr.y), pr.colour) << "at " << pr.x << "," << pr.y;
+}
+
+TEST(Render, TransformsComposeThroughNestedContainers) {
+  HeadlessPlatform p;
+  auto outer = std::make_shared<Sprite>();
+  auto inner = std::make_shared<Sprite>();
+  outer->setX(200);
+  outer->setY(100);
+  outer->setRotation(90);
+  inner->setScaleX(-1);  // mirrored
+  inner->setScaleY(2);   // and stretched
+  inner->addChild(std::make_shared<Bitmap>(halves()));
+  outer->addChild(inner);
+  p.stage().addChild(outer);
+  // (u, v) of the bitmap lands on (200 − 2v, 100 − u): red for u < 20 at y 80 … 100.
+  expectProbes(p, {{190, 95, RED}, {165, 85, RED}, {190, 65, BLUE}, {165, 62, BLUE},
+                   {150, 90, BLACK}, {205, 90, BLACK}, {190, 55, BLACK}});
+}
+
+TEST(Render, AShearingTransformStillCoversItsParallelogram) {
+  HeadlessPlatform p;
+  auto outer = std::make_shared<Sprite>();
+  auto bmp = std::make_shared<Bitmap>(Image::make(40, 40, RED));
+  outer->setX(300);
+  outer->setY(300);
+  outer->setScaleX(3);  // a stretched parent of a rotated child shears it
+  bmp->setRotation(45);
+  outer->addChild(bmp);
+  p.stage().addChild(outer);
+  // A rhombus: corners (300, 300), (384.9, 328.3), (300, 356.6), (215.1, 328.3).
+  Point right = bmp->localToGlobal({40, 0});
+  EXPECT_NEAR(right.x, 384.85, 0.01);
+  expectProbes(p, {{300, 328, RED}, {375, 328, RED}, {225, 328, RED}, {300, 298, BLACK},
+                   {210, 328, BLACK}, {340, 305, BLACK}});
+}
+
+TEST(Render, AlphaAndColourTransformsWithOffsetsAndNegativeMultipliers) {
+  HeadlessPlatform p;
+  auto place = [&](std::uint32_t argb, double x) {
+    auto b = std::make_shared<Bitmap>(Image::make(20, 20, argb));
+    b->setX(x);
+    p.stage().addChild(b);
+    return b;
+  };
+  auto half = place(0xFFFFFFFF, 0);
+  half->setAlpha(0.5);
+  auto dimmed = place(0xFFC86432, 40);  // (200, 100, 50)
+  ColorTransform mod;
+  mod.redMultiplier = 0.5;
+  dimmed->setColorTransform(mod);
+  auto inverted = place(0xFFC86432, 80);
+  ColorTransform inv;
+  inv.redMultiplier = inv.greenMultiplier = inv.blueMultiplier = -1;
+  inv.redOffset = inv.greenOffset = inv.blueOffset = 255;
+  inverted->setColorTransform(inv);
+  auto nested = std::make_shared<Sprite>();
+  ColorTransform lift;
+  lift.blueOffset = 100;
+  nested->setColorTransform(lift);
+  nested->setAlpha(0.5);
+  auto inside = std::make_shared<Bitmap>(Image::make(20, 20, 0xFF000000));
+  nested->addChild(inside);
+  nested->setX(120);
+  p.stage().addChild(nested);
+
+  auto near = [](std::uint32_t got, std::uint32_t want) {
+    for (int shift : {0, 8, 16}) {
+      int g = (got >> shift) & 0xFF, w = (want >> shift) & 0xFF;
+      if (std::abs(g - w) > 2) return false;
+    }
+    return true;
+  };
+  EXPECT_PRED2(near, p.pixel(10, 10), 0xFF808080u) << "white at half alpha over black";
+  EXPECT_PRED2(near, p.pixel(50, 10), 0xFF646432u) << "red halved by modulation";
+  EXPECT_PRED2(near, p.pixel(90, 10), 0xFF379BCDu) << "inverted by negative multipliers";
+  EXPECT_PRED2(near, p.pixel(130, 10), 0xFF000032u) << "a parent's offset and alpha reach the child";
+}
+
+TEST(Render, TexturesFollowPixelChanges) {
+  HeadlessPlatform p;
+  auto img = Image::make(10, 10, RED);
+  p.stage().addChild(std::make_shared<Bitmap>(img));
+  EXPECT_EQ(p.pixel(5, 5), RED);
+  img->fillRect({0, 0, 10, 10}, BLUE);
+  EXPECT_EQ(p.pixel(5, 5), BLUE) << "a changed image is uploaded again";
+}
+
+TEST(Render, TextFieldsMeasureAndDrawTheirText) {
+  HeadlessPlatform p;
+  auto text = std::make_shared<TextField>();
+  text->setFormat({"Comic Neue", 40, 0xFFFF00, true, TextAlign::Center});
+  text->setWidth(400);
+  text->setHeight(60);
+  text->setText("Yummy!");
+  p.stage().addChild(text);
+  double w = text->textWidth();
+  EXPECT_GT(w, 60);
+  EXPECT_LT(w, 300);
+  int yellow = 0, outside = 0;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      std::uint32_t c = p.pixel(x, y);
+      if (c != BLACK && (x < 200 - w / 2 - 2 || x > 200 + w / 2 + 2)) ++outside;
+      if (c == 0xFFFFFF00) ++yellow;
+    }
+  }
+  EXPECT_GT(yellow, 100) << "glyphs drawn in the field's colour";
+  EXPECT_EQ(outside, 0) << "centred in its box";
+}
+
+TEST(Render, InvisibleAndTransparentThingsDrawNothing) {
+  HeadlessPlatform p;
+  auto hidden = std::make_shared<Bitmap>(Image::make(10, 10, RED));
+  hidden->setVisible(false);
+  auto clear = std::make_shared<Shape>();
+  clear->drawEllipse(0, 0, 30, 30, 0xFFFFFF, 0);
+  auto lost = std::make_shared<Bitmap>(Image::make(10, 10, RED));
+  lost->setX(std::nan(""));  // e.g. a tween that went wrong
+  p.stage().addChild(hidden);
+  p.stage().addChild(clear);
+  p.stage().addChild(lost);
+  EXPECT_EQ(p.pixel(5, 5), BLACK);
+  EXPECT_EQ(p.pixel(15, 15), BLACK);
+}
+
+}  // namespace
+}  // namespace zz
