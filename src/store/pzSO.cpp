@@ -12,6 +12,7 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/storage/KeyValueStore.hpp"
+#include "sound/pzSoundManager.hpp"
 
 namespace zz {
 namespace {
@@ -23,7 +24,8 @@ struct State {
   // Holds the values of this run when no store could be opened, so that counters still count
   // and the identity stays the same.
   std::map<std::string, StoredValue, std::less<>> memory;
-  pzSO::Hooks hooks;
+  pzSoundManager* sounds = nullptr;
+  std::function<void(bool)> setTipsOn;
 };
 
 State& state() {
@@ -91,7 +93,11 @@ bool isUserID(const std::string& id) {
 
 }  // namespace
 
-void pzSO::setHooks(Hooks hooks) { state().hooks = std::move(hooks); }
+void pzSO::setSoundManager(pzSoundManager* sounds) { state().sounds = sounds; }
+
+void pzSO::setTipsSwitch(std::function<void(bool on)> setTipsOn) {
+  state().setTipsOn = std::move(setTipsOn);
+}
 
 void pzSO::setFolder(std::filesystem::path folder) {
   close();
@@ -137,7 +143,10 @@ void pzSO::setSoundPrefs(bool effects, bool music) {
 }
 
 void pzSO::updateSoundsPref(bool effects, bool music) {
-  if (const auto& apply = state().hooks.applySoundPrefs) apply(effects, music);
+  if (pzSoundManager* sounds = state().sounds) {
+    sounds->muteEffects(!effects);
+    sounds->muteMusic(!music);
+  }
 }
 
 void pzSO::tipSessionCount(int delta) {
@@ -148,7 +157,7 @@ void pzSO::tipSessionCount(int delta) {
     count = delta == 0 ? readInt("tipSessions") : addToCount("tipSessions", delta);
   }
   trace("Tip Sessions: " + std::to_string(count));
-  if (const auto& setOn = state().hooks.setTipsOn) setOn(count < pz::TIP_SHOW_SESSIONS);
+  if (const auto& setOn = state().setTipsOn) setOn(count < pz::TIP_SHOW_SESSIONS);
 }
 
 int pzSO::sessionCount(int delta) {

@@ -23,6 +23,8 @@
 
 namespace zz {
 
+class pzSoundManager;
+
 class pzSO {
  public:
   static constexpr std::string_view SO_NAME = "plumpZibZibSharedObject";
@@ -30,16 +32,11 @@ class pzSO {
   static constexpr std::string_view lets = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   static constexpr int USER_ID_LENGTH = 10;
 
-  // Where the preferences take effect. The manager sets them once it has created the sound
-  // manager and the tips; until then the values are only stored (and the tip count traced).
-  struct Hooks {
-    // Mutes the effects when `effects` is false and the music when `music` is false, unmutes
-    // them otherwise.
-    std::function<void(bool effects, bool music)> applySoundPrefs;
-    // Sets the tips' `on` flag.
-    std::function<void(bool on)> setTipsOn;
-  };
-  static void setHooks(Hooks hooks);
+  // Where the preferences take effect: the game's sound manager and the tips' `on` flag. The
+  // application manager connects them once it has created those objects (null or empty
+  // disconnects); until then the values are only stored, and the tip count traced.
+  static void setSoundManager(pzSoundManager* sounds);
+  static void setTipsSwitch(std::function<void(bool on)> setTipsOn);
 
   // The folder the store lives in; empty (the default) means the user's data folder. Closes the
   // store if it is open, so the next call opens it in the new folder. The game executable keeps
@@ -63,8 +60,9 @@ class pzSO {
   static void loadSoundPref();
   // Stores both preferences and applies them (the options screen's check boxes).
   static void setSoundPrefs(bool effects, bool music);
-  // Applies the preferences to the sounds without storing them; (false, false) on deactivation
-  // silences everything until the next loadSoundPref.
+  // Mutes the effects unless `effects` and the music unless `music` (unmutes them otherwise),
+  // without storing anything; (false, false) on deactivation silences everything until the next
+  // loadSoundPref.
   static void updateSoundsPref(bool effects, bool music);
 
   // The count of completed tip sessions: a negative `delta` sets it to 0, a positive one adds

@@ -15,28 +15,24 @@ namespace {
 
 class pzSOTest : public ::testing::Test {
  protected:
-  // Records what reaches the sounds and the tips.
-  void hook() {
-    pzSO::setHooks({[this](bool effects, bool music) { _sounds = {effects, music}; },
-                    [this](bool on) { _tipsOn = on; }});
+  // Records what reaches the tips.
+  void connectTips() {
+    pzSO::setTipsSwitch([this](bool on) { _tipsOn = on; });
   }
 
   HeadlessRuntime _rt{7};
   test::StoreFolder _folder;
   TraceCapture _trace;
-  std::optional<std::pair<bool, bool>> _sounds;
   std::optional<bool> _tipsOn;
 };
 
 TEST_F(pzSOTest, AFreshStoreGivesTheDefaultsAndReadingWritesNothing) {
-  hook();
+  connectTips();
   EXPECT_TRUE(pzSO::getPref("musicPref"));
   EXPECT_TRUE(pzSO::getPref("effectsPref"));
   EXPECT_EQ(pzSO::getBestFromSO("scoreclassic", 0), 0);
   EXPECT_EQ(pzSO::getBestFromSO("levelbaby", 0), 0);
   EXPECT_EQ(pzSO::sessionCount(), 0);
-  pzSO::loadSoundPref();
-  EXPECT_EQ(_sounds, std::make_pair(true, true)) << "absent preferences mean sound on";
   pzSO::tipSessionCount();
   EXPECT_EQ(_tipsOn, true);
   EXPECT_TRUE(_trace.contains("Tip Sessions: 0"));
@@ -60,11 +56,8 @@ TEST_F(pzSOTest, ValuesPersistAcrossAReopenOfTheSameFolder) {
   EXPECT_EQ(pzSO::eventCount(), 2);
 
   pzSO::close();  // the next run
-  hook();
   EXPECT_FALSE(pzSO::getPref("effectsPref"));
   EXPECT_TRUE(pzSO::getPref("musicPref"));
-  pzSO::loadSoundPref();
-  EXPECT_EQ(_sounds, std::make_pair(false, true));
   EXPECT_EQ(pzSO::getBestFromSO("scoretime", 0), 340);
   EXPECT_EQ(pzSO::getBestFromSO("levelclassic", 0), 4);
   _trace.clear();
@@ -93,7 +86,7 @@ TEST_F(pzSOTest, GetBestFromSORaisesTheBestOnlyWhenBeaten) {
 }
 
 TEST_F(pzSOTest, TipSessionCountSetsResetsAndSwitchesTheTips) {
-  hook();
+  connectTips();
   struct Case {
     int stored;
     int delta;
@@ -128,16 +121,6 @@ TEST_F(pzSOTest, TheOptionsResetGivesLevelsOneScoresZeroAndCountsGamesAgain) {
     EXPECT_EQ(pzSO::getBestFromSO(std::string("level") + mode, 0), 1) << mode;
   }
   EXPECT_EQ(pzSO::sessionCount(1), 1);
-}
-
-TEST_F(pzSOTest, PreferencesApplyToTheSoundsAndOnlySetSoundPrefsStoresThem) {
-  hook();
-  pzSO::setSoundPrefs(true, false);
-  EXPECT_EQ(_sounds, std::make_pair(true, false)) << "a check-box tap applies at once";
-  pzSO::updateSoundsPref(false, false);  // deactivation
-  EXPECT_EQ(_sounds, std::make_pair(false, false));
-  pzSO::loadSoundPref();  // activation
-  EXPECT_EQ(_sounds, std::make_pair(true, false)) << "activation restores the stored preferences";
 }
 
 TEST_F(pzSOTest, TheUserIdentityIsTenCapitalLettersFromTheOneRandomSource) {
