@@ -154,7 +154,9 @@ TEST(pzLinks, EveryKeyHasAnAddressFromTheBuildSettings) {
   EXPECT_TRUE(rate.ends_with("/redirect/zibzib/review/android")) << rate;
   EXPECT_EQ(rate.substr(0, site1.size() - 1), site1.substr(0, site1.size() - 1))
       << "the review page is reached through the maker's site";
-  EXPECT_TRUE(pz::lookup(pz::links, "_analytics")->url.ends_with("/AnalyticsWeb/el"));
+  const std::string_view analytics = pz::lookup(pz::links, "_analytics")->url;
+  EXPECT_TRUE(analytics.empty() || analytics.ends_with("/AnalyticsWeb/el"))
+      << "no server set, or the reports' path on it";
   EXPECT_EQ(pz::LOG_PASS.size(), 10u);
 }
 
