@@ -1,0 +1,15 @@
+#pragma once
+// The playing length of MP3 data found by walking its frame headers, without decoding: what
+// the recording device needs to end channels at the right virtual moment.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace zz {
+
+// The length in milliseconds of the MPEG audio frames in `bytes` (after an ID3v2 tag, if
+// any; a Xing/Info frame of the encoder counts as no audio). None when no frame is found.
+std::optional<double> mp3LengthMs(std::span<const std::uint8_t> bytes);
+
+}  // namespace zz

@@ -1,0 +1,153 @@
+#include "platform/audio/RecordingAudioDevice.hpp"
+
+#include <algorithm>
+
+#include "platform/audio/Mp3Length.hpp"
+#include "platform/runtime/DelayedCall.hpp"
+#include "platform/runtime/Runtime.hpp"
+
+namespace zz {
+
+class RecordingAudioDevice::Clip final : public AudioClip {
+ public:
+  Clip(std::string name, double lengthMs) : AudioClip(std::move(name)), _lengthMs(lengthMs) {}
+  double lengthMs() const override { return _lengthMs; }
+
+ private:
+  double _lengthMs;
+};
+
+class RecordingAudioDevice::Channel final : public AudioChannel {
+ public:
+  Channel(RecordingAudioDevice& device, std::size_t index, int number)
+      : _device(device), _index(index), _epoch(device._epoch), _number(number) {}
+
+  // A channel still playing here was dropped by a runtime that ended before the device.
+  ~Channel() override {
+    if (playing()) _device._live[static_cast<std::size_t>(_number)] = nullptr;
+  }
+
+  // The scheduled end holds the channel, so a playback goes on when its owner lets it go.
+  void start(double remainingMs, std::shared_ptr<Channel> self) {
+    _end = DelayedCall::after(remainingMs / 1000, [self] { self->finish(&Play::endedMs); });
+  }
+
+  void stop() override {
+    if (!playing()) return;
+    _end.cancel();
+    finish(&Play::stoppedMs);
+  }
+
+  void setVolume(double volume) override {
+    if (!playing()) return;
+    if (auto* p = record()) {
+      p->volume = volume;
+      p->volumes.push_back(volume);
+    }
+  }
+
+  void setPan(double pan) override {
+    if (!playing()) return;
+    if (auto* p = record()) p->pan = pan;
+  }
+
+ private:
+  Play* record() { return _epoch == _device._epoch ? &_device._plays[_index] : nullptr; }
+
+  void finish(std::optional<double> Play::*how) {
+    _device._live[static_cast<std::size_t>(_number)] = nullptr;
+    if (auto* p = record()) p->*how = getTimer();
+    if (how == &Play::endedMs) {
+      complete();
+    } else {
+      halted();
+    }
+  }
+
+  RecordingAudioDevice& _device;
+  std::size_t _index;
+  std::uint64_t _epoch;
+  int _number;
+  DelayedCall _end;
+};
+
+RecordingAudioDevice::RecordingAudioDevice(int channels)
+    : _live(static_cast<std::size_t>(std::max(channels, 0)), nullptr) {}
+
+RecordingAudioDevice::~RecordingAudioDevice() {
+  for (auto* channel : _live) {
+    if (channel) channel->stop();
+  }
+}
+
+void RecordingAudioDevice::addFile(const std::string& location, double lengthMs) {
+  _virtualFiles[location] = lengthMs;
+}
+
+AudioDevice::Cancel RecordingAudioDevice::load(const std::string& location, Loaded onLoaded,
+                                               Failed onFailed) {
+  auto it = _virtualFiles.find(location);
+  if (it == _virtualFiles.end()) return AudioDevice::load(location, std::move(onLoaded), std::move(onFailed));
+  auto clip = std::make_shared<Clip>(location, it->second);
+  auto call = DelayedCall::after(0, [clip, onLoaded] { onLoaded(clip); });
+  return [call]() mutable { call.cancel(); };
+}
+
+std::shared_ptr<AudioClip> RecordingAudioDevice::decode(std::span<const std::uint8_t> bytes,
+                                                        const std::string& name, std::string& why) {
+  auto length = mp3LengthMs(bytes);
+  if (!length) {
+    why = "not MP3 audio";
+    return nullptr;
+  }
+  return std::make_shared<Clip>(name, *length);
+}
+
+std::shared_ptr<AudioChannel> RecordingAudioDevice::play(const std::shared_ptr<AudioClip>& clip,
+                                                         double fromMs, double volume, double pan) {
+  auto free = std::find(_live.begin(), _live.end(), nullptr);
+  if (!clip || free == _live.end()) return nullptr;
+  int number = static_cast<int>(free - _live.begin());
+  double from = std::clamp(fromMs, 0.0, clip->lengthMs());
+
+  Play p;
+  p.name = clip->name();
+  p.channel = number;
+  p.startMs = getTimer();
+  p.fromMs = from;
+  p.volume = volume;
+  p.pan = pan;
+  p.volumes.push_back(volume);
+  _plays.push_back(std::move(p));
+
+  auto channel = std::make_shared<Channel>(*this, _plays.size() - 1, number);
+  *free = channel.get();
+  channel->start(clip->lengthMs() - from, channel);
+  return channel;
+}
+
+std::vector<const RecordingAudioDevice::Play*> RecordingAudioDevice::active() const {
+  std::vector<const Play*> out;
+  for (const auto& p : _plays) {
+    if (p.active()) out.push_back(&p);
+  }
+  return out;
+}
+
+std::vector<const RecordingAudioDevice::Play*> RecordingAudioDevice::playsOf(std::string_view name) const {
+  std::vector<const Play*> out;
+  for (const auto& p : _plays) {
+    if (p.name == name || (p.name.size() > name.size() && p.name.ends_with(name) &&
+                           p.name[p.name.size() - name.size() - 1] == '/')) {
+      out.push_back(&p);
+    }
+  }
+  return out;
+}
+
+void RecordingAudioDevice::clear() {
+  _plays.clear();
+  ++_epoch;
+}
+
+}  // namespace zz

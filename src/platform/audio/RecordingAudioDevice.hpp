@@ -1,0 +1,65 @@
+#pragma once
+// The audio device of tests and the simulator: it plays nothing, but knows each sound's
+// length (from the MP3 frames of the packaged file, or as registered with `addFile`), ends
+// every channel at the right moment of the runtime's virtual time, and records what played,
+// when, from where, at what level and pan, and how it ended.
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/AudioDevice.hpp"
+
+namespace zz {
+
+class RecordingAudioDevice final : public AudioDevice {
+ public:
+  // One playback, as it happened.
+  struct Play {
+    std::string name;       // the clip's location
+    int channel = 0;        // the channel number, reused once free
+    double startMs = 0;     // runtime time of the start
+    double fromMs = 0;      // position it started from
+    double volume = 1;      // the level now (as given, before the device's limit)
+    double pan = 0;
+    std::vector<double> volumes;  // every level it was given, the first at the start
+    std::optional<double> endedMs;    // when it reached the end of the sound
+    std::optional<double> stoppedMs;  // when it was stopped
+    bool active() const { return !endedMs && !stoppedMs; }
+  };
+
+  explicit RecordingAudioDevice(int channels = 32);
+  ~RecordingAudioDevice() override;
+
+  // A file that loads without being on disk, with the given length. Later loads of the
+  // location use it.
+  void addFile(const std::string& location, double lengthMs);
+
+  Cancel load(const std::string& location, Loaded onLoaded, Failed onFailed) override;
+  std::shared_ptr<AudioClip> decode(std::span<const std::uint8_t> bytes, const std::string& name,
+                                    std::string& why) override;
+  std::shared_ptr<AudioChannel> play(const std::shared_ptr<AudioClip>& clip, double fromMs,
+                                     double volume = 1, double pan = 0) override;
+
+  // Every playback so far, in the order they started.
+  const std::vector<Play>& plays() const { return _plays; }
+  // The playbacks now under way.
+  std::vector<const Play*> active() const;
+  // The playbacks of `name` (a location, or its ending such as "yum1.mp3") in order.
+  std::vector<const Play*> playsOf(std::string_view name) const;
+  // Forgets what was recorded (playbacks under way go on, unrecorded).
+  void clear();
+
+ private:
+  class Channel;
+  friend class Channel;
+  class Clip;
+
+  std::vector<Channel*> _live;  // by channel number; null when free
+  std::unordered_map<std::string, double> _virtualFiles;
+  std::vector<Play> _plays;
+  std::uint64_t _epoch = 0;  // bumped by clear(), so old channels stop recording
+};
+
+}  // namespace zz

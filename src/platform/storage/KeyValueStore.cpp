@@ -1,0 +1,311 @@
+#include "platform/storage/KeyValueStore.hpp"
+
+#include <SDL.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <system_error>
+
+#include "lib/core/Error.hpp"
+#include "platform/runtime/Trace.hpp"
+
+namespace zz {
+namespace {
+
+constexpr std::string_view FILE_SUFFIX = ".sqlite";
+// Companion files SQLite may keep next to a database; they travel with it when it is set
+// aside, so that a stale journal is never rolled back into the fresh store.
+constexpr std::string_view COMPANIONS[] = {"-journal", "-wal", "-shm"};
+
+constexpr const char* SCHEMA =
+    "CREATE TABLE IF NOT EXISTS kv ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL CHECK (type IN ('boolean', 'integer', 'real', 'text')),"
+    " value)";
+
+bool validName(std::string_view name) {
+  if (name.empty() || name.front() == '.') return false;
+  for (char c : name) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '_' || c == '-' || c == '.';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix) {
+  return std::filesystem::path(file.string() + std::string(suffix));
+}
+
+// Why a failed open means the file itself is bad (and may be set aside), as opposed to a
+// passing condition such as another process holding the lock.
+bool fileIsBad(int code) {
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_FORMAT:
+    case SQLITE_SCHEMA:
+    case SQLITE_CONSTRAINT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+struct KeyValueStore::Database {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* select = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* erase = nullptr;
+
+  ~Database() {
+    sqlite3_finalize(select);
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(erase);
+    sqlite3_close_v2(db);
+  }
+
+  std::string message() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+  // Runs a statement that returns rows and checks that the first column of the first row is
+  // `expected` (empty: no check); the error code, or SQLITE_OK.
+  int check(const char* sql, std::string_view expected, std::string& why) const {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+      rc = sqlite3_step(stmt);
+      if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        if (!expected.empty() && (!text || expected != text)) {
+          why = std::string("integrity check: ") + (text ? text : "no answer");
+          rc = SQLITE_CORRUPT;
+        } else {
+          rc = SQLITE_OK;
+        }
+      } else if (rc == SQLITE_DONE) {
+        rc = SQLITE_OK;
+      }
+    }
+    if (rc != SQLITE_OK && why.empty()) why = message();
+    sqlite3_finalize(stmt);
+    return rc;
+  }
+
+  int exec(const char* sql, std::string& why) const {
+    char* err = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) why = err ? err : message();
+    sqlite3_free(err);
+    return rc;
+  }
+
+  int prepare(const char* sql, sqlite3_stmt** stmt, std::string& why) const {
+    int rc = sqlite3_prepare_v2(db, sql, -1, stmt, nullptr);
+    if (rc != SQLITE_OK) why = message();
+    return rc;
+  }
+
+  // Opens the file as a store: SQLITE_OK, or the code and the reason of the failure.
+  int open(const std::filesystem::path& file, std::string& why) {
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+      why = message();
+      return rc;
+    }
+    // A second copy of the game may hold the lock for a moment while it writes.
+    sqlite3_busy_timeout(db, 2000);
+    if ((rc = exec("PRAGMA synchronous = FULL", why)) != SQLITE_OK) return rc;
+    if ((rc = check("PRAGMA quick_check", "ok", why)) != SQLITE_OK) return rc;
+    if ((rc = exec(SCHEMA, why)) != SQLITE_OK) return rc;
+    // A table of that name from some other program would fail here rather than later.
+    if ((rc = prepare("SELECT type, value FROM kv WHERE key = ?1", &select, why)) != SQLITE_OK)
+      return rc;
+    if ((rc = prepare("INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
+                      "ON CONFLICT (key) DO UPDATE SET type = excluded.type, "
+                      "value = excluded.value",
+                      &upsert, why)) != SQLITE_OK)
+      return rc;
+    return prepare("DELETE FROM kv WHERE key = ?1", &erase, why);
+  }
+};
+
+namespace {
+
+// Moves a bad store file and its companions to the first free "<file>.bad<n>"; the path
+// they went to.
+std::filesystem::path setAside(const std::filesystem::path& file) {
+  std::filesystem::path aside;
+  for (int n = 1;; ++n) {
+    aside = withSuffix(file, ".bad" + std::to_string(n));
+    std::error_code ec;
+    if (!std::filesystem::exists(aside, ec)) break;
+  }
+  std::error_code ec;
+  std::filesystem::rename(file, aside, ec);
+  if (ec && std::filesystem::exists(file)) {
+    throw Error("KeyValueStore: cannot set aside the unreadable store " + file.string() + ": " +
+                ec.message());
+  }
+  for (auto companion : COMPANIONS) {
+    auto from = withSuffix(file, companion);
+    if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, withSuffix(aside, companion), ec);
+  }
+  return aside;
+}
+
+}  // namespace
+
+std::unique_ptr<KeyValueStore> KeyValueStore::open(std::string_view name,
+                                                   const std::filesystem::path& folder) {
+  if (!validName(name)) {
+    throw Error("KeyValueStore: invalid store name '" + std::string(name) +
+                "' (letters, digits, '_', '-' and '.' only)");
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) throw Error("KeyValueStore: cannot create the folder " + folder.string() + ": " + ec.message());
+
+  auto file = folder / (std::string(name) + std::string(FILE_SUFFIX));
+  auto db = std::make_unique<Database>();
+  std::string why;
+  int rc = db->open(file, why);
+  if (rc != SQLITE_OK && fileIsBad(rc)) {
+    db.reset();
+    auto aside = setAside(file);
+    trace("KeyValueStore: the store " + file.string() + " could not be read (" + why +
+          "); it was set aside as " + aside.string() + " and a fresh store started");
+    db = std::make_unique<Database>();
+    why.clear();
+    rc = db->open(file, why);
+  }
+  if (rc != SQLITE_OK) throw Error("KeyValueStore: cannot open the store " + file.string() + ": " + why);
+  return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(file), std::move(db)));
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::open(std::string_view name) {
+  return open(name, userDataFolder());
+}
+
+std::filesystem::path KeyValueStore::userDataFolder() {
+  char* path = SDL_GetPrefPath("Zibzib", "Zibzib");
+  if (!path) throw Error(std::string("KeyValueStore: no user data folder: ") + SDL_GetError());
+  std::filesystem::path folder(path);
+  SDL_free(path);
+  return folder;
+}
+
+KeyValueStore::KeyValueStore(std::filesystem::path file, std::unique_ptr<Database> db)
+    : _file(std::move(file)), _db(std::move(db)) {}
+
+KeyValueStore::~KeyValueStore() = default;
+
+std::optional<StoredValue> KeyValueStore::get(std::string_view key) const {
+  sqlite3_stmt* stmt = _db->select;
+  sqlite3_reset(stmt);
+  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  std::optional<StoredValue> out;
+  int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW) {
+    std::string_view type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    if (type == "boolean") {
+      out = sqlite3_column_int64(stmt, 1) != 0;
+    } else if (type == "integer") {
+      out = static_cast<std::int64_t>(sqlite3_column_int64(stmt, 1));
+    } else if (type == "real") {
+      // SQLite keeps NaN as NULL.
+      out = sqlite3_column_type(stmt, 1) == SQLITE_NULL ? std::nan("") : sqlite3_column_double(stmt, 1);
+    } else {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+      out = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)));
+    }
+  } else if (rc != SQLITE_DONE) {
+    trace("KeyValueStore: cannot read '" + std::string(key) + "': " + _db->message());
+  }
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return out;
+}
+
+std::optional<bool> KeyValueStore::getBool(std::string_view key) const {
+  auto v = get(key);
+  if (v && std::holds_alternative<bool>(*v)) return std::get<bool>(*v);
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> KeyValueStore::getInt(std::string_view key) const {
+  auto v = get(key);
+  if (v && std::holds_alternative<std::int64_t>(*v)) return std::get<std::int64_t>(*v);
+  return std::nullopt;
+}
+
+std::optional<double> KeyValueStore::getReal(std::string_view key) const {
+  auto v = get(key);
+  if (v && std::holds_alternative<double>(*v)) return std::get<double>(*v);
+  if (v && std::holds_alternative<std::int64_t>(*v)) return static_cast<double>(std::get<std::int64_t>(*v));
+  return std::nullopt;
+}
+
+std::optional<std::string> KeyValueStore::getText(std::string_view key) const {
+  auto v = get(key);
+  if (v && std::holds_alternative<std::string>(*v)) return std::get<std::string>(*v);
+  return std::nullopt;
+}
+
+bool KeyValueStore::set(std::string_view key, const StoredValue& value) {
+  sqlite3_stmt* stmt = _db->upsert;
+  sqlite3_reset(stmt);
+  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  std::visit(
+      [stmt](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, bool>) {
+          sqlite3_bind_text(stmt, 2, "boolean", -1, SQLITE_STATIC);
+          sqlite3_bind_int64(stmt, 3, v ? 1 : 0);
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+          sqlite3_bind_text(stmt, 2, "integer", -1, SQLITE_STATIC);
+          sqlite3_bind_int64(stmt, 3, v);
+        } else if constexpr (std::is_same_v<T, double>) {
+          sqlite3_bind_text(stmt, 2, "real", -1, SQLITE_STATIC);
+          sqlite3_bind_double(stmt, 3, v);
+        } else {
+          sqlite3_bind_text(stmt, 2, "text", -1, SQLITE_STATIC);
+          sqlite3_bind_text(stmt, 3, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        }
+      },
+      value);
+  return commit(stmt, "store", key);
+}
+
+bool KeyValueStore::remove(std::string_view key) {
+  sqlite3_stmt* stmt = _db->erase;
+  sqlite3_reset(stmt);
+  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  return commit(stmt, "remove", key);
+}
+
+bool KeyValueStore::commit(sqlite3_stmt* stmt, std::string_view action, std::string_view key) {
+  // Outside a transaction each statement commits on its own, synchronously.
+  int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  if (rc != SQLITE_DONE) {
+    trace("KeyValueStore: cannot " + std::string(action) + " '" + std::string(key) + "': " + _db->message());
+    _writesStored = false;
+    return false;
+  }
+  return true;
+}
+
+bool KeyValueStore::flush() {
+  bool stored = _writesStored;
+  _writesStored = true;
+  return stored;
+}
+
+}  // namespace zz

@@ -1,0 +1,56 @@
+#include "platform/audio/MixerAudioDevice.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/runtime/HeadlessRuntime.hpp"
+#include "support/Mp3Fixture.hpp"
+
+namespace zz {
+namespace {
+
+// The mixer on SDL's silent output driver: decoding, channel numbers and stops are real;
+// nothing is heard.
+class MixerAudioDeviceTest : public ::testing::Test {
+ protected:
+  MixerAudioDeviceTest() { SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy"); }
+  HeadlessRuntime _rt;
+};
+
+TEST_F(MixerAudioDeviceTest, DecodesMp3WithItsLengthAndRefusesOtherData) {
+  MixerAudioDevice device(_rt.loop(), 4);
+  std::string why;
+  auto clip = device.decode(test::mp3Tone(800), "tone", why);
+  ASSERT_TRUE(clip) << why;
+  EXPECT_NEAR(clip->lengthMs(), 800, test::MP3_SLACK_MS);
+  EXPECT_EQ(&AudioDevice::current(), &device);
+
+  const std::string junk = "definitely not audio";
+  EXPECT_FALSE(device.decode({reinterpret_cast<const std::uint8_t*>(junk.data()), junk.size()}, "junk", why));
+  EXPECT_FALSE(why.empty());
+}
+
+TEST_F(MixerAudioDeviceTest, AStoppedChannelIsFreeOnceItsEndReachedTheGameThread) {
+  MixerAudioDevice device(_rt.loop(), 1);
+  std::string why;
+  auto clip = device.decode(test::mp3Tone(5000), "long", why);
+  ASSERT_TRUE(clip) << why;
+  bool completed = false;
+  auto channel = device.play(clip, 1200, 3.0, 0.5);  // a level above 1 is limited here
+  ASSERT_TRUE(channel);
+  channel->onComplete([&] { completed = true; });
+  EXPECT_FALSE(device.play(clip, 0)) << "the only channel is busy";
+
+  channel->stop();
+  EXPECT_FALSE(channel->playing());
+  EXPECT_FALSE(device.play(clip, 0)) << "the number is free only once its end is delivered";
+  _rt.advance(0);
+  auto next = device.play(clip, 0);
+  EXPECT_TRUE(next) << "the stopped channel's number is handed out again";
+  EXPECT_FALSE(completed) << "a stopped channel never reports completion";
+  next->stop();
+  _rt.advance(0);
+}
+
+}  // namespace
+}  // namespace zz

@@ -1,0 +1,47 @@
+#include "platform/audio/Mp3Length.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/Mp3Fixture.hpp"
+
+namespace zz {
+namespace {
+
+TEST(Mp3Length, CountsTheFramesOfEncodedAudio) {
+  for (double ms : {30.0, 500.0, 2000.0}) {
+    auto bytes = test::mp3Tone(ms);
+    auto length = mp3LengthMs(bytes);
+    ASSERT_TRUE(length) << ms;
+    EXPECT_GE(*length, ms) << "a tone of " << ms << " ms";
+    EXPECT_LE(*length, ms + test::MP3_SLACK_MS) << "a tone of " << ms << " ms";
+  }
+}
+
+TEST(Mp3Length, SkipsTagsAndStopsAtTruncatedOrTrailingData) {
+  auto bytes = test::mp3Tone(1000);
+  double whole = *mp3LengthMs(bytes);
+
+  // An ID3v2 tag of 20 bytes in front (synchsafe size 10 + 10-byte header).
+  std::vector<std::uint8_t> tagged = {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 10};
+  tagged.insert(tagged.end(), 10, 0xff);  // tag content that looks like frame syncs
+  tagged.insert(tagged.end(), bytes.begin(), bytes.end());
+  EXPECT_DOUBLE_EQ(*mp3LengthMs(tagged), whole);
+
+  auto trailing = bytes;
+  for (char c : std::string("TAGsome trailing title")) trailing.push_back(static_cast<std::uint8_t>(c));
+  EXPECT_DOUBLE_EQ(*mp3LengthMs(trailing), whole);
+
+  std::vector<std::uint8_t> half(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
+  EXPECT_LT(*mp3LengthMs(half), whole);
+}
+
+TEST(Mp3Length, FindsNoAudioInOtherData) {
+  const std::string cases[] = {"", "hello", "RIFF....WAVEfmt ", std::string(64, '\xff'), "ID3"};
+  for (const auto& text : cases) {
+    std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    EXPECT_FALSE(mp3LengthMs(bytes)) << "\"" << text << "\"";
+  }
+}
+
+}  // namespace
+}  // namespace zz
