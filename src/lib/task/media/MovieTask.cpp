@@ -1,5 +1,6 @@
 #include "lib/task/media/MovieTask.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
