@@ -11,7 +11,8 @@
 // holds both the pressed and the released object, unless that pointer dragged something.
 //
 // Frames: each frame first advances every playing clip one frame, then sends enterFrame to
-// every display object that listens for it, in the order the objects were made.
+// every display object that listens for it, in the order the objects were made. One stage
+// serves the process: its frames drive every clip there is.
 
 #include <map>
 #include <memory>

@@ -1,0 +1,52 @@
+#include "sound/pzSingleSound.hpp"
+
+#include <algorithm>
+
+namespace zz {
+
+pzSingleSound::~pzSingleSound() {
+  if (_cache) _cache->removeOnEnd(id, endListener());
+}
+
+void pzSingleSound::play(SoundsCache& cache, bool loop) {
+  if (_cache) return;
+  _loop = loop;
+  _cache = &cache;
+  cache.onEnd(id, endListener());
+  cache.setVolume(id, _level);
+  cache.jumpToAndPlay(id, 0);
+}
+
+void pzSingleSound::onEnd(const Event&) {
+  if (!_cache) return;
+  if (_loop) {
+    _cache->jumpToAndPlay(id, loopStart * 1000);
+    return;
+  }
+  stop();
+  dispatchEvent(END);
+}
+
+void pzSingleSound::stop() {
+  if (!_cache) return;
+  SoundsCache& cache = *_cache;
+  _loop = false;
+  cache.removeOnEnd(id, endListener());
+  _cache = nullptr;
+  cache.jumpToAndPause(id, 0);
+}
+
+void pzSingleSound::updateVolume(double factor) {
+  pzSound::updateVolume(factor);
+  if (_cache) _cache->setVolume(id, std::clamp(_level, 0.0, 1.0));
+}
+
+double pzSingleSound::getDuration(const SoundsCache& cache) const {
+  return std::isnan(duration) ? cache.duration(id) / 1000 : duration;
+}
+
+void pzSingleSound::addPrefix(const std::string& prefix) {
+  if (!url.empty()) url = prefix + url;
+}
+
+}  // namespace zz

@@ -1,0 +1,46 @@
+#pragma once
+// One configured sound: its id in the sound cache, its location and its timing. While it
+// plays it holds the cache it plays in, and a second play request is ignored until it ends
+// (or is stopped); a looping sound goes back to `loopStart` at each end.
+
+#include <cmath>
+#include <string>
+
+#include "lib/sound/SoundsCache.hpp"
+#include "sound/pzSound.hpp"
+
+namespace zz {
+
+class pzSingleSound : public pzSound {
+ public:
+  std::string id;
+  std::string url;
+  double duration = std::nan("");  // seconds; unset (NaN) when the file gives none
+  double loopStart = 0;            // seconds
+  double loopEnd = 0;              // read, not used
+
+  ~pzSingleSound() override;
+
+  // Plays from 0 in `cache` at the level as it is (a level above 1 passed on), unless it is
+  // playing already.
+  void play(SoundsCache& cache, bool loop = false);
+  // Only while playing: stops at 0 and lets the cache go.
+  void stop();
+  void setLoop() { _loop = true; }
+  bool playing() const { return _cache != nullptr; }
+  // The level; while playing also set in the cache, limited to 0..1.
+  void updateVolume(double factor) override;
+  // `duration` when set, else the cache's length of the sound, in seconds.
+  double getDuration(const SoundsCache& cache) const;
+  // Puts `prefix` in front of a non-empty url.
+  void addPrefix(const std::string& prefix);
+
+ private:
+  void onEnd(const Event& e);
+  Listener endListener() { return Listener::member(this, &pzSingleSound::onEnd); }
+
+  SoundsCache* _cache = nullptr;
+  bool _loop = false;
+};
+
+}  // namespace zz

@@ -1,0 +1,42 @@
+#pragma once
+// The jingles of the bonus items: up to nine sounds, each read from the element of its name
+// and known by that name.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "lib/core/EventSource.hpp"
+#include "lib/core/Record.hpp"
+#include "sound/pzSingleSound.hpp"
+
+namespace zz {
+
+class pzSoundBonuses : public EventSource {
+ public:
+  // The bonus names, in the order of the table.
+  static constexpr std::array<std::string_view, 9> NAMES = {
+      "bonus", "freeze", "chaos", "mono", "poison", "promotion", "psycho", "rainbow", "birthday"};
+
+  std::shared_ptr<pzSingleSound> bonus, freeze, chaos, mono, poison, promotion, psycho, rainbow,
+      birthday;
+
+  // The sound of a bonus name; null when not configured.
+  std::shared_ptr<pzSingleSound> find(std::string_view name) const;
+  // Plays the bonus sound of that name once, if configured.
+  void play(std::string_view name, SoundsCache& cache);
+  void stop();
+  void addPrefix(const std::string& prefix);
+  void updateVolume(double factor);
+  void getAllSounds(Record& table) const;
+  // Collects the sounds that were read, names them and applies factor 1.
+  void afterParse();
+
+ private:
+  std::vector<std::pair<std::string, std::shared_ptr<pzSingleSound>>> _table;
+};
+
+}  // namespace zz

@@ -1,0 +1,53 @@
+#include "sound/pzSoundGroup.hpp"
+
+#include <algorithm>
+
+#include "lib/core/Error.hpp"
+
+namespace zz {
+
+std::vector<std::shared_ptr<pzSingleSound>> pzSoundGroup::singles() const {
+  std::vector<std::shared_ptr<pzSingleSound>> out;
+  if (!sounds) return out;
+  for (const auto& v : *sounds) {
+    if (auto s = v.objectAs<pzSingleSound>()) out.push_back(std::move(s));
+  }
+  return out;
+}
+
+void pzSoundGroup::addPrefix(const std::string& p) {
+  for (const auto& s : singles()) s->addPrefix(p);
+}
+
+void pzSoundGroup::updateVolume(double factor) {
+  pzSound::updateVolume(factor);
+  for (const auto& s : singles()) s->updateVolume(_level);
+}
+
+void pzSoundGroup::getAllSounds(Record& table) const {
+  for (const auto& s : singles()) table.set(s->id, Value(s));
+}
+
+void pzSoundGroup::afterParse() {
+  pzSound::afterParse();
+  auto all = singles();
+  addPrefix(prefix);
+  // A sound without id takes the group's id and the first counter value, from 0 up, that no
+  // earlier sound of the group holds; the counter then moves one past it.
+  int counter = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    auto& s = *all[i];
+    if (s.id.empty()) {
+      if (id.empty()) throw Error("pzSoundGroup: Internal sound has no ID, and group has no ID");
+      auto taken = [&](const std::string& candidate) {
+        return std::any_of(all.begin(), all.begin() + static_cast<long>(i),
+                           [&](const auto& earlier) { return earlier->id == candidate; });
+      };
+      while (taken(id + std::to_string(counter))) ++counter;
+      s.id = id + std::to_string(counter++);
+    }
+    if (std::isnan(s.duration)) s.duration = duration;
+  }
+}
+
+}  // namespace zz

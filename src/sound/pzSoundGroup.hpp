@@ -1,0 +1,36 @@
+#pragma once
+// Sounds configured together under one id, with a prefix for their locations and a duration
+// for those that give none.
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lib/core/Record.hpp"
+#include "sound/pzSingleSound.hpp"
+
+namespace zz {
+
+class pzSoundGroup : public pzSound {
+ public:
+  std::string id;
+  std::string prefix;
+  double duration = std::nan("");  // seconds
+  ListPtr sounds;                  // pzSingleSound values, as read
+
+  // The sounds, in the order of the file.
+  std::vector<std::shared_ptr<pzSingleSound>> singles() const;
+
+  void addPrefix(const std::string& prefix);
+  void updateVolume(double factor) override;
+  // Adds every sound to `table` under its id.
+  void getAllSounds(Record& table) const;
+  // Prefixes the sounds' locations with the group's own, gives ids to sounds without one
+  // (the group's id and a counter) and the group's duration to sounds without one. A sound
+  // without id in a group without id throws zz::Error
+  // "pzSoundGroup: Internal sound has no ID, and group has no ID".
+  void afterParse() override;
+};
+
+}  // namespace zz

@@ -1,0 +1,67 @@
+#pragma once
+// The game's one entry to sound. init() reads the sound configuration, has the sound cache
+// load every configured sound and then sends SOUND_READY (also when some sounds could not be
+// loaded). From then on it turns the game's requests into calls on the configuration model
+// and the cache. Mutes asked for before the configuration has been read are applied once it
+// has; every other request made before SOUND_READY is ignored (the start-up script waits for
+// it), so that no sound waits for a cache that is still loading.
+
+#include <memory>
+#include <string_view>
+
+#include "lib/core/EventSource.hpp"
+#include "lib/sound/SoundsCache.hpp"
+#include "platform/runtime/DelayedCall.hpp"
+#include "sound/pzSoundConfig.hpp"
+
+namespace zz {
+
+class pzSoundManager : public EventSource {
+ public:
+  // The game event sent once every configured sound has finished loading.
+  static constexpr std::string_view SOUND_READY = "SOUND_READY";
+
+  pzSoundManager();
+  ~pzSoundManager() override;
+
+  // Starts loading "sounds/sound.xml" from the packaged files. A file that cannot be loaded
+  // writes "SOUND CONFIG ERROR"; one that is not XML or that the reader rejects writes
+  // "SOUND CONFIG FILE ERROR " and the reader's message. Neither sends SOUND_READY.
+  void init();
+
+  void muteMusic(bool mute);
+  void muteEffects(bool mute);  // the alarm included
+  void playMusic();
+  void setAlarm(bool on);
+  // The alarm off, then the game-over theme at the menu level.
+  void die();
+  // The effect group of `id`; "combo" by the combo rule.
+  void playEffect(std::string_view id);
+  void playBonus(std::string_view name);
+  void playFood(std::string_view name);
+  void playColor(std::string_view name);
+  // Stops all effects but NO_EVENT_EFFECTS, every bonus sound and the alarm.
+  void stopEffects();
+  void gameStart();
+  // The alarm off, then the music fades to its menu level.
+  void gamePause();
+
+  const std::shared_ptr<pzSoundConfig>& config() const { return _config; }
+  SoundsCache& cache() { return *_cache; }
+  bool ready() const { return _ready; }
+
+ private:
+  void configLoaded(const std::string& text);
+  void soundsLoaded(const Event& e);
+  pzSoundEffects* effects() const { return _config ? _config->effects.get() : nullptr; }
+
+  // Declared first so that it outlives the model, whose playing sounds let it go on their end.
+  std::shared_ptr<SoundsCache> _cache = std::make_shared<SoundsCache>();
+  std::shared_ptr<pzSoundConfig> _config;
+  DelayedCall _loader;
+  bool _musicMute = false;
+  bool _effectsMute = false;
+  bool _ready = false;
+};
+
+}  // namespace zz

@@ -1,0 +1,114 @@
+#include "sound/pzSoundConfig.hpp"
+
+#include <cmath>
+
+#include "lib/parsing/XMLishError.hpp"
+#include "sound/SoundManagerFixture.hpp"
+
+namespace zz {
+namespace {
+
+using test::readConfig;
+using test::shippedSoundXml;
+
+std::shared_ptr<pzSingleSound> soundOf(const pzSoundConfig& config, const std::string& id) {
+  return config.allSounds().get(id).objectAs<pzSingleSound>();
+}
+
+TEST(SoundConfig, TheShippedFileGives144SoundsWithTheirLocationsAndIds) {
+  auto config = readConfig(shippedSoundXml());
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->allSounds().size(), 144u);
+  const std::pair<const char*, const char*> locations[] = {
+      {"mainLoop", "sounds/music/mainLoop.mp3"}, {"die", "sounds/music/die.mp3"},
+      {"alarm", "sounds/effects/alarm.mp3"},     {"freeze", "sounds/effects/freeze.mp3"},
+      {"eat0", "sounds/effects/yum1.mp3"},       {"eat1", "sounds/effects/yum4.mp3"},
+      {"eat12", "sounds/effects/yum13.mp3"},     {"blue3", "sounds/effects/blue4.mp3"},
+      {"clock0", "sounds/effects/clockRing.mp3"}, {"level7", "sounds/effects/level19.mp3"},
+      {"green1", "sounds/effects/green3.mp3"},   {"carrot2", "sounds/effects/carrot3.mp3"},
+  };
+  for (const auto& [id, url] : locations) {
+    auto s = soundOf(*config, id);
+    ASSERT_TRUE(s) << id;
+    EXPECT_EQ(s->url, url) << id;
+  }
+  EXPECT_FALSE(soundOf(*config, "eat13"));
+  EXPECT_EQ(config->effects->findEffect("eat")->singles().size(), 13u);
+  EXPECT_TRUE(config->effects->findEffect("eat")->loop) << "every sequence loops";
+  EXPECT_DOUBLE_EQ(soundOf(*config, "mainLoop")->loopStart, 0.998);
+}
+
+TEST(SoundConfig, LevelsComeDownFromTheRoot) {
+  auto config = readConfig(shippedSoundXml());
+  ASSERT_TRUE(config);
+  const std::pair<const char*, double> levels[] = {
+      {"colorChange0", 10 * 0.27}, {"eat1", 0.75 * 0.85 * 0.27}, {"freeze", 4 * 0.27},
+      {"alarm", 0.2},              {"mainLoop", 0.47},           {"die", 0.47},
+  };
+  for (const auto& [id, level] : levels) EXPECT_NEAR(soundOf(*config, id)->level(), level, 1e-12) << id;
+  EXPECT_DOUBLE_EQ(config->musicVolume(), 0.47) << "the menu level once read";
+
+  config->setMusicVolume(0.21);
+  EXPECT_NEAR(soundOf(*config, "mainLoop")->level(), 0.21, 1e-12);
+  config->setEffectsMute(true);
+  EXPECT_EQ(soundOf(*config, "alarm")->level(), 0) << "the alarm is an effect for muting";
+  EXPECT_EQ(soundOf(*config, "colorChange0")->level(), 0);
+  EXPECT_NEAR(soundOf(*config, "mainLoop")->level(), 0.21, 1e-12);
+  config->setMusicMute(true);
+  EXPECT_EQ(soundOf(*config, "die")->level(), 0);
+}
+
+std::string withEffects(const std::string& effectsBody, const std::string& effectsAttributes = "") {
+  return "<sound><music><mainLoop id=\"mainLoop\" url=\"m.mp3\"/><die id=\"die\" url=\"d.mp3\"/></music>"
+         "<effects" + effectsAttributes + "><alarm id=\"alarm\" url=\"a.mp3\"/>" + effectsBody +
+         "</effects></sound>";
+}
+
+TEST(SoundConfig, GroupsWithoutIdsAreLeftOutOrFailTheRead) {
+  // Neither the group nor its sounds have ids: the group is left out, silently.
+  auto config = readConfig(withEffects("<effect><sound url=\"x.mp3\"/></effect>"
+                                       "<effect id=\"ok\"><sound id=\"ok0\" url=\"z.mp3\"/><sound url=\"y.mp3\"/></effect>"));
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->allSounds().keys(), (std::vector<std::string>{"mainLoop", "die", "ok0", "ok1", "alarm"}))
+      << "the counter skips an id that an earlier sound holds";
+
+  // Sounds with ids in a group without one: the effects cannot be read, nor the file.
+  try {
+    readConfig(withEffects("<effect><sound id=\"s\" url=\"x.mp3\"/></effect>"));
+    FAIL() << "a sequence without id must fail the read";
+  } catch (const XMLishError& e) {
+    EXPECT_NE(std::string(e.what()).find("effects"), std::string::npos) << e.what();
+  }
+}
+
+TEST(SoundConfig, BadValuesKeepTheirDefaults) {
+  auto config = readConfig(withEffects("", " volume=\"-1\" foodInterval=\"soon\" comboInterval=\"-3\""));
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->effects->volume, 1);
+  EXPECT_EQ(config->effects->foodInterval, 5);
+  EXPECT_EQ(config->effects->comboInterval, -3) << "any number is taken for the combo interval";
+  EXPECT_TRUE(std::isnan(soundOf(*config, "alarm")->duration));
+
+  auto music = readConfig("<sound><music menuVolume=\"1.5\" gameVolume=\"0.3\" fadeDuration=\"-2\">"
+                          "<mainLoop id=\"mainLoop\" url=\"m.mp3\"/><die id=\"die\" url=\"d.mp3\"/></music>"
+                          "<effects><alarm id=\"alarm\" url=\"a.mp3\"/></effects></sound>");
+  ASSERT_TRUE(music);
+  EXPECT_EQ(music->music->menuVolume, 0.65) << "outside 0 to 1";
+  EXPECT_EQ(music->music->gameVolume, 0.3);
+  EXPECT_EQ(music->music->fadeDuration, 2);
+}
+
+TEST(SoundConfig, AMissingRequiredSoundFailsTheRead) {
+  const char* broken[] = {
+      "<sound><effects><alarm id=\"alarm\" url=\"a.mp3\"/></effects></sound>",
+      "<sound><music><mainLoop id=\"mainLoop\" url=\"m.mp3\"/></music><effects><alarm url=\"a.mp3\"/></effects></sound>",
+      "<sound><music><mainLoop id=\"mainLoop\" url=\"m.mp3\"/><die id=\"die\" url=\"d.mp3\"/></music>"
+      "<effects><alarm id=\"alarm\"/></effects></sound>",
+  };
+  for (const char* xml : broken) {
+    EXPECT_THROW(readConfig(xml), XMLishError) << xml;
+  }
+}
+
+}  // namespace
+}  // namespace zz
