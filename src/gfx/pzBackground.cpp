@@ -1,24 +1,24 @@
 #include "gfx/pzBackground.hpp"
 
+#include "app/pz.hpp"
 #include "gfx/SpriteSheet.hpp"
 #include "lib/core/Function.hpp"
-#include "platform/display/Stage.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace zz {
 
 namespace {
-constexpr double WIDTH = Stage::WIDTH;
+constexpr double WIDTH = pz::WIDTH;
 }
 
 pzBackground::pzBackground(Host& host)
     : _host(host),
-      _canvas(Image::make(BG_WIDTH, BG_HEIGHT, 0xFF000000)),
+      _canvas(Image::make(pz::BG_WIDTH, pz::BG_HEIGHT, 0xFF000000)),
       _canvasBitmap(std::make_shared<Bitmap>(_canvas, true)) {
-  _canvasBitmap->setScaleX(WIDTH / BG_WIDTH);
-  _canvasBitmap->setScaleY(double(Stage::HEIGHT) / BG_HEIGHT);
-  setCacheAsBitmap(true);
+  _canvasBitmap->setScaleX(WIDTH / pz::BG_WIDTH);
+  _canvasBitmap->setScaleY(double(pz::HEIGHT) / pz::BG_HEIGHT);
+  pz::cacheIt(*this);
 }
 
 void pzBackground::show(int frame, bool slide, int direction) {

@@ -3,7 +3,7 @@
 // background can slide in while the old one slides out. Frame 1 is the menu artwork, which
 // the host owns and which moves to whichever background shows it; frames 2 and up are tiles
 // 0 and up of the host's background sheet, drawn into the background's own half-size canvas
-// and shown scaled by 2 with smoothing.
+// (pz::BG_WIDTH × pz::BG_HEIGHT) and shown scaled by 2 with smoothing.
 
 #include <memory>
 
@@ -16,8 +16,6 @@ class SpriteSheet;
 
 class pzBackground : public Sprite {
  public:
-  static constexpr int BG_WIDTH = 512;
-  static constexpr int BG_HEIGHT = 300;
   static constexpr double SLIDE_SECONDS = 0.5;
 
   // What a background needs of the object that owns the pair.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/pz.hpp"
 #include "lib/core/EventSource.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/runtime/DelayedCall.hpp"
@@ -16,7 +17,7 @@ namespace zz {
 
 class pzBitmapLoader : public EventSource {
  public:
-  static constexpr std::string_view BITMAP_LOADED = "BITMAP_LOADED";
+  static constexpr std::string_view BITMAP_LOADED = pz::BITMAP_LOADED;
   static constexpr std::string_view BITMAP_ERROR = "BITMAP_ERROR";
 
   // `filename`: the path relative to the package folder. Nothing is loaded yet.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/pz.hpp"
 #include "gfx/SpriteSheet.hpp"
 #include "gfx/pzBackground.hpp"
 #include "platform/display/Shape.hpp"
@@ -16,10 +17,9 @@ constexpr std::uint32_t TILE1 = 0xFF405060;
 class BackgroundTest : public ::testing::Test, public pzBackground::Host {
  protected:
   BackgroundTest() {
-    auto image = Image::make(2 * pzBackground::BG_WIDTH, pzBackground::BG_HEIGHT, TILE0);
-    image->fillRect({pzBackground::BG_WIDTH, 0, pzBackground::BG_WIDTH, pzBackground::BG_HEIGHT},
-                    TILE1);
-    _sheet->init(image, pzBackground::BG_WIDTH, pzBackground::BG_HEIGHT);
+    auto image = Image::make(2 * pz::BG_WIDTH, pz::BG_HEIGHT, TILE0);
+    image->fillRect({pz::BG_WIDTH, 0, pz::BG_WIDTH, pz::BG_HEIGHT}, TILE1);
+    _sheet->init(image, pz::BG_WIDTH, pz::BG_HEIGHT);
     _platform.stage().addChild(_layer);
   }
 
