@@ -54,14 +54,17 @@ PackedSpriteSheet::Frames PackedSpriteSheet::readDescription(std::string_view te
 void PackedSpriteSheet::onConfigLoaded(const Event&) {
   const Value text = _configLoader ? _configLoader->data() : Value();
   stopLoading();
+  if (!_sheet || _sheet->disposed()) {
+    fail("there is no packed image to draw from");
+    return;
+  }
   try {
     _config = readDescription(text.toString());
   } catch (const std::exception& e) {
     fail(e.what());
     return;
   }
-  const int imageWidth = _sheet ? _sheet->width() : 0;
-  const int imageHeight = _sheet ? _sheet->height() : 0;
+  const int imageWidth = _sheet->width(), imageHeight = _sheet->height();
   _tileWidth = _tileHeight = 0;
   for (const auto& f : _config) {
     _tileWidth = std::min(std::max(_tileWidth, pixels(f->frameWidth)), imageWidth);

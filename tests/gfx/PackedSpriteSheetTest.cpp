@@ -124,6 +124,8 @@ TEST_F(PackedSheetTest, UnreadableDescriptionsFailTheWholeSheet) {
     ASSERT_EQ(trace.lines().size(), 1u) << c.what;
     EXPECT_NE(trace.lines()[0].find("sheet.xml"), std::string::npos);
   }
+  load(DESCRIPTION, nullptr);
+  EXPECT_EQ(_heard.front(), "spriteSheetError") << "without an image nothing can be drawn";
   auto sheet = std::make_shared<PackedSpriteSheet>(packedImage(), "nowhere.xml");
   std::string error;
   sheet->addEventListener(PackedSpriteSheet::ERROR, Listener::of([&](const Event& e) {

@@ -13,15 +13,23 @@ void LabeledMovieClip::playTillLabel(std::string_view label) {
 }
 
 void LabeledMovieClip::gotoAndPlayTillLabel(int frame, std::string_view label) {
-  MovieClip::gotoAndStop(frame);
-  stop();
+  gotoAndStop(frame);
   playTillLabel(label);
 }
 
 void LabeledMovieClip::gotoAndPlayTillLabel(std::string_view frameLabel, std::string_view label) {
-  MovieClip::gotoAndStop(frameLabel);
-  stop();
+  gotoAndStop(frameLabel);
   playTillLabel(label);
+}
+
+void LabeledMovieClip::gotoAndStop(int frame) {
+  stop();
+  MovieClip::gotoAndStop(frame);
+}
+
+bool LabeledMovieClip::gotoAndStop(std::string_view label) {
+  stop();
+  return MovieClip::gotoAndStop(label);
 }
 
 bool LabeledMovieClip::playSection(std::string_view label, bool loop) {

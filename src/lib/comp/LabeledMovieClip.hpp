@@ -6,8 +6,9 @@
 // ends (SECTION_END). Events are sent after the clip was stopped or sent back, so a listener
 // may start another section at once.
 //
-// While it watches a section the clip listens to its own frame event; stop() ends the watch.
-// Stop a labelled clip through this class: MovieClip's own stop does not end the watch.
+// While it watches a section the clip listens to its own frame event; stop() and gotoAndStop
+// end the watch. Stop a labelled clip through this class: MovieClip's own stop, which is not
+// virtual, does not end it.
 
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ class LabeledMovieClip : public StoppedMovieClip {
   void playIntoSection(std::string_view label, bool loop = false);
   // Ends the watch, then halts the clip.
   void stop();
+  // Jumps and halts, through stop(); false for a label the clip does not have.
+  void gotoAndStop(int frame);
+  bool gotoAndStop(std::string_view label);
 
   // The section watched now, if any.
   const std::optional<std::string>& targetLabel() const { return _targetLabel; }

@@ -69,6 +69,15 @@ TEST_F(LabeledClipTest, AnUnknownLabelLeavesTheClipHaltedAndStill) {
   EXPECT_TRUE(take().empty());
 }
 
+TEST_F(LabeledClipTest, GotoAndStopEndsTheWatch) {
+  ASSERT_TRUE(_clip->playSection("idle", true));
+  _clip->gotoAndStop(5);
+  EXPECT_FALSE(_clip->targetLabel());
+  _clip->play();
+  frames(12);
+  EXPECT_TRUE(take().empty()) << "no loop is watched any more";
+}
+
 TEST_F(LabeledClipTest, PlayIntoSectionPlaysOnToTheSectionThenThroughIt) {
   _clip->playIntoSection("wave");
   frames(3);
