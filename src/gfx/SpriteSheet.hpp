@@ -40,7 +40,8 @@ class SpriteSheet : public Sprite {
   // A board of tiles: rows[r][c] names the tile of cell (c, r). The board becomes the shown
   // canvas (single-tile drawing then goes to its top-left corner); the result is a copy of
   // the finished board. Cells of shorter rows stay transparent; an empty board (no rows, or
-  // rows without cells) is refused with a trace line and gives null.
+  // rows without cells) is refused with a trace line and gives null. A board wider or taller
+  // than an image may be (8192 pixels) is a programming error (std::invalid_argument).
   ImagePtr tileBoard(const std::vector<std::vector<int>>& rows);
 
   // Shows tile frame − 1, redrawing only when another tile is shown, and ends any playing.
