@@ -1,9 +1,7 @@
 // The pictures the game loads, as the build leaves them in the package folder (the working
-// directory of these tests). Descriptions are read with pugixml for now; they move to the
-// game's own XML reader once it has landed.
+// directory of these tests). Descriptions are read as the game reads them.
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "art/BuiltinArt.hpp"
+#include "gfx/PackedSpriteSheet.hpp"
 
 namespace {
 
@@ -80,9 +79,8 @@ TEST(AssetImages, ClipPicturesHaveTheirSizes) {
     int width, height;
   };
   std::vector<Picture> pictures = {
-      {"menu_background", 1024, 600}, {"meter_face_classic", 95, 600},
-      {"meter_face_time", 95, 600},   {"meter_tube", 95, 440},
-      {"meter_fill_red", 55, 420},    {"meter_fill_blue", 55, 420},
+      {"menu_background", 1024, 600}, {"meter_face_classic", 95, 600}, {"meter_face_time", 95, 600},
+      {"meter_tube", 95, 440},        {"meter_fill_red", 55, 420},     {"meter_fill_blue", 55, 420},
       {"checkbox", 72, 72},           {"checkbox_tick", 72, 72},
   };
   for (const char* button : {"play", "help", "options", "resume", "retry", "menu", "next", "back",
@@ -110,24 +108,17 @@ TEST(AssetImages, BuiltInArtIsCompiledIn) {
   EXPECT_TRUE(zz::builtinArt("noSuchArt").empty());
 }
 
-struct Frame {
-  std::string name;
-  int x, y, width, height, frameX, frameY, frameWidth, frameHeight;
-};
+using Frame = zz::SpriteSheetTileData;
 
-std::vector<Frame> readDescription(const std::string& file) {
-  pugi::xml_document doc;
-  EXPECT_TRUE(doc.load_file(file.c_str())) << file;
-  std::vector<Frame> frames;
-  for (pugi::xml_node t : doc.document_element().children("SubTexture"))
-    frames.push_back({t.attribute("name").value(), t.attribute("x").as_int(-1),
-                      t.attribute("y").as_int(-1), t.attribute("width").as_int(-1),
-                      t.attribute("height").as_int(-1), t.attribute("frameX").as_int(1),
-                      t.attribute("frameY").as_int(1), t.attribute("frameWidth").as_int(),
-                      t.attribute("frameHeight").as_int()});
-  std::sort(frames.begin(), frames.end(),
-            [](const Frame& a, const Frame& b) { return a.name < b.name; });
-  return frames;
+// The frames in the game's order (by name); a description the game cannot read fails the test.
+std::vector<std::shared_ptr<Frame>> readDescription(const std::string& file) {
+  std::vector<std::uint8_t> bytes = readFile(file);
+  try {
+    return zz::PackedSpriteSheet::readDescription(std::string(bytes.begin(), bytes.end()));
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << file << ": " << e.what();
+    return {};
+  }
 }
 
 struct FrameRun {
@@ -137,12 +128,13 @@ struct FrameRun {
 
 // Frames sort into the animation order the game's frame table expects, are 360 x 382 in
 // full, and each trimmed picture lies inside the sheet image and inside its frame.
-void expectPackedSheet(const std::string& description, Size image, const std::vector<FrameRun>& runs) {
-  std::vector<Frame> frames = readDescription(description);
+void expectPackedSheet(const std::string& description, Size image,
+                       const std::vector<FrameRun>& runs) {
+  std::vector<std::shared_ptr<Frame>> frames = readDescription(description);
   ASSERT_EQ(static_cast<int>(frames.size()), runs.back().to) << description;
   for (const FrameRun& run : runs)
     for (int n = run.from; n <= run.to; ++n) {
-      const Frame& f = frames[n - 1];
+      const Frame& f = *frames[n - 1];
       EXPECT_NE(f.name.find(run.label), std::string::npos)
           << description << ": frame " << n << " (" << f.name << ") belongs to " << run.label;
       EXPECT_EQ(f.frameWidth, 360) << f.name;
@@ -150,30 +142,30 @@ void expectPackedSheet(const std::string& description, Size image, const std::ve
       EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.width > 0 && f.height > 0) << f.name;
       EXPECT_LE(f.x + f.width, image.width) << f.name << " lies inside the sheet image";
       EXPECT_LE(f.y + f.height, image.height) << f.name << " lies inside the sheet image";
-      EXPECT_LE(f.frameX, 0) << f.name << ": the trim offset is stored negated";
-      EXPECT_LE(f.frameY, 0) << f.name;
-      EXPECT_LE(-f.frameX + f.width, f.frameWidth) << f.name << " fits in its frame";
-      EXPECT_LE(-f.frameY + f.height, f.frameHeight) << f.name << " fits in its frame";
+      EXPECT_GE(f.frameX, 0) << f.name << ": the file stores the trim offset negated";
+      EXPECT_GE(f.frameY, 0) << f.name;
+      EXPECT_LE(f.frameX + f.width, f.frameWidth) << f.name << " fits in its frame";
+      EXPECT_LE(f.frameY + f.height, f.frameHeight) << f.name << " fits in its frame";
     }
 }
 
 TEST(AssetImages, CreatureSheetsHoldEveryAnimationInOrder) {
-  const std::vector<FrameRun> ANIMATIONS = {{"idle", 1, 16}, {"jump", 17, 39}, {"no", 40, 51},
-                                       {"eat", 52, 73}, {"faint", 74, 90}, {"spit", 91, 105}};
+  const std::vector<FrameRun> ANIMATIONS = {{"idle", 1, 16}, {"jump", 17, 39},  {"no", 40, 51},
+                                            {"eat", 52, 73}, {"faint", 74, 90}, {"spit", 91, 105}};
   for (const char* colour : {"yellow", "pink", "blue"})
     expectPackedSheet(std::string("images_android/") + colour + "ZibSpriteSheet.xml",
                       builtinSize((std::string(colour) + "SS").c_str()), ANIMATIONS);
 }
 
 // The alpha of the pixel at (fx, fy) of a frame redrawn from the packed sheet the way the game
-// does it: the trimmed picture at minus (frameX, frameY), transparent elsewhere.
+// does it: the trimmed picture at (frameX, frameY), transparent elsewhere.
 int frameAlpha(cairo_surface_t* sheet, const Frame& f, int fx, int fy) {
-  int px = fx + f.frameX, py = fy + f.frameY;  // inside the trimmed picture
+  int px = fx - int(f.frameX), py = fy - int(f.frameY);  // inside the trimmed picture
   if (px < 0 || py < 0 || px >= f.width || py >= f.height) return 0;
   const unsigned char* data = cairo_image_surface_get_data(sheet);
   int stride = cairo_image_surface_get_stride(sheet);
   std::uint32_t argb;
-  std::memcpy(&argb, data + (f.y + py) * stride + (f.x + px) * 4, 4);
+  std::memcpy(&argb, data + (int(f.y) + py) * stride + (int(f.x) + px) * 4, 4);
   return static_cast<int>(argb >> 24);
 }
 
@@ -194,12 +186,12 @@ TEST(AssetImages, RestingCreaturesHaveTheirMouthWhereTheGameFeedsThem) {
         },
         &reader);
     ASSERT_EQ(cairo_surface_status(sheet), CAIRO_STATUS_SUCCESS) << colour;
-    std::vector<Frame> frames =
+    std::vector<std::shared_ptr<Frame>> frames =
         readDescription(std::string("images_android/") + colour + "ZibSpriteSheet.xml");
     ASSERT_FALSE(frames.empty());
-    EXPECT_EQ(frameAlpha(sheet, frames[0], 170, 273), 255)
+    EXPECT_EQ(frameAlpha(sheet, *frames[0], 170, 273), 255)
         << colour << ": the resting pose covers the mouth point (170, 273)";
-    EXPECT_EQ(frameAlpha(sheet, frames[0], 2, 2), 0) << colour << ": the frame's corner is clear";
+    EXPECT_EQ(frameAlpha(sheet, *frames[0], 2, 2), 0) << colour << ": the frame's corner is clear";
     cairo_surface_destroy(sheet);
   }
 }
