@@ -1,0 +1,106 @@
+#include "sim/InputScript.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace zz::sim {
+
+namespace {
+
+struct Verb {
+  std::string_view name;
+  InputEvent::Kind kind;
+  std::string_view form;  // the arguments after the verb: n number, i touch id
+};
+
+constexpr Verb VERBS[] = {
+    {"tap", InputEvent::Kind::Tap, "nn"},        {"drag", InputEvent::Kind::Drag, "nnnnn"},
+    {"down", InputEvent::Kind::Down, "inn"},     {"move", InputEvent::Kind::Move, "inn"},
+    {"up", InputEvent::Kind::Up, "inn"},         {"deactivate", InputEvent::Kind::Deactivate, ""},
+    {"activate", InputEvent::Kind::Activate, ""},
+};
+
+std::vector<std::string_view> words(std::string_view line) {
+  std::vector<std::string_view> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+    if (i > start) out.push_back(line.substr(start, i - start));
+  }
+  return out;
+}
+
+std::optional<double> number(std::string_view w) {
+  double d = 0;
+  auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), d);
+  if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
+}  // namespace
+
+InputScriptResult parseInputScript(std::string_view text) {
+  std::vector<InputEvent> events;
+  int lineNo = 0;
+  auto fail = [&](const std::string& why) {
+    return InputScriptResult{std::nullopt, "line " + std::to_string(lineNo) + ": " + why};
+  };
+  while (!text.empty()) {
+    ++lineNo;
+    auto nl = text.find('\n');
+    std::string_view line = text.substr(0, nl);
+    text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+    auto w = words(line);
+    if (w.empty() || w[0].front() == '#') continue;
+
+    auto at = number(w[0]);
+    if (!at || *at < 0) return fail("'" + std::string(w[0]) + "' is not a time in seconds");
+    if (w.size() < 2) return fail("an event is missing after the time");
+    const Verb* verb = nullptr;
+    for (const Verb& v : VERBS)
+      if (v.name == w[1]) verb = &v;
+    if (!verb) return fail("unknown event '" + std::string(w[1]) + "'");
+    if (w.size() != 2 + verb->form.size())
+      return fail(std::string(verb->name) + " takes " + std::to_string(verb->form.size()) +
+                  " values, not " + std::to_string(w.size() - 2));
+
+    std::vector<double> values;
+    for (std::size_t k = 0; k < verb->form.size(); ++k) {
+      auto v = number(w[2 + k]);
+      if (!v) return fail("'" + std::string(w[2 + k]) + "' is not a number");
+      if (verb->form[k] == 'i' && (*v != std::floor(*v) || *v < 1))
+        return fail("touch id '" + std::string(w[2 + k]) + "' is not a whole number from 1");
+      values.push_back(*v);
+    }
+    InputEvent e;
+    e.seconds = *at;
+    e.kind = verb->kind;
+    e.line = lineNo;
+    switch (e.kind) {
+      case InputEvent::Kind::Tap:
+        e.x = values[0], e.y = values[1];
+        break;
+      case InputEvent::Kind::Drag:
+        e.x = values[0], e.y = values[1], e.x2 = values[2], e.y2 = values[3];
+        e.duration = values[4];
+        if (e.duration <= 0) return fail("a drag lasts more than 0 seconds");
+        break;
+      case InputEvent::Kind::Down:
+      case InputEvent::Kind::Move:
+      case InputEvent::Kind::Up:
+        e.id = static_cast<int>(values[0]), e.x = values[1], e.y = values[2];
+        break;
+      default:
+        break;
+    }
+    events.push_back(e);
+  }
+  std::stable_sort(events.begin(), events.end(),
+                   [](const InputEvent& a, const InputEvent& b) { return a.seconds < b.seconds; });
+  return {std::move(events), {}};
+}
+
+}  // namespace zz::sim

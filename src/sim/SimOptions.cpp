@@ -1,0 +1,117 @@
+#include "sim/SimOptions.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace zz::sim {
+
+namespace {
+
+template <class E>
+struct Choice {
+  std::string_view name;
+  E value;
+};
+
+constexpr Choice<Bot> BOTS[] = {{"none", Bot::None},
+                                {"idle", Bot::Idle},
+                                {"good", Bot::Good},
+                                {"sloppy", Bot::Sloppy},
+                                {"monkey", Bot::Monkey}};
+constexpr Choice<AfterGame> AFTER_GAME[] = {{"retry", AfterGame::Retry}, {"menu", AfterGame::Menu}};
+constexpr std::string_view MODES[] = {"classic", "time", "baby"};
+constexpr std::string_view CREATURES[] = {"yellow", "pink", "blue"};
+
+template <class E, std::size_t N>
+std::optional<E> pick(const Choice<E> (&choices)[N], std::string_view v) {
+  for (const auto& c : choices)
+    if (c.name == v) return c.value;
+  return std::nullopt;
+}
+
+template <std::size_t N>
+bool oneOf(const std::string_view (&names)[N], std::string_view v) {
+  for (auto n : names)
+    if (n == v) return true;
+  return false;
+}
+
+std::optional<double> seconds(std::string_view v) {
+  double d = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+  if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(d) || d < 0)
+    return std::nullopt;
+  return d;
+}
+
+}  // namespace
+
+SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
+  SimOptions o;
+  auto fail = [](std::string message) { return SimOptionsResult{std::nullopt, std::move(message)}; };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view name = args[i];
+    if (name == "--help") {
+      o.help = true;
+      continue;
+    }
+    if (name == "--timestamps") {
+      o.timestamps = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) return fail(std::string(name) + ": needs a value");
+    const std::string_view value = args[++i];
+    auto bad = [&](std::string_view expected) {
+      return fail(std::string(name) + ": '" + std::string(value) + "' is not " +
+                  std::string(expected));
+    };
+    if (name == "--seed") {
+      std::uint64_t seed = 0;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+      if (ec != std::errc() || end != value.data() + value.size() || value.empty())
+        return bad("a whole number");
+      o.seed = seed;
+    } else if (name == "--seconds") {
+      auto s = seconds(value);
+      if (!s) return bad("a number of seconds");
+      o.seconds = *s;
+    } else if (name == "--mode") {
+      if (!oneOf(MODES, value)) return bad("classic, time or baby");
+      o.mode = value;
+    } else if (name == "--creature") {
+      if (!oneOf(CREATURES, value)) return bad("yellow, pink or blue");
+      o.creature = value;
+    } else if (name == "--bot") {
+      auto b = pick(BOTS, value);
+      if (!b) return bad("none, idle, good, sloppy or monkey");
+      o.bot = *b;
+    } else if (name == "--after-game") {
+      auto a = pick(AFTER_GAME, value);
+      if (!a) return bad("retry or menu");
+      o.afterGame = *a;
+    } else if (name == "--input") {
+      o.inputFile = value;
+    } else if (name == "--screenshot") {
+      auto colon = value.find(':');
+      auto at = colon == std::string_view::npos ? std::nullopt : seconds(value.substr(0, colon));
+      if (!at || colon + 1 >= value.size()) return bad("SECONDS:FILE");
+      o.screenshots.push_back({*at, std::string(value.substr(colon + 1))});
+    } else if (name == "--store") {
+      o.storeDir = value;
+    } else if (name == "--analytics") {
+      o.analytics = value;
+    } else {
+      return fail(std::string(name) + ": unknown option");
+    }
+  }
+  return {std::move(o), {}};
+}
+
+std::string simUsage() {
+  return "usage: zibzib-sim [--seed N] [--seconds S] [--mode classic|time|baby]\n"
+         "                  [--creature yellow|pink|blue] [--bot none|idle|good|sloppy|monkey]\n"
+         "                  [--after-game retry|menu] [--input FILE] [--screenshot SECONDS:FILE]...\n"
+         "                  [--store DIR] [--analytics URL] [--timestamps]\n";
+}
+
+}  // namespace zz::sim

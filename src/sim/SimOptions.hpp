@@ -1,0 +1,49 @@
+#pragma once
+// The simulator's command line: what the simulated player picks, how long the run lasts, what
+// it records. Parsing never exits the process; a bad option comes back as a message.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zz::sim {
+
+enum class Bot { None, Idle, Good, Sloppy, Monkey };
+enum class AfterGame { Retry, Menu };
+
+struct Screenshot {
+  double seconds = 0;
+  std::string file;
+};
+
+struct SimOptions {
+  std::uint64_t seed = 0;
+  double seconds = 60;              // virtual seconds to run
+  std::string mode = "classic";     // "classic", "time" or "baby"
+  std::string creature = "yellow";  // "yellow", "pink" or "blue"
+  Bot bot = Bot::Good;
+  AfterGame afterGame = AfterGame::Retry;
+  std::string inputFile;            // scripted input, empty for none
+  std::vector<Screenshot> screenshots;  // in the order given
+  std::string storeDir;             // empty: a fresh temporary folder
+  std::string analytics;            // empty: reports are traced, not sent
+  bool timestamps = false;          // prefix each debug line with the virtual time
+  bool help = false;
+};
+
+struct SimOptionsResult {
+  std::optional<SimOptions> options;
+  std::string error;  // set when options is empty
+};
+
+// Reads the arguments after the program name. Unknown options, missing or malformed values,
+// and values outside their choices give an error naming the option.
+SimOptionsResult parseSimOptions(std::span<const std::string_view> args);
+
+// The usage text printed for --help and after an error.
+std::string simUsage();
+
+}  // namespace zz::sim

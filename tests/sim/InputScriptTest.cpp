@@ -1,0 +1,56 @@
+#include "sim/InputScript.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zz::sim {
+namespace {
+
+TEST(InputScript, ReadsEveryEventInTimeOrder) {
+  auto r = parseInputScript(
+      "# a short game\n"
+      "2.5 drag 100 200 800 300 0.4\n"
+      "\n"
+      "1 tap 512 300\n"
+      "3 down 1 10 20\r\n"
+      "3 move 1 15 25\n"
+      "3.2 up 1 15 25\n"
+      "4 deactivate\n"
+      "5 activate\n");
+  ASSERT_TRUE(r.events) << r.error;
+  const auto& e = *r.events;
+  ASSERT_EQ(e.size(), 7u);
+  EXPECT_EQ(e[0].kind, InputEvent::Kind::Tap);
+  EXPECT_EQ(e[0].line, 4);
+  EXPECT_EQ(e[1].kind, InputEvent::Kind::Drag);
+  EXPECT_EQ(e[1].x2, 800);
+  EXPECT_EQ(e[1].duration, 0.4);
+  EXPECT_EQ(e[2].kind, InputEvent::Kind::Down) << "a carriage return ends a line too";
+  EXPECT_EQ(e[3].kind, InputEvent::Kind::Move) << "the same time keeps the file's order";
+  EXPECT_EQ(e[3].id, 1);
+  EXPECT_EQ(e[4].kind, InputEvent::Kind::Up);
+  EXPECT_EQ(e[5].kind, InputEvent::Kind::Deactivate);
+  EXPECT_EQ(e[6].kind, InputEvent::Kind::Activate);
+}
+
+TEST(InputScript, ALineThatDoesNotParseIsNamedByItsNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1 tap 1 2\nsoon tap 1 2\n", "line 2: 'soon' is not a time in seconds"},
+      {"-1 tap 1 2", "line 1: '-1' is not a time in seconds"},
+      {"\n\n1", "line 3: an event is missing after the time"},
+      {"1 poke 1 2", "line 1: unknown event 'poke'"},
+      {"1 tap 1", "line 1: tap takes 2 values, not 1"},
+      {"1 activate now", "line 1: activate takes 0 values, not 1"},
+      {"1 tap 1 y", "line 1: 'y' is not a number"},
+      {"1 down 0 1 2", "line 1: touch id '0' is not a whole number from 1"},
+      {"1 move 1.5 1 2", "line 1: touch id '1.5' is not a whole number from 1"},
+      {"1 drag 0 0 1 1 0", "line 1: a drag lasts more than 0 seconds"},
+  };
+  for (const auto& [text, error] : cases) {
+    auto r = parseInputScript(text);
+    EXPECT_FALSE(r.events) << text;
+    EXPECT_EQ(r.error, error);
+  }
+}
+
+}  // namespace
+}  // namespace zz::sim
