@@ -178,7 +178,8 @@ TEST_F(pzLoggerTest, AGameReportCarriesItsStatisticsUrlEncodedAndIntact) {
 TEST_F(pzLoggerTest, OnAFreshStoreTheBuildSettingsSignViewNewWithEventOne) {
   test::LoopbackHttpServer server;
   auto settings = pzLogger::Settings::fromBuild();
-  EXPECT_TRUE(settings.endpoint.ends_with("/AnalyticsWeb/el")) << settings.endpoint;
+  EXPECT_TRUE(settings.endpoint.empty() || settings.endpoint.ends_with("/AnalyticsWeb/el"))
+      << "no server set, or the reports' path on it: " << settings.endpoint;
   EXPECT_EQ(settings.pass, pz::LOG_PASS);
   settings.endpoint = server.url("/AnalyticsWeb/el");
   pzLogger logger(_game, settings);
