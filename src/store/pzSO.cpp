@@ -1,0 +1,176 @@
+#include "store/pzSO.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "app/pz.hpp"
+#include "lib/core/Error.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Trace.hpp"
+#include "platform/storage/KeyValueStore.hpp"
+
+namespace zz {
+namespace {
+
+struct State {
+  std::filesystem::path folder;  // empty: the user's data folder
+  std::unique_ptr<KeyValueStore> mySO;
+  bool tried = false;  // an open was attempted since the last close
+  // Holds the values of this run when no store could be opened, so that counters still count
+  // and the identity stays the same.
+  std::map<std::string, StoredValue, std::less<>> memory;
+  pzSO::Hooks hooks;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+std::optional<StoredValue> read(std::string_view key) {
+  pzSO::initSO();
+  State& s = state();
+  if (s.mySO) return s.mySO->get(key);
+  auto found = s.memory.find(key);
+  return found == s.memory.end() ? std::nullopt : std::optional<StoredValue>(found->second);
+}
+
+void write(std::string_view key, StoredValue value) {
+  pzSO::initSO();
+  State& s = state();
+  if (s.mySO) {
+    s.mySO->set(key, value);  // traces its own failure; the game goes on with `value`
+  } else {
+    s.memory.insert_or_assign(std::string(key), std::move(value));
+  }
+}
+
+template <class T>
+constexpr std::string_view typeName() {
+  if constexpr (std::is_same_v<T, bool>) return "boolean";
+  if constexpr (std::is_same_v<T, std::int64_t>) return "integer";
+  if constexpr (std::is_same_v<T, std::string>) return "text";
+}
+
+// A value of the key's type, or none when absent; a value of another type (from a damaged or
+// foreign store) is reported and read as absent, so the key's default applies.
+template <class T>
+std::optional<T> readAs(std::string_view key) {
+  auto value = read(key);
+  if (!value) return std::nullopt;
+  if (const T* typed = std::get_if<T>(&*value)) return *typed;
+  trace("pzSO: the stored \"" + std::string(key) + "\" is not a " + std::string(typeName<T>()) +
+        "; it reads as absent");
+  return std::nullopt;
+}
+
+// The game counts in int; a stored value beyond its range is held at the nearest end.
+int toInt(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+int readInt(std::string_view key) { return toInt(readAs<std::int64_t>(key).value_or(0)); }
+
+void writeInt(std::string_view key, int value) { write(key, std::int64_t{value}); }
+
+int addToCount(std::string_view key, int delta) {
+  const int count = toInt(std::int64_t{readInt(key)} + delta);
+  writeInt(key, count);
+  return count;
+}
+
+bool isUserID(const std::string& id) {
+  return id.size() == static_cast<std::size_t>(pzSO::USER_ID_LENGTH) &&
+         std::ranges::all_of(id, [](char c) { return pzSO::lets.find(c) != std::string_view::npos; });
+}
+
+}  // namespace
+
+void pzSO::setHooks(Hooks hooks) { state().hooks = std::move(hooks); }
+
+void pzSO::setFolder(std::filesystem::path folder) {
+  close();
+  state().folder = std::move(folder);
+}
+
+void pzSO::close() {
+  State& s = state();
+  s.mySO.reset();
+  s.memory.clear();
+  s.tried = false;
+}
+
+void pzSO::initSO() {
+  State& s = state();
+  if (s.tried) return;
+  s.tried = true;
+  try {
+    s.mySO = s.folder.empty() ? KeyValueStore::open(SO_NAME) : KeyValueStore::open(SO_NAME, s.folder);
+  } catch (const Error& e) {
+    trace(std::string("pzSO: no local store (") + e.what() +
+          "); preferences, bests and counters last only for this run");
+  }
+}
+
+int pzSO::getBestFromSO(std::string_view key, int candidate) {
+  int best = readInt(key);
+  if (best >= candidate) return best;
+  writeInt(key, candidate);
+  return candidate;
+}
+
+void pzSO::resetBestSO(std::string_view key, int value) { writeInt(key, value); }
+
+bool pzSO::getPref(std::string_view key) { return readAs<bool>(key).value_or(true); }
+
+void pzSO::loadSoundPref() { updateSoundsPref(getPref("effectsPref"), getPref("musicPref")); }
+
+void pzSO::setSoundPrefs(bool effects, bool music) {
+  write("effectsPref", effects);
+  write("musicPref", music);
+  updateSoundsPref(effects, music);
+}
+
+void pzSO::updateSoundsPref(bool effects, bool music) {
+  if (const auto& apply = state().hooks.applySoundPrefs) apply(effects, music);
+}
+
+void pzSO::tipSessionCount(int delta) {
+  int count = 0;
+  if (delta < 0) {
+    writeInt("tipSessions", 0);
+  } else {
+    count = delta == 0 ? readInt("tipSessions") : addToCount("tipSessions", delta);
+  }
+  trace("Tip Sessions: " + std::to_string(count));
+  if (const auto& setOn = state().hooks.setTipsOn) setOn(count < pz::TIP_SHOW_SESSIONS);
+}
+
+int pzSO::sessionCount(int delta) {
+  return delta == 0 ? readInt("sessions") : addToCount("sessions", delta);
+}
+
+std::string pzSO::getUserID() {
+  if (auto stored = readAs<std::string>("userID")) {
+    if (isUserID(*stored)) return *stored;
+    trace("pzSO: the stored \"userID\" is not " + std::to_string(USER_ID_LENGTH) +
+          " capital letters; a new one is made");
+  }
+  std::string id;
+  for (int i = 0; i < USER_ID_LENGTH; ++i) {
+    id += lets[static_cast<std::size_t>(random().next() * static_cast<double>(lets.size()))];
+  }
+  write("userID", id);
+  return id;
+}
+
+int pzSO::gameCount() { return addToCount("games", 1); }
+
+int pzSO::eventCount() { return addToCount("events", 1); }
+
+}  // namespace zz

@@ -1,0 +1,87 @@
+#pragma once
+// What the game remembers between runs on the device: the sound preferences, the best score and
+// level of each mode, the count of finished games (which decides when the rate request comes),
+// the count of completed tip sessions (which decides whether tips still show), and the anonymous
+// identity and counters of the usage reports. A static class over the platform's key-value
+// store, opened on first use; every write is committed before the call returns.
+//
+// Keys, types and what an absent key means:
+//   "effectsPref", "musicPref"           boolean  true
+//   "tipSessions", "sessions"            integer  0
+//   "games", "events"                    integer  0
+//   "score" + mode, "level" + mode       integer  0
+//   "userID"                             text     10 capital letters, made on first read
+// A stored value of another type reads as absent (with a trace line). The outcome of a write is
+// not examined: when it cannot be stored the game goes on with the value it computed, and the
+// next run sees the old one. A store that cannot be opened at all leaves the values in memory for
+// this run, with a trace line.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zz {
+
+class pzSO {
+ public:
+  static constexpr std::string_view SO_NAME = "plumpZibZibSharedObject";
+  // The 26 letters a user identity is drawn from.
+  static constexpr std::string_view lets = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  static constexpr int USER_ID_LENGTH = 10;
+
+  // Where the preferences take effect. The manager sets them once it has created the sound
+  // manager and the tips; until then the values are only stored (and the tip count traced).
+  struct Hooks {
+    // Mutes the effects when `effects` is false and the music when `music` is false, unmutes
+    // them otherwise.
+    std::function<void(bool effects, bool music)> applySoundPrefs;
+    // Sets the tips' `on` flag.
+    std::function<void(bool on)> setTipsOn;
+  };
+  static void setHooks(Hooks hooks);
+
+  // The folder the store lives in; empty (the default) means the user's data folder. Closes the
+  // store if it is open, so the next call opens it in the new folder. The game executable keeps
+  // the default; the simulator and the tests choose a folder before the first use.
+  static void setFolder(std::filesystem::path folder);
+  // Closes the store (every value is already written); the next call opens it again.
+  static void close();
+  // Opens the store if it is not open yet. Every operation below calls it first.
+  static void initSO();
+
+  // The stored best under `key` (0 when absent); when it is below `candidate`, `candidate` is
+  // stored and returned instead. Every screen showing a best so also records the current value.
+  static int getBestFromSO(std::string_view key, int candidate);
+  // Stores `value` under `key` (the options screen's reset of the bests and of "sessions").
+  static void resetBestSO(std::string_view key, int value);
+
+  // The stored boolean under `key`, true when absent.
+  static bool getPref(std::string_view key);
+  // Applies the stored "effectsPref" and "musicPref" (true when absent) to the sounds. Called at
+  // start and on every activation.
+  static void loadSoundPref();
+  // Stores both preferences and applies them (the options screen's check boxes).
+  static void setSoundPrefs(bool effects, bool music);
+  // Applies the preferences to the sounds without storing them; (false, false) on deactivation
+  // silences everything until the next loadSoundPref.
+  static void updateSoundsPref(bool effects, bool music);
+
+  // The count of completed tip sessions: a negative `delta` sets it to 0, a positive one adds
+  // to it (and the count is stored); 0 only reads it. Always traces "Tip Sessions: <count>" and
+  // sets the tips' `on` flag to count < TIP_SHOW_SESSIONS.
+  static void tipSessionCount(int delta = 0);
+  // The count of games that ended with the game-over screen, after adding `delta` (stored when
+  // `delta` is not 0).
+  static int sessionCount(int delta = 0);
+
+  // The anonymous user identity: the stored one, or 10 letters drawn from `lets` with the one
+  // random source, stored and returned.
+  static std::string getUserID();
+  // The number of the game starting now: "games" + 1, stored and returned (1, 2, 3, ...).
+  static int gameCount();
+  // The number of the usage report being sent: "events" + 1, stored and returned.
+  static int eventCount();
+};
+
+}  // namespace zz
