@@ -1,0 +1,22 @@
+#pragma once
+// An event that carries one value with it.
+
+#include <string>
+
+#include "lib/core/Event.hpp"
+#include "lib/core/Value.hpp"
+
+namespace zz {
+
+class SimpleDataEvent : public Event {
+ public:
+  SimpleDataEvent(std::string type, Value data) : Event(std::move(type)), _data(std::move(data)) {}
+  const Value& data() const { return _data; }
+  // A fresh event of the same type and data, not yet sent.
+  SimpleDataEvent clone() const { return SimpleDataEvent(type(), _data); }
+
+ private:
+  Value _data;
+};
+
+}  // namespace zz

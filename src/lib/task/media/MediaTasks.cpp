@@ -1,0 +1,16 @@
+#include "lib/task/media/MediaTasks.hpp"
+
+#include "lib/task/TaskFactory.hpp"
+#include "lib/task/media/MovieTask.hpp"
+#include "lib/task/media/SoundTask.hpp"
+#include "lib/task/media/TweenTask.hpp"
+
+namespace zz {
+
+void registerMediaTasks() {
+  TaskFactory::registerType<SoundTask>("sound");
+  TaskFactory::registerType<TweenTask>("tween");
+  TaskFactory::registerType<MovieTask>("movie");
+}
+
+}  // namespace zz
