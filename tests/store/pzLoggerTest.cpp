@@ -175,7 +175,7 @@ TEST_F(pzLoggerTest, AGameReportCarriesItsStatisticsUrlEncodedAndIntact) {
   EXPECT_TRUE(_trace.contains(" => " + vars["params"])) << "the trace shows the params as sent";
 }
 
-TEST_F(pzLoggerTest, TheBuildSettingsSignReportsWithTheBuildPass) {
+TEST_F(pzLoggerTest, OnAFreshStoreTheBuildSettingsSignViewNewWithEventOne) {
   test::LoopbackHttpServer server;
   auto settings = pzLogger::Settings::fromBuild();
   EXPECT_TRUE(settings.endpoint.ends_with("/AnalyticsWeb/el")) << settings.endpoint;
@@ -186,6 +186,9 @@ TEST_F(pzLoggerTest, TheBuildSettingsSignReportsWithTheBuildPass) {
   logger.onStartApp(true);
   ASSERT_TRUE(awaitReplies(1));
   auto vars = queryOf(server.targets().at(0));
+  EXPECT_EQ(vars["name"], "view-new");
+  EXPECT_EQ(vars["eventID"], "1") << "the first report of a fresh store";
+  EXPECT_EQ(vars["userID"].size(), 10u) << "a fresh store makes its identity";
   EXPECT_EQ(vars["userID"], pzSO::getUserID()) << "the identity comes from the store";
   EXPECT_EQ(vars["h"], crypto::md5Hex(vars["userID"] + "1" + std::string(pz::LOG_PASS)));
 }
