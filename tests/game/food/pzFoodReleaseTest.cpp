@@ -1,9 +1,9 @@
-#include "game/food/pzFoodRelease.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+
+#include "game/food/pzFoodRelease.hpp"
 
 namespace zz {
 namespace {
@@ -22,16 +22,46 @@ TEST(pzFoodRelease, ClassifiesEveryRelease) {
     Kind expected;
   };
   const Case cases[] = {
-      {"a move under 40 px returns, even over the mouth", {790, 480}, {815, 500}, 100, false, Kind::Return},
+      {"a move under 40 px returns, even over the mouth",
+       {790, 480},
+       {815, 500},
+       100,
+       false,
+       Kind::Return},
       {"exactly 40 px is a move", {600, 488}, {640, 488}, 2000, false, Kind::Feed},
-      {"within 180 px of the mouth feeds however slow", {300, 300}, {700, 400}, 5000, false, Kind::Feed},
+      {"within 180 px of the mouth feeds however slow",
+       {300, 300},
+       {700, 400},
+       5000,
+       false,
+       Kind::Feed},
       {"180 px from the mouth is outside", {300, 488}, {618, 488}, 5000, false, Kind::Return},
-      {"within reach, but the creature jumps sides", {300, 300}, {700, 400}, 5000, true, Kind::Return},
+      {"within reach, but the creature jumps sides",
+       {300, 300},
+       {700, 400},
+       5000,
+       true,
+       Kind::Return},
       {"slow and away from the mouth returns", {300, 300}, {250, 200}, 601, false, Kind::Return},
-      {"a flick aimed at the mouth feeds from afar", {200, 200}, {260, 230}, 150, false, Kind::Feed},
+      {"a flick aimed at the mouth feeds from afar",
+       {200, 200},
+       {260, 230},
+       150,
+       false,
+       Kind::Feed},
       {"a flick at 600 ms still counts", {200, 200}, {260, 230}, 600, false, Kind::Feed},
-      {"a flick off by more than 40 degrees swipes", {200, 200}, {200, 100}, 150, false, Kind::FlyOut},
-      {"a flick at the mouth while it jumps swipes", {200, 200}, {260, 230}, 150, true, Kind::FlyOut},
+      {"a flick off by more than 40 degrees swipes",
+       {200, 200},
+       {200, 100},
+       150,
+       false,
+       Kind::FlyOut},
+      {"a flick at the mouth while it jumps swipes",
+       {200, 200},
+       {260, 230},
+       150,
+       true,
+       Kind::FlyOut},
   };
   for (const Case& c : cases)
     EXPECT_EQ(pzFoodRelease::classify(c.start, c.end, MOUTH, c.ms, c.swapping).kind, c.expected)
