@@ -10,6 +10,7 @@
 // Tests may build a manager without `init` and give it only the objects they need: every
 // operation below skips an object that was not made.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@
 namespace zz {
 
 class ClipLibrary;
+class Stage;
+class pzBitmapLoader;
+class pzZib;
 class SpriteSheet;
 class TaskScript;
 class TextField;
@@ -71,6 +75,8 @@ class pzManager : public Sprite {
   void init();
   // Creates every game object once, in the order later constructors rely on.
   void initOtherStuff();
+  // The two background objects (part of initOtherStuff).
+  void makeBackgrounds();
   // Load the background and bubble sheets; each sends ALL_BG_READY or ALL_BUBBLES_READY from
   // the manager when its sheet is there.
   void initBG();
@@ -115,12 +121,15 @@ class pzManager : public Sprite {
 
   void pauseGame();
   void resumeGame();
-  // The application leaves and comes back to the front.
-  void onDeactivate();
-  void onActivate();
+  // The application leaves and comes back to the front (the stage's deactivate and activate).
+  void onDeactivate(const Event& = Event("deactivate"));
+  void onActivate(const Event& = Event("activate"));
 
   // One frame of the game loop; the frame handler.
   void frameLoop();
+
+  // The player's creature; null before the choice or without creatures.
+  pzZib* myZib() const;
 
   // ---- Game objects (null until made) ----
   std::shared_ptr<pzSoundManager> soundsManager;
@@ -172,17 +181,25 @@ class pzManager : public Sprite {
   RecordPtr vars = Record::make();
 
  private:
+  class Links;
+
   void onFrame(const Event&);
   void onAllZibReady(const Event&);
   void gameReady();
-  void endGameLater();
+  // A game ends won (outside "classic") or lost: script variables, sounds, clearing in 3 s.
+  void endGame(bool won);
   void readClipLibraries();
   void findLayers();
+  void loadSheet(std::string_view file, int tileWidth, int tileHeight,
+                 std::shared_ptr<SpriteSheet> pzManager::*into, std::string_view readyEvent);
+  // A delayed call that runs even while paused, dropped with the manager.
+  void later(double seconds, std::function<void()> fn);
 
+  std::unique_ptr<Links> _links;  // what the backgrounds and usage reports ask of the manager
   std::vector<std::shared_ptr<ClipLibrary>> _clips;
-  bool _engineStarted = false;
-  // Delayed calls of the round opening and the end of a game, dropped with the manager.
+  std::vector<std::shared_ptr<pzBitmapLoader>> _loaders;
   std::vector<DelayedCall> _calls;
+  std::weak_ptr<Stage> _focusStage;  // where the focus events are heard
 };
 
 }  // namespace zz

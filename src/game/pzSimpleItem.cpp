@@ -1,5 +1,8 @@
 #include "game/pzSimpleItem.hpp"
 
+#include "lib/core/Function.hpp"
+#include "platform/tween/Tween.hpp"
+
 namespace zz {
 
 pzSimpleItem::pzSimpleItem(std::shared_ptr<MovieClip> clip, DisplayObjectContainer* into)
@@ -19,6 +22,11 @@ void pzSimpleItem::add() {
 void pzSimpleItem::remove() {
   if (mc->parent() != nullptr) mc->removeFromParent();
   inside = false;
+}
+
+void pzSimpleItem::tweenOut(double seconds, Record target) {
+  target.set("onComplete", Function::action([this](Function::Args) { remove(); }));
+  Tween::to(mc, seconds, target);
 }
 
 }  // namespace zz

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "lib/core/EventSource.hpp"
+#include "lib/core/Record.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
 
@@ -31,6 +32,10 @@ class pzSimpleItem : public EventSource {
   std::shared_ptr<MovieClip> mc;
   DisplayObjectContainer* holder;
   bool inside = false;
+
+ protected:
+  // Tweens the clip to `target` over `seconds`, then removes it (the slide or fade of a hide).
+  void tweenOut(double seconds, Record target);
 };
 
 }  // namespace zz
