@@ -21,6 +21,7 @@
 #include "platform/runtime/Trace.hpp"
 #include "sound/pzSoundManager.hpp"
 #include "store/pzSO.hpp"
+#include "support/game/StartUpSteps.hpp"
 
 namespace {
 // Every allocation of the process counts; the benchmark reads the difference over its loop.
@@ -52,14 +53,10 @@ void BM_ManagerFrameBusiest(benchmark::State& state) {
     auto manager = std::make_shared<pzManager>();
     platform.stage().addChild(manager);
     manager->init();
-    // The start-up steps, each waited for.
-    manager->zibs->init();
-    manager->initBG();
-    manager->initBubbles();
-    manager->tip->load();
-    manager->food->init();
-    manager->soundsManager->init();
-    platform.runtime().runUntil([&] { return manager->soundsManager->ready(); }, 10000);
+    if (!test::runStartUpSteps(platform, *manager)) {
+      state.SkipWithError("the game's files did not load");
+      return;
+    }
     manager->startEngine();
     manager->zibs->myZib = manager->zibs->byColor("pink");
     manager->resetGame();
