@@ -167,6 +167,17 @@ TEST_F(ManagerTest, TheFirstBackgroundIsPlacedAndLaterOnesAlternate) {
   EXPECT_EQ(manager->curBG, manager->bg1);
 }
 
+TEST_F(ManagerTest, AClipNoLibraryHasIsEmptyAndTraced) {
+  TraceCapture traces;
+  const auto clip = manager->createClip("noSuchMC");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->numChildren(), 0);
+  ASSERT_EQ(traces.lines().size(), 1u);
+  EXPECT_EQ(traces.lines()[0], "ERROR - clips: no symbol 'noSuchMC'");
+  EXPECT_NE(manager->foodHolder, nullptr) << "the shipped root clip has its layers";
+  EXPECT_EQ(manager->foodHolder->parent(), manager->root.get());
+}
+
 TEST_F(ManagerTest, InitMakesEveryObjectOnce) {
   TraceCapture traces;
   manager->init();
