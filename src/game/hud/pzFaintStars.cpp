@@ -19,7 +19,6 @@ pzFaintStars::~pzFaintStars() = default;
 void pzFaintStars::show() {
   if (!pz::screen->zibs || !pz::screen->zibs->myZib) return;
   holder = pz::screen->zibs->myZib;
-  Tween::killTweensOf(*mc);
   mc->setAlpha(0);
   mc->setX(pz::FAINT_STARS_OFFSET_X);
   mc->setY(pz::FAINT_STARS_OFFSET_Y);

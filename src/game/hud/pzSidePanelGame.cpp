@@ -42,7 +42,6 @@ void pzSidePanelGame::show() {
   if (_star) _star->setVisible(classic);
   if (_counter) _counter->setVisible(classic);
   if (inside) return;
-  Tween::killTweensOf(*mc);
   mc->setX(outX());
   Tween::to(mc, 0.5, Record{{"x", pz::WIDTH}});
   add();
