@@ -1,0 +1,205 @@
+#pragma once
+// The root of the game: the one display object the platform puts on the stage. It holds the
+// editor-made root clip (the layers and layout markers), creates every game object once, runs
+// the frame loop, and keeps the shared game state that the game objects read through
+// `pz::screen`: the mode, the request, whether a round is live, whether the game is paused. It
+// chooses the request at a round's start and may change it midway, switches the backgrounds,
+// turns the meter's result into the script variables that steer the game, and pauses the game
+// when the application loses focus.
+//
+// Tests may build a manager without `init` and give it only the objects they need: every
+// operation below skips an object that was not made.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lib/core/Record.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/MovieClip.hpp"
+#include "platform/runtime/DelayedCall.hpp"
+
+namespace zz {
+
+class ClipLibrary;
+class Stage;
+class pzBitmapLoader;
+class pzZib;
+class SpriteSheet;
+class TaskScript;
+class TextField;
+class pzAllZibs;
+class pzBackground;
+class pzBonuses;
+class pzBubble;
+class pzChoose;
+class pzFaintStars;
+class pzFood;
+class pzGameOver;
+class pzInfo;
+class pzIntro;
+class pzLevelUp;
+class pzLogger;
+class pzMidLoader;
+class pzModer;
+class pzOptions;
+class pzPauser;
+class pzRate;
+class pzRound;
+class pzSoundManager;
+class pzTip;
+
+class pzManager : public Sprite {
+ public:
+  // The clip libraries the game's clips come from, in the package folder. A library that
+  // cannot be read writes an "ERROR - clips" trace line and is left out.
+  static const std::vector<std::string>& clipLibraryFiles();
+  // The root clip's symbol: layers, markers, menu art, loading indicator, trace field.
+  static constexpr std::string_view ROOT_SYMBOL = "rootMC";
+
+  // Reads the clip libraries and makes the root clip; creates no game object (`init` does).
+  pzManager();
+  ~pzManager() override;
+
+  // A new clip of `symbol` from the game's clip libraries. A symbol that none of them has
+  // gives an empty clip, with the trace line "ERROR - clips: no symbol '<symbol>'".
+  std::shared_ptr<MovieClip> createClip(std::string_view symbol) const;
+
+  // ---- Start-up ----
+
+  // Once the manager is on the stage: stores it in `pz::screen`, swallows orientation
+  // changes, drops the trace field, creates every game object in order. A second call does
+  // nothing.
+  void init();
+  // Creates every game object once, in the order later constructors rely on.
+  void initOtherStuff();
+  // The two background objects (part of initOtherStuff).
+  void makeBackgrounds();
+  // Load the background and bubble sheets; each sends ALL_BG_READY or ALL_BUBBLES_READY from
+  // the manager when its sheet is there.
+  void initBG();
+  void initBubbles();
+  // Advances the five-frame loading indicator, or removes it once it shows its last frame.
+  void loaderNext();
+  // Starts the frame loop (the handler of the stage's frame event).
+  void startEngine();
+  // Traces "<label> : <MiB>" with the process's memory.
+  void printMem(std::string_view label = "");
+
+  // ---- Games and rounds ----
+
+  // Before a game's first round: a new round, bonuses, tips and score; the chosen creature is
+  // loaded (or falls back into place on "_retry") and GAME_READY follows, at once on a retry.
+  void resetGame();
+  // A round begins: play stops being live and the round number goes up by one.
+  void nextLevel();
+  // 0.6 s into a round: chooses the request, the creature jumps, and 0.4 s later the bubble
+  // shows, the meter and tick timer start again and play becomes live.
+  void roundChangeColor();
+  // Chooses `myColor` among the names the round's `bubbleType` allows, never the excluded one
+  // (the creature's own colour on the game's first choice, else the current request); only
+  // colours on a game's first choice. With no candidate the request stays as it is, with an
+  // "ERROR - " trace line.
+  void randomizeColor();
+  // The midway request change, tried on every live frame.
+  void changeColorMidway();
+  // The meter reached a result: the live round ends and loose food fades.
+  void clearGame0();
+  // After METER_END: the meter's result becomes script variables and end-of-round effects.
+  void checkPoint();
+  // End of a game's clearing; the first of the 3 s timer and the game script does the work.
+  void clearGame2();
+
+  // Shows background `frame` (1 menu art, 2..16 level tiles), sliding the two background
+  // objects unless nothing is shown yet or `skipBackgroundEffect` is set (which it clears).
+  // False when that frame is already shown.
+  bool changeBackground(int frame);
+
+  // ---- Pause and focus ----
+
+  void pauseGame();
+  void resumeGame();
+  // The application leaves and comes back to the front (the stage's deactivate and activate).
+  void onDeactivate(const Event& = Event("deactivate"));
+  void onActivate(const Event& = Event("activate"));
+
+  // One frame of the game loop; the frame handler.
+  void frameLoop();
+
+  // The player's creature; null before the choice or without creatures.
+  pzZib* myZib() const;
+
+  // ---- Game objects (null until made) ----
+  std::shared_ptr<pzSoundManager> soundsManager;
+  std::shared_ptr<pzAllZibs> zibs;
+  std::shared_ptr<pzFood> food;
+  std::shared_ptr<pzBackground> bg1, bg2;
+  std::shared_ptr<pzBackground> curBG;  // the background shown, none at start
+  std::shared_ptr<SpriteSheet> bgSheet;
+  int bgFrame = -1;
+  std::shared_ptr<pzBubble> bubble;
+  std::shared_ptr<SpriteSheet> bubblesSheet;
+  std::shared_ptr<pzRound> round;
+  std::shared_ptr<pzBonuses> bonuses;
+  std::shared_ptr<pzTip> tip;
+  std::shared_ptr<pzIntro> intro;
+  std::shared_ptr<pzModer> moder;
+  std::shared_ptr<pzChoose> chooser;
+  std::shared_ptr<pzInfo> info;
+  std::shared_ptr<pzOptions> options;
+  std::shared_ptr<pzMidLoader> midLoader;
+  std::shared_ptr<pzPauser> pauser;
+  std::shared_ptr<pzLevelUp> levelUp;
+  std::shared_ptr<pzGameOver> gameOver;
+  std::shared_ptr<pzRate> rate;
+  std::shared_ptr<pzFaintStars> faintStars;
+  std::shared_ptr<pzLogger> logger;
+
+  // ---- Layers and markers of the root clip ----
+  std::shared_ptr<MovieClip> root;
+  std::shared_ptr<DisplayObjectContainer> bgHolder, bubbleHolder, zibsHolder, foodHolder,
+      tipsHolder;
+
+  // ---- Game state ----
+  std::string mode = "classic";  // "classic", "time" or "baby"
+  std::string myColor;           // the request shown in the bubble
+  std::string prevColor;         // before the last change; "rainbow" after a rainbow
+  bool isObject = false;         // myColor is one of BUBBLE_OBJECTS
+  bool firstColorInGame = true;
+  bool ready = false;  // a round is live
+  bool inPause = false;
+  bool inGame = false;
+  bool clearGame2done = false;
+  bool initiated = false;
+
+  // ---- Flow ----
+  std::shared_ptr<TaskScript> script, gameScript;
+  // The script variables both scripts share: menuOption, stopGame, showGameOver, showLevelUp,
+  // skipBackgroundEffect.
+  RecordPtr vars = Record::make();
+
+ private:
+  class Links;
+
+  void onFrame(const Event&);
+  void onAllZibReady(const Event&);
+  void gameReady();
+  // A game ends won (outside "classic") or lost: script variables, sounds, clearing in 3 s.
+  void endGame(bool won);
+  void readClipLibraries();
+  void findLayers();
+  void loadSheet(std::string_view file, int tileWidth, int tileHeight,
+                 std::shared_ptr<SpriteSheet> pzManager::*into, std::string_view readyEvent);
+  // A delayed call that runs even while paused, dropped with the manager.
+  void later(double seconds, std::function<void()> fn);
+
+  std::unique_ptr<Links> _links;  // what the backgrounds and usage reports ask of the manager
+  std::vector<std::shared_ptr<ClipLibrary>> _clips;
+  std::vector<std::shared_ptr<pzBitmapLoader>> _loaders;
+  std::vector<DelayedCall> _calls;
+  std::weak_ptr<Stage> _focusStage;  // where the focus events are heard
+};
+
+}  // namespace zz

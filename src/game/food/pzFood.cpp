@@ -1,0 +1,264 @@
+#include "game/food/pzFood.hpp"
+
+#include <charconv>
+#include <string>
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+#include "game/bonus/pzBonuses.hpp"
+#include "game/food/pzFoodItem.hpp"
+#include "game/pzRound.hpp"
+#include "game/zib/pzAllZibs.hpp"
+#include "game/zib/pzZib.hpp"
+#include "gfx/SpriteSheet.hpp"
+#include "gfx/pzBitmapLoader.hpp"
+#include "platform/display/PointerEvent.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Trace.hpp"
+
+namespace zz {
+namespace {
+
+constexpr double LEAVE_PROB = 0.15;      // thinning a full screen without right food
+constexpr double TINT_PROB = 0.15;       // a new tint per frame under the mushroom
+constexpr int SETTLED_FRAMES = 20;       // landed this long, an item may be sent away
+constexpr double SEND_AWAY_STEP = 0.02;  // per place in the list of landed items
+constexpr int LIFE_RANDOM_FRAMES = 50;
+constexpr int PRESENT = 1;
+constexpr int POISON = 8;
+
+pzManager& game() { return *pz::screen; }
+double draw() { return zz::random().next(); }
+template <class T>
+std::size_t randomIndex(const T& list) {
+  return static_cast<std::size_t>(draw() * static_cast<double>(list.size()));
+}
+
+}  // namespace
+
+pzFood::pzFood() {
+  const pzManager& m = game();
+  foodItems.reserve(pz::FOOD_NUM);
+  _landed.reserve(pz::FOOD_NUM);
+  _free.reserve(pz::FOOD_NUM);
+  for (int i = 1; i <= pz::FOOD_NUM; ++i) {
+    DisplayObjectPtr marker = m.root ? m.root->getChildByName("f" + std::to_string(i)) : nullptr;
+    if (!marker) {
+      trace("ERROR - food: no marker f" + std::to_string(i) + ", the item's home is the centre");
+      marker = std::make_shared<Sprite>();
+      marker->setX(pz::WIDTH / 2.0);
+      marker->setY(pz::HEIGHT / 2.0);
+    }
+    foodItems.push_back(std::make_shared<pzFoodItem>(marker, i));
+  }
+  listenForTouches(true);
+}
+
+pzFood::~pzFood() { listenForTouches(false); }
+
+void pzFood::listenForTouches(bool on) {
+  const Listener begin = Listener::member(this, &pzFood::onTouchBegin);
+  const Listener end = Listener::member(this, &pzFood::onTouchEnd);
+  if (on) {
+    Stage* stage = game().stage();
+    if (!stage || !stage->supportsTouchEvents()) return;
+    stage->addEventListener(PointerEvent::TOUCH_BEGIN, begin);
+    stage->addEventListener(PointerEvent::TOUCH_END, end);
+    _touchStage = std::static_pointer_cast<Stage>(stage->shared_from_this());
+  } else if (const std::shared_ptr<Stage> stage = _touchStage.lock()) {
+    stage->removeEventListener(PointerEvent::TOUCH_BEGIN, begin);
+    stage->removeEventListener(PointerEvent::TOUCH_END, end);
+    _touchStage.reset();
+  }
+}
+
+void pzFood::init() {
+  _loader =
+      std::make_shared<pzBitmapLoader>(std::string(pz::IMAGES_FOLDER) + std::string(pz::FOOD_FILE));
+  _loader->addEventListener(pzBitmapLoader::BITMAP_LOADED,
+                            Listener::member(this, &pzFood::onSheetLoaded));
+  _loader->load();
+}
+
+void pzFood::onSheetLoaded(const Event&) {
+  _loader->removeEventListener(pzBitmapLoader::BITMAP_LOADED,
+                               Listener::member(this, &pzFood::onSheetLoaded));
+  foodSheet = std::make_shared<SpriteSheet>();
+  foodSheet->init(_loader->data(), pz::FOOD_FRAME_WIDTH, pz::FOOD_FRAME_HEIGHT);
+  for (const auto& item : foodItems) item->setSheet(foodSheet);
+  dispatchEvent(pz::ALL_FOOD_READY);
+}
+
+int pzFood::census() {
+  legalCount = illegalCount = 0;
+  bonusIn = poisonIn = false;
+  _landed.clear();
+  _free.clear();
+  int onScreen = 0;
+  const std::string& wanted = game().myColor;
+  for (const auto& item : foodItems) {
+    if (!item->inside) {
+      _free.push_back(item.get());
+      continue;
+    }
+    ++onScreen;
+    if (item->color == wanted) {
+      ++legalCount;
+    } else if (item->isBonus) {
+      bonusIn = true;
+      poisonIn = poisonIn || item->bonusID == POISON;
+    } else {
+      ++illegalCount;
+    }
+    if (item->ready) _landed.push_back(item.get());
+  }
+  return onScreen;
+}
+
+void pzFood::randomizeFood() {
+  const int onScreen = census();
+  const pzManager& m = game();
+  const pzBonuses& bonuses = *m.bonuses;
+  const pzRound& round = *m.round;
+
+  std::optional<Throw> next;
+  if (!bonuses.inBirthday && legalCount == 0) {
+    // Right food comes first; a full screen without it is thinned until it can come.
+    if (onScreen >= round.foodCount) {
+      allFoodLeave("fadeReadyProb");
+      return;
+    }
+    next = Throw{m.myColor};
+  } else if (onScreen < round.foodCount) {
+    next = drawKind();
+  }
+
+  if (next && !_free.empty()) {
+    pzFoodItem* item = _free[randomIndex(_free)];
+    const int life =
+        static_cast<int>(round.foodLife * pz::FRAME_RATE + draw() * LIFE_RANDOM_FRAMES);
+    item->createAndThrow(next->kind, life, next->bonus);
+  }
+
+  // The k-th landed item leaves with chance 0.02 × (k − 1) per frame; the first stays.
+  if (!bonuses.inFreeze) {
+    for (std::size_t i = 0; i < _landed.size(); ++i) {
+      pzFoodItem* item = _landed[i];
+      if (item->time > SETTLED_FRAMES && draw() < SEND_AWAY_STEP * static_cast<double>(i))
+        item->leave(false);
+    }
+  }
+  if (bonuses.inMono) {
+    for (pzFoodItem* item : _landed)
+      if (item->color != m.myColor) item->leave(false);
+  }
+}
+
+pzFood::Throw pzFood::drawKind() {
+  const pzManager& m = game();
+  const pzBonuses& bonuses = *m.bonuses;
+  const pzRound& round = *m.round;
+  const double r = draw();
+  if (bonuses.inBirthday) return {"bonus", PRESENT};
+  if (bonuses.inMono || r < round.goodProb) return {m.myColor};
+  if (r < round.dummyProb) return {"dummy"};
+  if (r < round.bonusProbReal && (m.mode == "classic" || !bonusIn)) {
+    if (const std::optional<int> number = drawBonus()) {
+      bonusIn = true;
+      return {"bonus", *number};
+    }
+  }
+  if (m.isObject) return {"allfood"};
+  return {pz::BUBBLE_COLORS[randomIndex(pz::BUBBLE_COLORS)]};
+}
+
+std::optional<int> pzFood::drawBonus() {
+  const std::vector<std::string>& options = game().round->bonusOptions;
+  if (options.empty()) return std::nullopt;
+  const std::string& option = options[randomIndex(options)];
+  int number = 0;
+  const auto [end, error] = std::from_chars(option.data(), option.data() + option.size(), number);
+  if (error != std::errc{} || number <= 0) {
+    trace("ERROR - food: the bonus option '" + option + "' is no bonus number");
+    return std::nullopt;
+  }
+  return number;
+}
+
+void pzFood::update() {
+  openArrowsCount = 0;
+  for (const auto& item : foodItems) item->update();
+  if (game().bonuses->inMushroom) {
+    for (const auto& item : foodItems)
+      if (draw() < TINT_PROB) item->tint();
+  }
+}
+
+void pzFood::allFoodLeave(std::string_view kind) {
+  if (kind == "remove") {
+    for (const auto& item : foodItems) item->remove(true);
+  } else if (kind == "fadeReady") {
+    for (const auto& item : foodItems) item->leave(false);
+  } else if (kind == "fadeReadyProb") {
+    for (const auto& item : foodItems)
+      if (item->ready && draw() < LEAVE_PROB) item->leave(false);
+  } else if (kind == "fadeAllButEaten") {
+    for (const auto& item : foodItems) item->leave(true);
+  } else {
+    trace("ERROR - food: no way of leaving called '" + std::string(kind) + "'");
+  }
+}
+
+void pzFood::allFoodEat() {
+  for (const auto& item : foodItems)
+    if (item->ready && item->isBonus && item->bonusID == POISON) poisonDoubleClick = true;
+  for (const auto& item : foodItems)
+    if (item->ready) item->externalCheck();
+}
+
+void pzFood::eachItem(void (pzFoodItem::*op)()) {
+  for (const auto& item : foodItems) (*item.*op)();
+}
+
+void pzFood::fixAllFood() { eachItem(&pzFoodItem::fixColor); }
+void pzFood::redrift() { eachItem(&pzFoodItem::drift); }
+void pzFood::tint() { eachItem(&pzFoodItem::tint); }
+void pzFood::untint() { eachItem(&pzFoodItem::untint); }
+void pzFood::pause() { eachItem(&pzFoodItem::pause); }
+void pzFood::resume() { eachItem(&pzFoodItem::resume); }
+
+std::optional<Point> pzFood::creatureMouth() {
+  const pzManager& m = game();
+  const pzZib* zib = m.zibs ? m.zibs->myZib : nullptr;
+  if (!zib) return std::nullopt;
+  const Point local{
+      static_cast<double>(static_cast<int>(zib->x() + pz::MOUTH_OFFSET_X * zib->scaleX())),
+      static_cast<double>(static_cast<int>(zib->y() + pz::MOUTH_OFFSET_Y))};
+  return zib->parent() ? zib->parent()->localToGlobal(local) : local;
+}
+
+void pzFood::onTouchBegin(const PointerEvent& e) {
+  pzFoodItem* nearest = nullptr;
+  int best = TOUCH_GRAB_DIST2;
+  for (const auto& item : foodItems) {
+    if (!item->waiting || item->dragged) continue;
+    const Point c = item->mc->localToGlobal({});
+    const int d = static_cast<int>(pz::dist2(c.x, c.y, e.stageX(), e.stageY()));
+    if (d < best) {  // strictly nearer: on a tie the lower index keeps it
+      best = d;
+      nearest = item.get();
+    }
+  }
+  if (!nearest) return;
+  nearest->touchPointID = e.touchPointID();
+  nearest->startDrag(e.touchPointID());
+}
+
+void pzFood::onTouchEnd(const PointerEvent& e) {
+  for (const auto& item : foodItems)
+    if (item->waiting && item->dragged && item->touchPointID == e.touchPointID())
+      item->stopDrag(e.touchPointID());
+}
+
+}  // namespace zz

@@ -1,0 +1,151 @@
+#pragma once
+// One of the seven reusable food items. The spawner throws it in with a kind, a life and
+// perhaps a bonus number; it flies in on an arc, lands near its home and drifts about it,
+// ages, and leaves when its life is over. The player may grab it and drop it on the
+// creature's mouth or flick it there (feed), flick it elsewhere (swipe it away) or let it go
+// (it returns to where it was grabbed). Feeding judges it: legal food is eaten and scored or
+// its bonus fires; wrong food is refused with a head shake, a dummy is eaten and spat out.
+//
+// States: free → flying in (0.4 s) → landed (resting or drifting) → dragged, fading (0.5 s),
+// to the mouth (0.2 s) then eaten (0.2 s) or spat (0.2 s + 0.5 s), flying out (0.3 s), or
+// returning (0.3 s, counts as landed). A forced removal makes any state free at once.
+//
+// The item reaches the game through `pz::screen`: the request and live flag of the manager,
+// the round's rules and scoring, the bonuses, the bubble, the creature and the sounds. Its
+// picture is a tile of the shared food sheet drawn into a canvas of its own, centred on the
+// item's position; an invisible ellipse of 90 % of the tile takes the mouse where the device
+// has no touch.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "lib/core/EventSource.hpp"
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Point.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/tween/Tween.hpp"
+
+namespace zz {
+
+class PointerEvent;
+class Stage;
+class SpriteSheet;
+class pzArrow;
+class pzTextPopup;
+class pzZib;
+
+class pzFoodItem : public EventSource {
+ public:
+  // A grab counts as legal for this long (ms): fed within it, the item is right even if the
+  // request changed meanwhile.
+  static constexpr double LEGAL_GRAB_MS = 1000;
+  // Frames of the bubble's new picture during which the previous request still counts.
+  static constexpr int GRACE_FRAMES = 10;
+
+  // Builds item `index` (1 to 7) on its layout marker, whose position becomes the home; the
+  // marker leaves the screen.
+  pzFoodItem(const DisplayObjectPtr& marker, int index);
+  ~pzFoodItem() override;
+  pzFoodItem(const pzFoodItem&) = delete;
+  pzFoodItem& operator=(const pzFoodItem&) = delete;
+
+  // The shared food sheet, tiles of FOOD_FRAME_WIDTH × FOOD_FRAME_HEIGHT.
+  void setSheet(std::shared_ptr<SpriteSheet> foodSheet) { sheet = std::move(foodSheet); }
+
+  // A new life: kind (a request name, "dummy", "allfood" or "bonus"), life in frames from
+  // landing, bonus number (≤ 0: none). Counts the food in (`round.foodIn`) and flies it in.
+  void createAndThrow(std::string_view kind, int life, int bonusNumber = -1);
+  // Once a frame: ageing and the arrow while landed, a bonus's tile animation.
+  void update();
+  // Fades out and is removed. Acts on a landed item, or with `evenNotLanded` on any item on
+  // screen that is not being eaten. A landed right item sent away without the flag counts
+  // as a miss. A drag under way ends.
+  void leave(bool evenNotLanded);
+  // Takes the item off the screen and ends its motions; without `force` an item being eaten
+  // is left to finish. An item not on screen is untouched.
+  void remove(bool force = false);
+  // After a request change: the item takes the new request as its kind if its tile fits it.
+  void fixColor();
+  // The creature's double tap: judged now and fed as if dropped on the mouth.
+  void externalCheck();
+  // The next drift leg about the home (landed items only); none while the drift factor is 0.
+  void drift();
+  // Grab by touch point `touchPointID` (0: the mouse), during a live round only; the item
+  // follows that pointer.
+  void startDrag(int touchPointID);
+  // Release by that pointer: returns, feeds or flies out (see pzFoodRelease).
+  void stopDrag(int touchPointID);
+  // A random colour transform of the picture (not of the touch area), or none.
+  void tint();
+  void untint();
+  // Halt and continue the item's motions.
+  void pause();
+  void resume();
+
+  // Whether the item is legal if grabbed now: it is the request, or a rainbow is on, or the
+  // bubble's picture is younger than GRACE_FRAMES and the item is the previous request (or
+  // a rainbow has just ended).
+  bool legalNow() const;
+  // The item's place in the food layer.
+  Point position() const { return {mc->x(), mc->y()}; }
+
+  // ---- Read by the spawner, the tips and the arrows ----
+  int index;
+  double origX = 0, origY = 0;  // home
+  std::shared_ptr<Sprite> mc;   // the item as shown
+  std::shared_ptr<SpriteSheet> sheet;
+  std::string color;  // the kind
+  bool isBonus = false;
+  int bonusID = 0;
+  int curFrame = 0, frameFrom = 0, frameTo = 0;
+  bool inside = false;     // on screen
+  bool insideZib = false;  // moved into the creature
+  bool ready = false;      // landed
+  bool eaten = false;      // taken by the creature
+  bool dragged = false;
+  bool waiting = false;      // accepts a grab
+  int time = 0, timeTo = 0;  // frames since landing or the last return; the life
+  int animCtr = 0;
+  int dragStartX = 0, dragStartY = 0;
+  int dragStartTime = 0, timeGap = 0;  // ms
+  int touchPointID = 0;
+  bool legalOnDrag = false;
+  bool isExternalCheck = false;
+  std::shared_ptr<pzTextPopup> popup;
+  std::shared_ptr<pzArrow> arrow;
+
+ private:
+  void showTile(int tile);
+  void land();
+  void check(bool byDoubleTap);
+  // Eaten, not spat, if fed now: a bonus, the request, a rainbow on, or a legal grab fed in
+  // time. Feeding also takes a dummy in.
+  bool eatable() const;
+  void toMouth();
+  void eat();
+  void spit();
+  void fireBonus();
+  void flyOut(double angle);
+  void flyBack();
+  void stopMotions();
+  void endPointerDrag();
+  // One motion of the item: a tween of `mc` that calls `done` when it completes.
+  TweenPtr move(double seconds, Record params, std::function<void()> done);
+  void popupAt(const std::string& text, std::uint32_t rgb, double x, double y);
+  void scorePopup(const std::string& text, std::uint32_t rgb);
+  void waitForGrab(bool on);
+  void onMouseDown(const PointerEvent& e);
+  void onMouseUp(const PointerEvent& e);
+  pzZib* creature() const;
+
+  std::shared_ptr<Bitmap> _picture;
+  std::shared_ptr<Shape> _touchArea;
+  ImagePtr _canvas;
+  TweenPtr _driftMotion;
+  std::weak_ptr<Stage> _mouseStage;  // the stage heard for the mouse, while waiting
+};
+
+}  // namespace zz

@@ -1,0 +1,40 @@
+#include "game/hud/pzFaintStars.hpp"
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+#include "game/zib/pzAllZibs.hpp"
+#include "game/zib/pzZib.hpp"
+#include "platform/tween/Tween.hpp"
+
+namespace zz {
+
+pzFaintStars::pzFaintStars() : pzSimpleItem(pz::screen->createClip("faintStarsMC"), nullptr) {
+  mc->stop();
+  mc->setMouseEnabled(false);
+  mc->setMouseChildren(false);
+}
+
+pzFaintStars::~pzFaintStars() = default;
+
+void pzFaintStars::show() {
+  if (!pz::screen->zibs || !pz::screen->zibs->myZib) return;
+  holder = pz::screen->zibs->myZib;
+  mc->setAlpha(0);
+  mc->setX(pz::FAINT_STARS_OFFSET_X);
+  mc->setY(pz::FAINT_STARS_OFFSET_Y);
+  add();
+  mc->gotoAndPlay(1);
+  Tween::to(mc, 0.3, Record{{"alpha", 1}});
+}
+
+void pzFaintStars::hide() {
+  if (!inside) return;
+  tweenOut(0.3, Record{{"alpha", 0}});
+}
+
+void pzFaintStars::remove() {
+  mc->stop();
+  pzSimpleItem::remove();
+}
+
+}  // namespace zz

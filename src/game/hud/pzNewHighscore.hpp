@@ -1,0 +1,21 @@
+#pragma once
+// The burst that announces a new best score: the clip `newHighscoreMC` rests on its first
+// frame; shown, it plays from "show" and takes itself away on its "DONE".
+
+#include "game/pzSimpleItem.hpp"
+
+namespace zz {
+
+class pzNewHighscore : public pzSimpleItem {
+ public:
+  // On top of the manager's display, taking no taps.
+  pzNewHighscore();
+  ~pzNewHighscore() override;
+
+  void show() override;
+
+ private:
+  void onDone(const Event&);
+};
+
+}  // namespace zz

@@ -1,0 +1,47 @@
+#include "game/hud/pzTextPopup.hpp"
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+#include "platform/display/TextField.hpp"
+
+namespace zz {
+
+namespace {
+constexpr std::string_view GONE = "GONE";
+}
+
+pzTextPopup::pzTextPopup() : mc(pz::screen->createClip("scorePopupMC")) {
+  mc->stop();
+  mc->setMouseEnabled(false);
+  mc->setMouseChildren(false);
+}
+
+pzTextPopup::~pzTextPopup() { mc->removeEventListener(GONE, Listener::member(this, &pzTextPopup::onGone)); }
+
+void pzTextPopup::show(std::string_view text, std::uint32_t textColor, double x, double y) {
+  // Zero points are not worth a popup.
+  if (text == "0") return;
+  if (mc->parent() != pz::screen) pz::screen->addChild(mc);
+  inside = true;
+  mc->addEventListener(GONE, Listener::member(this, &pzTextPopup::onGone));
+  mc->gotoAndPlay("pop");
+  mc->setX(x);
+  mc->setY(y);
+  auto box = std::dynamic_pointer_cast<DisplayObjectContainer>(mc->getChildByName("bonus"));
+  if (!box) return;
+  auto label = std::dynamic_pointer_cast<TextField>(box->getChildByName("bonus"));
+  if (!label) return;
+  label->setText(std::string(text));
+  label->setTextColor(textColor);
+  if (auto frame = box->getChildByName("frame")) frame->setWidth(label->textWidth() + 5);
+}
+
+void pzTextPopup::hide() {
+  mc->removeEventListener(GONE, Listener::member(this, &pzTextPopup::onGone));
+  if (mc->parent() != nullptr) mc->removeFromParent();
+  inside = false;
+}
+
+void pzTextPopup::onGone(const Event&) { hide(); }
+
+}  // namespace zz

@@ -1,0 +1,170 @@
+#include "game/pzMeter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+#include "lib/core/Function.hpp"
+#include "game/bonus/pzBonuses.hpp"
+#include "platform/tween/Tween.hpp"
+#include "sound/pzSoundManager.hpp"
+
+namespace zz {
+
+namespace {
+constexpr double EMPTY = 1;    // the gauge's frame at 0 %
+constexpr double FULL = 101;   // and at 100 %
+constexpr double GLIDE = 35;   // frames of a move with jumpFix
+
+template <class T>
+T byMode(const auto& table) {
+  const auto* entry = pz::lookup(table, pz::screen->mode);
+  return entry ? entry->value : table.back().value;
+}
+
+void setAlarm(bool on) {
+  if (pz::screen->soundsManager) pz::screen->soundsManager->setAlarm(on);
+}
+}  // namespace
+
+pzMeter::pzMeter() : pzSimpleItem(pz::screen->createClip("meterMC"), pz::screen) {
+  mc->stop();
+  mc->setX(pz::METER_OUT_X);
+  mc->setY(pz::METER_OUT_Y);
+}
+
+pzMeter::~pzMeter() { unfader(); }
+
+MovieClip* pzMeter::gauge() const { return dynamic_cast<MovieClip*>(mc->getChildByName("sub").get()); }
+
+MovieClip* pzMeter::fill() const {
+  auto* sub = gauge();
+  return sub ? dynamic_cast<MovieClip*>(sub->getChildByName("fill").get()) : nullptr;
+}
+
+void pzMeter::show() {
+  mc->setX(pz::METER_OUT_X);
+  mc->setY(pz::METER_OUT_Y);
+  mc->setVisible(pz::screen->mode != "baby");
+  add();
+  Tween::to(mc, 0.5, Record{{"x", pz::METER_IN_X}, {"y", pz::METER_IN_Y}});
+  reset();
+  unfreeze();
+  const bool classic = pz::screen->mode == "classic";
+  mc->gotoAndStop(classic ? "classic" : "time");
+  if (auto* sub = gauge()) sub->setY(classic ? pz::METER_FILL_Y_SMILE : pz::METER_FILL_Y_TIME);
+}
+
+void pzMeter::hide() {
+  unfader();
+  tweenOut(0.5, Record{{"x", pz::METER_OUT_X}, {"y", pz::METER_OUT_Y}});
+}
+
+void pzMeter::reset() {
+  result = "none";
+  jumpFix = false;
+  _done = false;
+  val = byMode<int>(pz::METER_START_VALUE);
+  pointsMode = byMode<bool>(pz::METER_POINTS_MODE);
+  _to = val + 1;
+  jump = 1;
+  moveTo(_to);
+  fader();
+}
+
+void pzMeter::timeTick() {
+  if (pz::screen->mode == "baby" || !pz::screen->ready) return;
+  if (pz::screen->bonuses && pz::screen->bonuses->inFreeze) return;
+  addPercent(pointsMode ? -1 : 1);
+}
+
+void pzMeter::addPercent(int delta) {
+  val += delta;
+  // 99 % already counts as full and 1 % as empty.
+  if (val >= 99) {
+    val = 100;
+    result = "win";
+    ended();
+  } else if (pointsMode && val <= 1) {
+    val = 0;
+    result = "lose";
+    ended();
+  }
+  gotoPercent(val);
+}
+
+void pzMeter::ended() {
+  pz::screen->clearGame0();
+  setAlarm(false);
+  unfader();
+}
+
+void pzMeter::gotoPercent(double percent) {
+  _to = std::clamp(percent + 1, EMPTY, FULL);
+  jump = jumpFix ? std::abs(_to - _cur) / GLIDE : 1;
+}
+
+void pzMeter::update() {
+  if (_cur < _to) {
+    moveTo(std::min(_cur + jump, _to));
+  } else if (_cur > _to) {
+    moveTo(std::max(_cur - jump, _to));
+  }
+  setAlarm(pz::screen->ready && _cur <= pz::METER_ALARM_FRAME && pointsMode);
+}
+
+void pzMeter::moveTo(double frame) {
+  if (frame == _cur) return;
+  _cur = frame;
+  if (auto* sub = gauge()) sub->gotoAndStop(static_cast<int>(std::floor(frame)));
+  if (_cur >= FULL || (pointsMode && _cur <= EMPTY)) done();
+}
+
+void pzMeter::done() {
+  jump = 0;
+  if (_done) return;  // one METER_END a round
+  _done = true;
+  pz::screen->clearGame0();
+  dispatchEvent(pz::METER_END);
+}
+
+void pzMeter::freeze() {
+  _frozen = true;
+  if (auto* f = fill()) f->gotoAndStop("blue");
+  unfader();
+}
+
+void pzMeter::unfreeze() {
+  _frozen = false;
+  if (auto* f = fill()) f->gotoAndStop("red");
+  fader();
+}
+
+void pzMeter::quit() {
+  result = "quit";
+  done();
+  setAlarm(false);
+}
+
+void pzMeter::fader() {
+  unfader();
+  auto* sub = gauge();
+  if (!sub) return;
+  if (!pointsMode || !inside) {
+    sub->setAlpha(1);
+    return;
+  }
+  const double to = sub->alpha() < 1 ? 1 : val / 130.0 + 0.2;
+  _fadeTween = Tween::to(std::static_pointer_cast<Object>(mc->getChildByName("sub")), val / 50.0 + 0.1,
+                         Record{{"alpha", to},
+                                {"ease", "sineInOut"},
+                                {"onComplete", Function::action([this](Function::Args) { fader(); })}});
+}
+
+void pzMeter::unfader() {
+  if (_fadeTween) _fadeTween->kill();
+  _fadeTween.reset();
+}
+
+}  // namespace zz

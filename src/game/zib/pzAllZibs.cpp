@@ -1,0 +1,96 @@
+#include "game/zib/pzAllZibs.hpp"
+
+#include <string>
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+#include "game/zib/pzZib.hpp"
+#include "gfx/PackedSpriteSheet.hpp"
+#include "gfx/pzBitmapLoader.hpp"
+#include "platform/runtime/DelayedCall.hpp"
+#include "platform/runtime/Trace.hpp"
+
+namespace zz {
+
+namespace {
+constexpr double PLACE_DELAY = 0.2;  // s after the last creature answered
+}  // namespace
+
+pzAllZibs::pzAllZibs(TouchFactory makeTouch) : _makeTouch(std::move(makeTouch)) {}
+
+pzAllZibs::~pzAllZibs() = default;
+
+void pzAllZibs::init() {
+  fallBitmap =
+      std::make_shared<pzBitmapLoader>(std::string(pz::IMAGES_FOLDER) + std::string(pz::FALL_FILE));
+  fallBitmap->addEventListener(pzBitmapLoader::BITMAP_LOADED,
+                               Listener::member(this, &pzAllZibs::onFallLoaded));
+  fallBitmap->addEventListener(pzBitmapLoader::BITMAP_ERROR,
+                               Listener::member(this, &pzAllZibs::onFallFailed));
+  fallBitmap->load();
+}
+
+void pzAllZibs::onFallLoaded(const Event&) {
+  fallSheet = std::make_shared<PackedSpriteSheet>(
+      fallBitmap->data(), std::string(pz::IMAGES_FOLDER) + std::string(pz::FALL_FILE_XML),
+      Listener::of([this](const Event&) { makeZibs(); }),
+      Listener::member(this, &pzAllZibs::onFallFailed));
+}
+
+void pzAllZibs::onFallFailed(const Event&) {
+  trace("ERROR - the creatures' fall animation cannot be loaded; they fall unseen");
+  fallSheet.reset();
+  makeZibs();
+}
+
+void pzAllZibs::makeZibs() {
+  constexpr std::array<std::string_view, 3> order{"yellow", "blue", "pink"};
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    allZibs[i] = std::make_shared<pzZib>(order[i], _makeTouch ? _makeTouch() : nullptr, fallSheet);
+  }
+  dispatchEvent(pz::ALL_ZIB_READY);
+}
+
+pzZib* pzAllZibs::byColor(std::string_view color) const {
+  for (const auto& zib : allZibs)
+    if (zib && zib->color == color) return zib.get();
+  return nullptr;
+}
+
+void pzAllZibs::update() {
+  for (const auto& zib : allZibs)
+    if (zib) zib->update();
+}
+
+void pzAllZibs::afterSelect() {
+  nZibsReady = 0;
+  for (const auto& zib : allZibs) {
+    zib->addEventListener(pz::ZIB_READY, Listener::member(this, &pzAllZibs::onZibReady));
+    if (zib.get() == myZib) {
+      zib->load();
+    } else {
+      zib->unload();
+    }
+  }
+}
+
+void pzAllZibs::onZibReady(const Event& e) {
+  e.target()->removeEventListener(pz::ZIB_READY, Listener::member(this, &pzAllZibs::onZibReady));
+  Image::reclaimMemory();
+  if (++nZibsReady == static_cast<int>(allZibs.size())) {
+    DelayedCall::after(PLACE_DELAY, [this] { placeZibs(); });
+  }
+}
+
+void pzAllZibs::placeZibs() {
+  for (const auto& zib : allZibs) {
+    if (zib.get() == myZib) {
+      zib->select();
+    } else {
+      zib->runaway();
+    }
+  }
+  dispatchEvent(pz::ALL_ZIB_READY);
+}
+
+}  // namespace zz

@@ -1,0 +1,57 @@
+#pragma once
+// The three creatures (yellow, blue, pink) and the fall animation they share. At start-up it
+// loads the fall sheet and makes the creatures (ALL_ZIB_READY); after the choice it keeps only
+// the chosen creature's sheet image in memory, slides the chosen one to its playing place and
+// sends the others away (ALL_ZIB_READY again). One object, reached as pz::screen->zibs.
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "lib/core/EventSource.hpp"
+#include "platform/display/DisplayObject.hpp"
+
+namespace zz {
+
+class PackedSpriteSheet;
+class pzBitmapLoader;
+class pzZib;
+
+class pzAllZibs : public EventSource {
+ public:
+  // Makes the tap area of a creature (the clip "touchMC").
+  using TouchFactory = std::function<DisplayObjectPtr()>;
+  explicit pzAllZibs(TouchFactory makeTouch = {});
+  ~pzAllZibs() override;
+
+  // Loads the fall sheet ("fallSpriteSheet.png" and its description), then makes the three
+  // creatures and sends ALL_ZIB_READY. A fall sheet that cannot be loaded is traced and the
+  // creatures are made all the same (they fall unseen), so start-up goes on.
+  void init();
+  // Each creature's frame, in the order yellow, blue, pink.
+  void update();
+  // After the choice of `myZib`: the chosen creature loads its sheet and the others drop
+  // theirs; once all three have answered, 0.2 s later the chosen one slides into place and the
+  // others run away, and ALL_ZIB_READY is sent.
+  void afterSelect();
+
+  std::array<std::shared_ptr<pzZib>, 3> allZibs;
+  int nZibsReady = 0;
+  pzZib* myZib = nullptr;  // set by the choice screen
+  std::shared_ptr<PackedSpriteSheet> fallSheet;
+  std::shared_ptr<pzBitmapLoader> fallBitmap;
+
+  // The creature of `color`, or null.
+  pzZib* byColor(std::string_view color) const;
+
+ private:
+  void onFallLoaded(const Event& e);
+  void onFallFailed(const Event& e);
+  void makeZibs();
+  void onZibReady(const Event& e);
+  void placeZibs();
+
+  TouchFactory _makeTouch;
+};
+
+}  // namespace zz

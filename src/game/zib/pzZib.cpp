@@ -1,0 +1,276 @@
+#include "game/zib/pzZib.hpp"
+
+#include <array>
+#include <stdexcept>
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+#include "game/BuiltinImage.hpp"
+#include "game/bonus/pzBonuses.hpp"
+#include "game/food/pzFood.hpp"
+#include "game/pzRound.hpp"
+#include "game/tip/pzTip.hpp"
+#include "game/zib/pzBubble.hpp"
+#include "gfx/PackedSpriteSheet.hpp"
+#include "lib/core/Function.hpp"
+#include "platform/display/PointerEvent.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Trace.hpp"
+#include "sound/pzSoundManager.hpp"
+
+namespace zz {
+
+namespace {
+
+constexpr std::array<pzZib::ColorInfo, 3> COLORS{{
+    {"yellow", 0.3, 0.5, pz::ZIB_YELLOW_UP_X, pz::YELLOW_FILE_XML, "yellowSS"},
+    {"blue", 0.55, 0.35, pz::ZIB_BLUE_UP_X, pz::BLUE_FILE_XML, "blueSS"},
+    {"pink", 0.4, 0.4, pz::ZIB_PINK_UP_X, pz::PINK_FILE_XML, "pinkSS"},
+}};
+
+constexpr double IDLE_CHANCE = 0.01;  // per resting frame: about once every 4 s
+constexpr int SWAP_MIN_FRAME_AGE = 60;
+constexpr double SWAP_JUMP_HEIGHT = 70;
+
+const pz::FrameRange& range(std::string_view label) {
+  const auto* found = pz::lookup(pz::ZIB_FRAMES, label);
+  if (!found) throw std::invalid_argument("no creature animation '" + std::string(label) + "'");
+  return *found;
+}
+
+}  // namespace
+
+const pzZib::ColorInfo& pzZib::info(std::string_view color) {
+  auto* found = std::ranges::find(COLORS, color, &ColorInfo::color);
+  if (found == COLORS.end())
+    throw std::invalid_argument("no creature of colour '" + std::string(color) + "'");
+  return *found;
+}
+
+pzZib::pzZib(std::string_view colorName, DisplayObjectPtr touchArea,
+             std::shared_ptr<PackedSpriteSheet> fallSheet)
+    : color(info(colorName).color),
+      origX(info(colorName).origX),
+      configURL(std::string(pz::IMAGES_FOLDER) + std::string(info(colorName).configFile)),
+      _fallSheet(std::move(fallSheet)) {
+  setX(origX);
+  setY(origY);
+  _canvasBitmapData = Image::make(pz::ZIB_FRAME_WIDTH, pz::ZIB_FRAME_HEIGHT);
+  _canvasBitmap = std::make_shared<Bitmap>(_canvasBitmapData, true);
+  _canvasBitmap->setMouseEnabled(false);
+  addChild(_canvasBitmap);
+
+  touch = std::make_shared<pzZibTouch>(*this);
+  touch->setX(pz::ZIB_TOUCH_X);
+  touch->setY(pz::ZIB_TOUCH_Y);
+  touch->setMouseChildren(false);
+  if (touchArea) touch->addChild(touchArea);
+  addChild(touch);
+}
+
+std::shared_ptr<pzZib> pzZib::self() { return std::static_pointer_cast<pzZib>(shared_from_this()); }
+
+// ---- Loading -----------------------------------------------------------------------------------
+
+void pzZib::load() {
+  if (ready) {
+    dispatchEvent(pz::ZIB_READY);
+    return;
+  }
+  ImagePtr image = builtinImage(info(color).image);  // a fresh copy every time
+  if (!image) {
+    onSheetError(Event(std::string(PackedSpriteSheet::ERROR)));
+    return;
+  }
+  if (zibSheet && zibSheet->length() > 0) {
+    zibSheet->reload(std::move(image));
+    becomeReady();
+    return;
+  }
+  // The first load, or another try after a description that could not be read.
+  zibSheet = std::make_shared<PackedSpriteSheet>(
+      std::move(image), configURL, Listener::of([this](const Event&) { becomeReady(); }),
+      Listener::member(this, &pzZib::onSheetError));
+}
+
+void pzZib::becomeReady() {
+  ready = true;
+  dispatchEvent(pz::ZIB_READY);
+}
+
+void pzZib::onSheetError(const Event&) {
+  // Without its own frames the creature keeps the picture it shows (its landing pose), and the
+  // game goes on; the next load tries again.
+  trace("ERROR - the " + color + " creature's frames cannot be read (" + configURL +
+        "); it keeps its last picture");
+  dispatchEvent(pz::ZIB_READY);
+}
+
+void pzZib::unload() {
+  if (zibSheet) zibSheet->unload();
+  ready = false;
+  dispatchEvent(pz::ZIB_READY);
+}
+
+// ---- Frame playback ----------------------------------------------------------------------------
+
+void pzZib::playLabel(std::string_view label) {
+  currentLabel = label;
+  allowIdle = label != "fall" && label != "faint";
+  if (label == "fall") {
+    currentLabel = "fall_" + color;
+    useSheet(_fallSheet);
+  } else {
+    useSheet(ready ? zibSheet : nullptr);
+  }
+  const auto& frames = range(currentLabel);
+  gotoAndPlay(frames.from, frames.to);
+}
+
+void pzZib::useSheet(const std::shared_ptr<PackedSpriteSheet>& sheet) {
+  // A frame index means nothing on another sheet: the first frame there is always drawn.
+  if (sheet != curSheet) _cur = -1;
+  curSheet = sheet;
+}
+
+bool pzZib::draw(int index) {
+  return curSheet && curSheet->drawTileOutSide(index, *_canvasBitmapData);
+}
+
+void pzZib::gotoAndPlay(int fromFrame, int toFrame) {
+  _from = fromFrame - 1;
+  _to = toFrame - 1;
+  _playing = true;
+  if (_from != _cur && draw(_from)) _cur = _from;
+}
+
+void pzZib::gotoAndStop(int frame) {
+  _from = _to = frame - 1;
+  if (_from == _cur) return;
+  if (draw(_from)) _cur = _from;
+  _playing = false;
+}
+
+void pzZib::update() {
+  if (!inside) return;
+  if (_cur >= _to) {
+    _playing = false;
+  } else if (draw(_cur + 1)) {
+    ++_cur;
+  }
+
+  if (!_playing && allowIdle) {
+    if (random().next() < IDLE_CHANCE) {
+      playLabel("idle");
+    } else {
+      gotoAndStop(1);
+    }
+  }
+
+  auto& screen = *pz::screen;
+  if (!screen.bonuses->inFreeze && !swapping && screen.ready &&
+      screen.round->frameAge > SWAP_MIN_FRAME_AGE && random().next() < screen.round->swapProb) {
+    swap(true);
+  }
+}
+
+// ---- Motions -----------------------------------------------------------------------------------
+
+void pzZib::fall(std::string_view kind) {
+  const bool choose = kind == "choose";
+  setX(choose ? origX : pz::ZIB_PLAYING_X);
+  setScaleX(1);
+  setY(origY);
+  add();
+  choosable = false;
+  curTween = Tween::to(
+      self(), info(color).fallTime,
+      Record{{"y", pz::ZIB_PLAYING_Y},
+             {"ease", "sineOut"},
+             {"delay", choose ? info(color).delay : 0.0},
+             {"onStart", Function::action([this](Function::Args) { playLabel("fall"); })},
+             {"onComplete", Function::action([this](Function::Args) { choosable = true; })}});
+}
+
+void pzZib::select() { curTween = Tween::to(self(), 0.5, Record{{"x", pz::ZIB_PLAYING_X}}); }
+
+void pzZib::runaway() {
+  const double target = swapped ? pz::WIDTH * 1.5 : -pz::ZIB_FRAME_WIDTH;
+  curTween =
+      Tween::to(self(), 0.5,
+                Record{{"x", target},
+                       {"onComplete", Function::action([this](Function::Args) { remove(); })}});
+}
+
+void pzZib::swap(bool animated) {
+  if (swapping) return;
+  const double newScale = swapped ? 1 : -1;
+  const double targetX = swapped ? pz::ZIB_PLAYING_X : pz::ZIB_SWAPPED_X;
+  swapped = !swapped;
+  if (!animated) {
+    setScaleX(newScale);
+    if (pz::screen && pz::screen->bubble) pz::screen->bubble->update();
+    swapping = false;
+    return;
+  }
+  swapping = true;
+  pz::screen->soundsManager->playEffect("jump");
+  curTween = Tween::to(
+      self(), 0.3,
+      Record{{"bezier", Value::list({Value::record({{"y", y() - SWAP_JUMP_HEIGHT}}),
+                                     Value::record({{"x", targetX}, {"y", y()}})})},
+             {"scaleX", newScale},
+             {"onComplete", Function::action([this](Function::Args) { swapping = false; })}});
+}
+
+void pzZib::unswap() {
+  swapped = scaleX() < 0;
+  swapping = false;
+}
+
+void pzZib::tint(bool on) { setColorTransform(on && swapping ? pz::TINT_ZIB_RED : pz::TINT_NONE); }
+
+void pzZib::add() {
+  if (swapped) swap(false);
+  tint(false);
+  if (!inside) {
+    pz::screen->zibsHolder->addChild(self());
+    inside = true;
+  }
+}
+
+void pzZib::remove() {
+  if (!inside) return;
+  removeFromParent();
+  inside = false;
+}
+
+void pzZib::pause() {
+  if (curTween) curTween->pause();
+}
+
+void pzZib::resume() {
+  if (curTween) curTween->resume();
+}
+
+// ---- Double tap
+// ----------------------------------------------------------------------------------
+
+void pzZib::waitDoubleClick() {
+  touch->addEventListener(PointerEvent::TAP, Listener::member(this, &pzZib::checkDoubleClick));
+}
+
+void pzZib::unwaitDoubleClick() {
+  touch->removeEventListener(PointerEvent::TAP, Listener::member(this, &pzZib::checkDoubleClick));
+}
+
+void pzZib::checkDoubleClick(const Event&) {
+  if (!doubleTap.tap(getTimer())) return;
+  auto& screen = *pz::screen;
+  screen.food->allFoodEat();
+  screen.tip->hideTip("double");
+  ++screen.round->doubleClickCount;
+  screen.bonuses->stopBirthday();
+}
+
+}  // namespace zz

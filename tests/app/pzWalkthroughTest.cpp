@@ -1,0 +1,108 @@
+// One right answer, step by step, on the whole game: the start-up steps, the creature's
+// choice, the game's reset, a round opening, a right item dragged to the mouth and eaten, the
+// meter and points, the next throw, and the round won with METER_END once the gauge is full.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/food/pzFood.hpp"
+#include "game/food/pzFoodItem.hpp"
+#include "game/hud/pzScore.hpp"
+#include "game/hud/pzTextPopup.hpp"
+#include "game/tip/pzTip.hpp"
+#include "game/zib/pzAllZibs.hpp"
+#include "game/zib/pzZib.hpp"
+#include "platform/display/TextField.hpp"
+#include "support/game/GameFixture.hpp"
+#include "support/game/StartUpSteps.hpp"
+
+namespace zz::test {
+namespace {
+
+class WalkthroughTest : public GameFixture {
+ protected:
+  // The start-up sequence's loading steps and the choice of the pink creature, then a game.
+  void startGame() {
+    device = std::make_unique<RecordingAudioDevice>(64);
+    manager->init();
+    ASSERT_TRUE(runStartUpSteps(platform, *manager));
+    manager->startEngine();
+    manager->zibs->myZib = manager->zibs->byColor("pink");
+    int gameReady = 0;
+    manager->addEventListener(pz::GAME_READY, Listener::of([&gameReady](const Event&) { ++gameReady; }));
+    manager->resetGame();
+    platform.runtime().runUntil([&gameReady] { return gameReady > 0; }, 5000);
+    ASSERT_EQ(gameReady, 1) << "the creature is loaded and in place";
+  }
+  // The round's next opening, as the game script paces it.
+  void openRound() {
+    manager->nextLevel();
+    platform.advance(600);
+    manager->roundChangeColor();
+    platform.advance(400);
+    ASSERT_TRUE(manager->ready);
+  }
+  // The first item that waits for a grab, after up to `ms` of play.
+  pzFoodItem* waitingItem(double ms = 5000) {
+    pzFoodItem* found = nullptr;
+    platform.runtime().runUntil(
+        [&] {
+          for (const auto& item : manager->food->foodItems) {
+            if (item->inside && item->ready && item->waiting) found = item.get();
+          }
+          return found != nullptr;
+        },
+        ms);
+    return found;
+  }
+  // Drags `item` from a point 40 px off its centre to the creature's mouth.
+  void feed(pzFoodItem& item) {
+    const Point at = item.mc->parent()->localToGlobal(item.position());
+    const Point mouth = *pzFood::creatureMouth();
+    platform.drag({at.x + 30, at.y + 25}, mouth, 400);
+  }
+};
+
+TEST_F(WalkthroughTest, OneRightAnswerStepByStep) {
+  startGame();
+  openRound();
+  pzRound& round = *manager->round;
+  pzFoodItem* item = waitingItem();
+  ASSERT_NE(item, nullptr) << "the spawner throws food on a live round";
+  EXPECT_EQ(item->color, manager->myColor) << "right food comes first";
+  const std::size_t yums = plays("yum1.mp3") + plays("yum4.mp3") + plays("yum7.mp3");
+
+  feed(*item);
+  platform.advance(200);  // the flight to the mouth
+  EXPECT_TRUE(item->eaten);
+  EXPECT_EQ(manager->myZib()->currentLabel, "eat");
+  EXPECT_EQ(plays("yum1.mp3") + plays("yum4.mp3") + plays("yum7.mp3"), yums + 1) << "\"eat\" sounds";
+  EXPECT_EQ(meter().val, 50) << "round 1: 20 % a right food";
+  EXPECT_EQ(round.score->val, 20);
+  EXPECT_EQ(round.rightCount, 1);
+  EXPECT_EQ(round.comboCount, 0);
+
+  platform.advance(1000);
+  EXPECT_FALSE(item->eaten) << "the item shrank away and is free again";
+  ASSERT_NE(waitingItem(), nullptr) << "a new item is thrown";
+
+  int ends = 0;
+  meter().addEventListener(pz::METER_END, Listener::of([&ends](const Event&) { ++ends; }));
+  for (int fed = 1; fed < 4; ++fed) {
+    pzFoodItem* next = waitingItem();
+    ASSERT_NE(next, nullptr);
+    if (next->color != manager->myColor) continue;
+    feed(*next);
+    platform.advance(1200);
+  }
+  EXPECT_EQ(meter().result, "win") << "the round is won at 99 %";
+  EXPECT_FALSE(manager->ready);
+  frames(60);
+  EXPECT_EQ(ends, 1) << "METER_END once the gauge has risen to the top";
+  manager->checkPoint();
+  EXPECT_TRUE(manager->vars->get("showLevelUp").truthy());
+}
+
+}  // namespace
+}  // namespace zz::test

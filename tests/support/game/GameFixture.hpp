@@ -1,0 +1,82 @@
+#pragma once
+// A game on the headless platform: virtual time, a started stage with the manager on it as
+// `pz::screen`, the shipped package folder (clips, parameters, sounds), and a store in a fresh
+// folder. Tests add the objects they need: the round of a mode, the sound manager on a
+// recording device, the frame loop. Frames are driven by virtual time, so timers, tweens and
+// delayed calls interleave with them as in play.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+#include "game/pzMeter.hpp"
+#include "game/pzRound.hpp"
+#include "platform/audio/RecordingAudioDevice.hpp"
+#include "platform/headless/HeadlessPlatform.hpp"
+#include "platform/runtime/PackagedFiles.hpp"
+#include "sound/pzSoundManager.hpp"
+#include "store/StoreFolder.hpp"
+
+namespace zz::test {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  static constexpr double FRAME_MS = 40;
+
+  GameFixture() {
+    PackagedFiles::setFolder(ZZ_TEST_PACKAGE_DIR);
+    manager = std::make_shared<pzManager>();
+    platform.stage().addChild(manager);
+    pz::screen = manager.get();
+  }
+  ~GameFixture() override {
+    manager->removeFromParent();
+    manager.reset();
+    pz::screen = nullptr;
+  }
+
+  // The round of `mode`, with the shipped parameters read, and the frame loop running.
+  pzRound& playRound(std::string_view mode) {
+    manager->mode = std::string(mode);
+    manager->round = std::make_shared<pzRound>();
+    platform.advance(0);
+    EXPECT_TRUE(manager->round->paramsRead()) << "the shipped parameters file arrives at once";
+    manager->startEngine();
+    return *manager->round;
+  }
+  // Round `n` set up and live, its tick timer running, as the opening of a round leaves it.
+  void goLive(int n = 1) {
+    manager->round->setRound(n);
+    manager->round->meter->reset();
+    manager->round->resetTimer();
+    manager->ready = true;
+  }
+  pzMeter& meter() { return *manager->round->meter; }
+
+  // The sound manager on a recording device, with every configured sound loaded.
+  void withSounds() {
+    device = std::make_unique<RecordingAudioDevice>(64);
+    manager->soundsManager = std::make_shared<pzSoundManager>();
+    manager->soundsManager->init();
+    platform.runtime().runUntil([this] { return manager->soundsManager->ready(); }, 5000);
+    ASSERT_TRUE(manager->soundsManager->ready()) << "the shipped sounds load";
+    device->clear();
+  }
+  // Plays of the sound file `file` (e.g. "highscore.mp3") since withSounds.
+  std::size_t plays(std::string_view file) const { return device->playsOf(file).size(); }
+
+  void frames(int n) { platform.advance(n * FRAME_MS); }
+
+  // Declared in the order they must be made: the store and sound device before the manager's
+  // objects use them, the manager last so it goes first.
+  HeadlessPlatform platform{7};
+  StoreFolder store;
+  std::unique_ptr<RecordingAudioDevice> device;
+  std::shared_ptr<pzManager> manager;
+};
+
+}  // namespace zz::test
