@@ -1,0 +1,126 @@
+#include <cstring>
+
+#include "game/zib/pzBubble.hpp"
+#include "gfx/SpriteSheet.hpp"
+#include "gfx/pzBitmapLoader.hpp"
+#include "platform/display/PointerEvent.hpp"
+#include "support/game/PlayFixture.hpp"
+
+namespace zz {
+namespace {
+
+class pzBubbleTest : public test::PlayFixture {
+ protected:
+  void SetUp() override {
+    makeZibs();
+    loadBubbleSheet();
+    manager->bubble = std::make_shared<pzBubble>();
+    manager->myColor = "red";
+    zib().fall("game");
+    frames(20);
+  }
+
+  void loadBubbleSheet() {
+    pzBitmapLoader loader(std::string(pz::IMAGES_FOLDER) + std::string(pz::BUBBLES_FILE));
+    loader.load();
+    ASSERT_TRUE(platform.runtime().runUntil([&] { return loader.data() != nullptr; }, 5000));
+    manager->bubblesSheet = std::make_shared<SpriteSheet>();
+    manager->bubblesSheet->init(loader.data(), pz::BUBBLE_WIDTH, pz::BUBBLE_HEIGHT);
+  }
+
+  // True when the bubble's canvas holds exactly tile `tile` of the bubble sheet.
+  bool shows(int tile) {
+    auto expected = Image::make(pz::BUBBLE_WIDTH, pz::BUBBLE_HEIGHT);
+    manager->bubblesSheet->drawTileOutSide(tile, *expected);
+    const auto& canvas = *bubble().canvasBitmapData();
+    return std::memcmp(canvas.data(), expected->data(),
+                       static_cast<std::size_t>(pz::BUBBLE_WIDTH) * pz::BUBBLE_HEIGHT * 4) == 0;
+  }
+  // The tile shown, or −1.
+  int tileShown() {
+    for (int tile = 0; tile < 26; ++tile)
+      if (shows(tile)) return tile;
+    return -1;
+  }
+
+  pzBubble& bubble() { return *manager->bubble; }
+};
+
+TEST_F(pzBubbleTest, ShowsTheRequestForTheSideTheCreatureStandsOn) {
+  bubble().show();
+  bubble().update();
+  EXPECT_EQ(tileShown(), 0) << "red, facing right";
+  EXPECT_EQ(bubble().frameAge, 0);
+  frames(3, [&] { bubble().update(); });
+  EXPECT_EQ(bubble().frameAge, 3);
+
+  manager->myColor = "cake";
+  bubble().update();
+  EXPECT_EQ(tileShown(), 9);
+  EXPECT_EQ(bubble().frameAge, 0) << "a new request starts the age again";
+
+  zib().swap(true);
+  bubble().update();
+  EXPECT_EQ(tileShown(), 9) << "the scale turns on a later frame of the jump";
+  EXPECT_EQ(bubble().frameAge, 1);
+  frames(8, [&] { bubble().update(); });
+  EXPECT_EQ(tileShown(), 22) << "cake, mirrored";
+  EXPECT_LT(bubble().frameAge, 8) << "the side change restarted the age";
+}
+
+TEST_F(pzBubbleTest, TheRainbowCyclesItsThreePicturesTwoFramesEach) {
+  bubble().show();
+  manager->bonuses->inRainbow = true;
+  std::vector<int> tiles;
+  frames(8, [&] {
+    bubble().update();
+    tiles.push_back(tileShown());
+  });
+  EXPECT_EQ(tiles, (std::vector<int>{10, 10, 11, 11, 12, 12, 10, 10}));
+}
+
+TEST_F(pzBubbleTest, AFlipWithoutAJumpMovesThePictureOnTheSameFrame) {
+  bubble().show();
+  bubble().update();
+  zib().swap(false);
+  EXPECT_EQ(tileShown(), 13) << "red, mirrored, drawn by the flip itself";
+  EXPECT_EQ(zib().x(), pz::ZIB_PLAYING_X) << "a flip does not move the creature";
+}
+
+TEST_F(pzBubbleTest, ARequestChangeSpringsTheBubbleOpenAndFlashesTheGlow) {
+  bubble().show();
+  bubble().changeColorAnim();
+  EXPECT_EQ(bubble().scaleY(), 0);
+  EXPECT_TRUE(bubble().glow()->visible());
+  double brightest = 0;
+  frames(13, [&] { brightest = std::max(brightest, bubble().glow()->alpha()); });
+  EXPECT_GT(brightest, 0.8) << "the glow passes through full opacity";
+  EXPECT_EQ(bubble().glow()->alpha(), 0);
+  frames(10);
+  EXPECT_DOUBLE_EQ(bubble().scaleY(), 1);
+}
+
+TEST_F(pzBubbleTest, HidingFadesOutAndRemovingLeavesNoGlowNorTaps) {
+  manager->mode = "classic";
+  bubble().show();
+  bubble().blink();
+  EXPECT_TRUE(bubble().touch()->hasEventListener(PointerEvent::TAP));
+  bubble().remove();
+  EXPECT_FALSE(bubble().inside);
+  EXPECT_EQ(bubble().parent(), nullptr);
+  EXPECT_FALSE(bubble().glow()->visible());
+  EXPECT_FALSE(bubble().touch()->hasEventListener(PointerEvent::TAP));
+
+  bubble().show();
+  bubble().hide();
+  frames(13);
+  EXPECT_FALSE(bubble().inside) << "removed once faded";
+
+  manager->mode = "baby";
+  bubble().show();
+  EXPECT_FALSE(bubble().touch()->hasEventListener(PointerEvent::TAP))
+      << "taps count only in classic";
+}
+
+}  // namespace
+}  // namespace zz
