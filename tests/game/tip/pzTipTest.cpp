@@ -10,8 +10,7 @@ namespace {
 class pzTipTest : public test::PlayFixture {
  protected:
   void SetUp() override {
-    pzSO::setHooks({.applySoundPrefs = [](bool, bool) {},
-                    .setTipsOn = [this](bool on) { manager->tip->on = on; }});
+    pzSO::setTipsSwitch([this](bool on) { manager->tip->on = on; });
     manager->food = std::make_shared<pzFood>();
     manager->tip = std::make_shared<pzTip>();
     bool loaded = false;
