@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "game/food/FoodFixture.hpp"
+#include "gfx/SpriteSheet.hpp"
 #include "game/food/pzFood.hpp"
 #include "platform/runtime/Random.hpp"
 
@@ -10,6 +11,23 @@ namespace zz {
 namespace {
 
 class pzFoodTest : public ::testing::Test, protected test::FoodFixture {};
+
+TEST_F(pzFoodTest, TheSheetLoadsThenEveryItemDrawsItsTile) {
+  int ready = 0;
+  food->addEventListener(pz::ALL_FOOD_READY, Listener::of([&](const Event&) { ++ready; }));
+  food->init();
+  EXPECT_EQ(ready, 0) << "the image arrives later";
+  platform.advance(0);
+  ASSERT_EQ(ready, 1);
+  ASSERT_TRUE(food->foodSheet);
+  EXPECT_EQ(food->foodSheet->length(), 104);
+  pzFoodItem& it = landed(1, "red");
+  const Point c = it.mc->localToGlobal({});
+  const std::uint32_t shown = platform.pixel(static_cast<int>(c.x), static_cast<int>(c.y));
+  it.mc->setVisible(false);
+  EXPECT_NE(platform.pixel(static_cast<int>(c.x), static_cast<int>(c.y)), shown)
+      << "the food covers the middle of its place";
+}
 
 TEST_F(pzFoodTest, TheFirstThrowIsTheRequestAndTheScreenFillsToTheRoundsCount) {
   pzRound& r = *manager->round;
