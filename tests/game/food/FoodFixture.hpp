@@ -12,6 +12,7 @@
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
 #include "game/food/pzFoodItem.hpp"
+#include "game/pzMeter.hpp"
 #include "game/pzRound.hpp"
 #include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzBubble.hpp"
@@ -46,6 +47,9 @@ class FoodFixture {
     food = manager->food.get();
 
     pzRound& r = *manager->round;
+    platform.advance(0);  // the parameters file arrives
+    r.setRound(1);
+    r.meter->reset();  // at its start value, far from either end
     r.foodCount = pz::FOOD_NUM;
     r.foodLife = 100;   // nothing leaves of old age in a test
     r.driftFactor = 0;  // landed food stays put

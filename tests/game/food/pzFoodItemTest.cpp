@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/bonus/pzBonuses.hpp"
 #include "game/food/FoodFixture.hpp"
 #include "game/food/pzFoodItem.hpp"
 
@@ -143,6 +144,27 @@ TEST_F(pzFoodItemTest, SwipingTheRequestIsAMissAndWrongFoodScores) {
   platform.drag(at(wrong), {at(wrong).x, at(wrong).y - 150}, 150);
   EXPECT_EQ(manager->round->swipeCount, 1);
   EXPECT_EQ(manager->round->missCount, 1);
+}
+
+TEST_F(pzFoodItemTest, AnEatenBonusStartsItsState) {
+  struct Case {
+    int number;
+    bool pzBonuses::*state;
+  };
+  const Case cases[] = {{2, &pzBonuses::inFreeze},  {3, &pzBonuses::inMono},
+                        {4, &pzBonuses::inRainbow}, {6, &pzBonuses::inMushroom},
+                        {7, &pzBonuses::inChaos},   {9, &pzBonuses::inBirthday}};
+  int eaten = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    manager->bonuses->reset();
+    pzFoodItem& it = landed(1 + eaten % pz::FOOD_NUM, "bonus", c.number);
+    platform.drag(at(it), MOUTH, 300);
+    platform.advance(250);
+    EXPECT_TRUE((*manager->bonuses).*c.state);
+    EXPECT_EQ(manager->round->bonusCount, ++eaten);
+    platform.advance(500);
+  }
 }
 
 TEST_F(pzFoodItemTest, NoGrabOutsideALiveRound) {

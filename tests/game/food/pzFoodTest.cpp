@@ -3,8 +3,8 @@
 #include <numeric>
 
 #include "game/food/FoodFixture.hpp"
-#include "gfx/SpriteSheet.hpp"
 #include "game/food/pzFood.hpp"
+#include "gfx/SpriteSheet.hpp"
 #include "platform/runtime/Random.hpp"
 
 namespace zz {
