@@ -6,14 +6,12 @@
 #include "app/pzManager.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
+#include "game/food/pzFoodBonus.hpp"
 #include "game/food/pzFoodItem.hpp"
 #include "game/tip/pzTip.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace zz {
-namespace {
-constexpr int POISON = 8;
-}
 
 pzArrow::pzArrow(pzFoodItem* foodItem_)
     : pzSimpleItem(pz::screen->createClip("arrowMC"), pz::screen->tipsHolder.get()),
@@ -30,7 +28,7 @@ bool pzArrow::wanted(bool& toMouth) const {
   const pzTip* tip = m.tip.get();
   if (!tip || !tip->active || tip->hiding) return false;
   const bool right = foodItem->color == m.myColor;
-  const bool goodBonus = foodItem->isBonus && foodItem->bonusID != POISON;
+  const bool goodBonus = foodItem->isBonus && foodItem->bonusID != pzFoodBonus::POISON;
   toMouth = tip->curTip != "swipe";
   if (tip->curTip == "eat") return right && m.food->openArrowsCount == 0;
   if (tip->curTip == "swipe") return !right && !goodBonus && !m.bonuses->inRainbow;

@@ -6,6 +6,7 @@
 #include "app/pz.hpp"
 #include "app/pzManager.hpp"
 #include "game/bonus/pzBonuses.hpp"
+#include "game/food/pzFoodBonus.hpp"
 #include "game/food/pzFoodItem.hpp"
 #include "game/pzRound.hpp"
 #include "game/zib/pzAllZibs.hpp"
@@ -25,8 +26,6 @@ constexpr double TINT_PROB = 0.15;       // a new tint per frame under the mushr
 constexpr int SETTLED_FRAMES = 20;       // landed this long, an item may be sent away
 constexpr double SEND_AWAY_STEP = 0.02;  // per place in the list of landed items
 constexpr int LIFE_RANDOM_FRAMES = 50;
-constexpr int PRESENT = 1;
-constexpr int POISON = 8;
 
 pzManager& game() { return *pz::screen; }
 double draw() { return zz::random().next(); }
@@ -107,7 +106,7 @@ int pzFood::census() {
       ++legalCount;
     } else if (item->isBonus) {
       bonusIn = true;
-      poisonIn = poisonIn || item->bonusID == POISON;
+      poisonIn = poisonIn || item->bonusID == pzFoodBonus::POISON;
     } else {
       ++illegalCount;
     }
@@ -160,7 +159,7 @@ pzFood::Throw pzFood::drawKind() {
   const pzBonuses& bonuses = *m.bonuses;
   const pzRound& round = *m.round;
   const double r = draw();
-  if (bonuses.inBirthday) return {"bonus", PRESENT};
+  if (bonuses.inBirthday) return {"bonus", pzFoodBonus::PRESENT};
   if (bonuses.inMono || r < round.goodProb) return {m.myColor};
   if (r < round.dummyProb) return {"dummy"};
   if (r < round.bonusProbReal && (m.mode == "classic" || !bonusIn)) {
@@ -212,7 +211,8 @@ void pzFood::allFoodLeave(std::string_view kind) {
 
 void pzFood::allFoodEat() {
   for (const auto& item : foodItems)
-    if (item->ready && item->isBonus && item->bonusID == POISON) poisonDoubleClick = true;
+    if (item->ready && item->isBonus && item->bonusID == pzFoodBonus::POISON)
+      poisonDoubleClick = true;
   for (const auto& item : foodItems)
     if (item->ready) item->externalCheck();
 }

@@ -1,6 +1,5 @@
 #include "game/food/pzFoodItem.hpp"
 
-#include <array>
 #include <cmath>
 
 #include "app/pz.hpp"
@@ -8,6 +7,7 @@
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzArrow.hpp"
 #include "game/food/pzFood.hpp"
+#include "game/food/pzFoodBonus.hpp"
 #include "game/food/pzFoodRelease.hpp"
 #include "game/hud/pzTextPopup.hpp"
 #include "game/pzRound.hpp"
@@ -28,24 +28,6 @@ namespace zz {
 namespace {
 
 constexpr double TOUCH_AREA_SHARE = 0.9;
-
-// What each bonus shows and plays when eaten; the present shows its points instead.
-struct BonusLook {
-  std::string_view text;
-  std::string_view sound;
-};
-constexpr std::array<BonusLook, 10> BONUS_LOOKS{{{"", ""},
-                                                 {"", "bonus"},
-                                                 {"Freeze", "freeze"},
-                                                 {"Mono", "mono"},
-                                                 {"Rainbow", "rainbow"},
-                                                 {"Promotion", "promotion"},
-                                                 {"Psycho", "psycho"},
-                                                 {"Chaos", "chaos"},
-                                                 {"Poision", "poison"},
-                                                 {"Birthday", "birthday"}}};
-constexpr int PRESENT = 1;
-constexpr int POISON = 8;
 
 pzManager& game() { return *pz::screen; }
 double draw() { return zz::random().next(); }
@@ -337,46 +319,46 @@ void pzFoodItem::eat() {
 
 void pzFoodItem::fireBonus() {
   pzManager& m = game();
-  if (bonusID < 1 || bonusID >= static_cast<int>(BONUS_LOOKS.size())) {
+  const pzFoodBonus::Look* look = pzFoodBonus::look(bonusID);
+  if (!look) {
     trace("ERROR - food: no bonus numbered " + std::to_string(bonusID));
     return;
   }
-  const BonusLook& look = BONUS_LOOKS[static_cast<std::size_t>(bonusID)];
-  m.tip->hideTip("bonus");
+  if (m.tip) m.tip->hideTip("bonus");
   m.round->bonusCount += 1;
-  m.soundsManager->playBonus(look.sound);
+  m.soundsManager->playBonus(look->sound);
   pzBonuses& b = *m.bonuses;
   switch (bonusID) {
-    case PRESENT:
+    case pzFoodBonus::PRESENT:
       scorePopup(points(m.round->addBonusPoints()), pzTextPopup::BONUS);
       if (!isExternalCheck) m.round->checkSpeedBonus();
       return;
-    case 2:
+    case pzFoodBonus::FREEZE:
       b.startFreeze();
       break;
-    case 3:
+    case pzFoodBonus::MONO:
       b.startMono();
       break;
-    case 4:
+    case pzFoodBonus::RAINBOW:
       b.startRainbow();
       break;
-    case 5:
+    case pzFoodBonus::PROMOTION:
       m.round->levelUpBonus();
       break;
-    case 6:
+    case pzFoodBonus::MUSHROOM:
       b.startMushroom();
       break;
-    case 7:
+    case pzFoodBonus::CHAOS:
       b.startChaos();
       break;
-    case POISON:
+    case pzFoodBonus::POISON:
       m.round->poisonBonus();
       break;
-    case 9:
+    case pzFoodBonus::BIRTHDAY:
       b.startBirthday();
       break;
   }
-  scorePopup(std::string(look.text), pzTextPopup::BONUS);
+  scorePopup(std::string(look->text), pzTextPopup::BONUS);
 }
 
 void pzFoodItem::spit() {

@@ -1,0 +1,62 @@
+// One frame of the food in its busiest state: seven items drifting under chaos and the
+// mushroom's tint, with the census, the throw and the leaving, and the tweens that move them.
+// The heap allocations of a steady frame are counted too.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "game/food/FoodFixture.hpp"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace zz {
+namespace {
+
+// Runs frames of the food's work with seven items landed, counting heap allocations.
+void runFrames(benchmark::State& state, test::FoodFixture& f) {
+  for (int i = 1; i <= pz::FOOD_NUM; ++i) f.landed(i, i % 2 ? "red" : "green");
+  long frames = 0;
+  const long before = allocations.load();
+  for (auto _ : state) {
+    f.platform.advance(40);  // tweens move the items
+    f.food->update();
+    f.food->randomizeFood();
+    ++frames;
+  }
+  state.counters["allocs/frame"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+}
+
+// The busiest state: fast drift legs under chaos, random tints, items sent away and thrown.
+void BM_FoodFrameChaos(benchmark::State& state) {
+  test::FoodFixture f;
+  f.manager->round->driftFactor = 1;
+  f.manager->bonuses->inChaos = true;
+  f.manager->bonuses->inMushroom = true;
+  runFrames(state, f);
+}
+BENCHMARK(BM_FoodFrameChaos)->Unit(benchmark::kMicrosecond);
+
+// The floor: a frozen full screen, where only the census, ageing and arrows run.
+void BM_FoodFrameFrozen(benchmark::State& state) {
+  test::FoodFixture f;
+  f.manager->bonuses->inFreeze = true;
+  runFrames(state, f);
+}
+BENCHMARK(BM_FoodFrameFrozen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zz

@@ -1,0 +1,91 @@
+#pragma once
+// The food on the headless platform: virtual time, seeded chance, injected touches (or a mouse),
+// and a manager holding only what food talks to: the round, the bonuses, the bubble, the
+// creature standing unmirrored at its playing place (mouth at 798, 488), an unloaded sound
+// manager (it plays nothing) and the spawner with its seven items. A live round asks for red.
+// The food benchmark builds on it too.
+
+#include <memory>
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+#include "game/bonus/pzBonuses.hpp"
+#include "game/food/pzFood.hpp"
+#include "game/food/pzFoodItem.hpp"
+#include "game/pzMeter.hpp"
+#include "game/pzRound.hpp"
+#include "game/zib/pzAllZibs.hpp"
+#include "game/zib/pzBubble.hpp"
+#include "game/zib/pzZib.hpp"
+#include "platform/headless/HeadlessPlatform.hpp"
+#include "platform/runtime/PackagedFiles.hpp"
+#include "sound/pzSoundManager.hpp"
+
+namespace zz::test {
+
+class FoodFixture {
+ public:
+  static constexpr Point MOUTH{pz::ZIB_PLAYING_X + pz::MOUTH_OFFSET_X,
+                               pz::ZIB_PLAYING_Y + pz::MOUTH_OFFSET_Y};
+
+  explicit FoodFixture(bool touch = true, std::uint64_t seed = 7) : platform(seed, touch) {
+    PackagedFiles::setFolder(ZZ_TEST_PACKAGE_DIR);
+    manager = std::make_shared<pzManager>();
+    platform.stage().addChild(manager);
+    pz::screen = manager.get();
+    manager->soundsManager = std::make_shared<pzSoundManager>();
+    manager->bonuses = std::make_shared<pzBonuses>();
+    manager->round = std::make_shared<pzRound>();
+    manager->bubble = std::make_shared<pzBubble>();
+    manager->zibs = std::make_shared<pzAllZibs>();
+    zib = std::make_shared<pzZib>("yellow", std::make_shared<Sprite>(), nullptr);
+    zib->setX(pz::ZIB_PLAYING_X);
+    zib->setY(pz::ZIB_PLAYING_Y);
+    manager->zibsHolder->addChild(zib);
+    manager->zibs->myZib = zib.get();
+    manager->food = std::make_shared<pzFood>();
+    food = manager->food.get();
+
+    pzRound& r = *manager->round;
+    platform.advance(0);  // the parameters file arrives
+    r.setRound(1);
+    r.meter->reset();  // at its start value, far from either end
+    r.foodCount = pz::FOOD_NUM;
+    r.foodLife = 100;   // nothing leaves of old age in a test
+    r.driftFactor = 0;  // landed food stays put
+    r.goodProb = 0.3;
+    r.dummyProb = 0.5;
+    r.bonusProbReal = 0.5;
+    manager->mode = "classic";
+    manager->myColor = "red";
+    manager->ready = true;
+  }
+
+  ~FoodFixture() {
+    food->allFoodLeave("remove");
+    pz::screen = nullptr;
+  }
+
+  pzFoodItem& item(int index) { return *food->foodItems.at(static_cast<std::size_t>(index - 1)); }
+
+  // Throws item `index` in as `kind` and lets it land.
+  pzFoodItem& landed(int index, std::string_view kind, int bonus = -1) {
+    pzFoodItem& it = item(index);
+    it.createAndThrow(kind, 10000, bonus);
+    platform.advance(500);
+    return it;
+  }
+
+  int onScreen() const {
+    int n = 0;
+    for (const auto& it : food->foodItems) n += it->inside ? 1 : 0;
+    return n;
+  }
+
+  HeadlessPlatform platform;
+  std::shared_ptr<pzManager> manager;
+  std::shared_ptr<pzZib> zib;
+  pzFood* food = nullptr;
+};
+
+}  // namespace zz::test
