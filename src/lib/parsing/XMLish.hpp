@@ -11,7 +11,7 @@
 //   tag, kind ("attribute", "element", "text"), mandatory, defaultValue, type (a class, or a
 //   list of item definitions: one for a simple list, several records with a tag for a list by
 //   tag), func (converter: a function or method name) with params, preProcess, postProcess,
-//   validate (function specifications), values (the allowed values), strict, child (the list
+//   validate (function references), values (the allowed values), strict, child (the list
 //   is read from the children of one element), ignore.
 // Objects may have the methods XMLish_BEFORE_PARSE(element) and XMLish_AFTER_PARSE(element),
 // called before anything is read into them and after everything was.

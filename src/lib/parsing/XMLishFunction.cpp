@@ -92,21 +92,21 @@ std::optional<XMLishFunction> XMLishFunction::create(const Value& x) {
 }
 
 XMLishFunction::Chain XMLishFunction::createArray(const Value& x) {
-  std::vector<XMLishFunction> specs;
-  appendEntries(x, specs);
-  if (specs.empty()) return nullptr;
-  return std::make_shared<const std::vector<XMLishFunction>>(std::move(specs));
+  std::vector<XMLishFunction> refs;
+  appendEntries(x, refs);
+  if (refs.empty()) return nullptr;
+  return std::make_shared<const std::vector<XMLishFunction>>(std::move(refs));
 }
 
-Value XMLishFunction::chain(const Chain& specs, Value value) {
-  if (specs)
-    for (const XMLishFunction& f : *specs) value = f.call(value);
+Value XMLishFunction::chain(const Chain& refs, Value value) {
+  if (refs)
+    for (const XMLishFunction& f : *refs) value = f.call(value);
   return value;
 }
 
-bool XMLishFunction::validate(const Chain& specs, const Value& value) {
-  if (specs)
-    for (const XMLishFunction& f : *specs)
+bool XMLishFunction::validate(const Chain& refs, const Value& value) {
+  if (refs)
+    for (const XMLishFunction& f : *refs)
       if (!f.call(value).truthy()) return false;
   return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A function specification of the XML reader: a function, or the name of a method, with extra
+// A function reference of the XML reader: a function, or the name of a method, with extra
 // arguments. Converters, pre- and post-processors and validators of item definitions are
-// specifications. Internal to the reader.
+// references. Internal to the reader.
 
 #include <memory>
 #include <optional>
@@ -16,7 +16,7 @@ namespace zz {
 
 class XMLishFunction {
  public:
-  // Specifications applied one after the other; null stands for none, and is shared between a
+  // References applied one after the other; null stands for none, and is shared between a
   // parent class's items and their copies.
   using Chain = std::shared_ptr<const std::vector<XMLishFunction>>;
 
@@ -33,10 +33,10 @@ class XMLishFunction {
   // Null when nothing is left.
   static Chain createArray(const Value& x);
 
-  // Every specification in order, each applied to the previous result.
-  static Value chain(const Chain& specs, Value value);
-  // True when every specification gives a true-like result for value; true for none.
-  static bool validate(const Chain& specs, const Value& value);
+  // Every reference in order, each applied to the previous result.
+  static Value chain(const Chain& refs, Value value);
+  // True when every reference gives a true-like result for value; true for none.
+  static bool validate(const Chain& refs, const Value& value);
 
   // Calls the function with the value and the extra arguments. A method is looked up on target
   // when one is given, else on the value itself, which then gets only the extra arguments.

@@ -34,7 +34,7 @@ class XMLishItemInstructions {
   // cannot be read, with the message naming the fault.
   static Ptr create(const XMLishClassInstructions* owner, std::string_view prop,
                     const Value& definition, const ClassInfo* reflectedType = nullptr);
-  // A copy of source owned by owner (an inherited item); tables and specifications are shared.
+  // A copy of source owned by owner (an inherited item); tables and references are shared.
   static Ptr copyFor(const XMLishClassInstructions* owner, const XMLishItemInstructions& source);
 
   // The own strictness when set, else the owner's; an item without owner is strict.

@@ -18,9 +18,9 @@ bool SwitchTask::isReservedKey(std::string_view key) {
 }
 
 void SwitchTask::onInit() {
-  for (const auto& [key, spec] : *config()) {
+  for (const auto& [key, definition] : *config()) {
     if (isReservedKey(key)) continue;
-    if (TaskPtr task = initChildTask(spec)) _options.emplace_back(key, std::move(task));
+    if (TaskPtr task = initChildTask(definition)) _options.emplace_back(key, std::move(task));
   }
 }
 

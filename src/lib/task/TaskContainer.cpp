@@ -9,8 +9,8 @@ Listener TaskContainer::childEndListener() {
   return Listener::member(this, &TaskContainer::onChildTaskEnd);
 }
 
-TaskPtr TaskContainer::initChildTask(const Value& spec) {
-  TaskPtr task = TaskFactory::create(spec);
+TaskPtr TaskContainer::initChildTask(const Value& definition) {
+  TaskPtr task = TaskFactory::create(definition);
   if (task) task->addEventListener(END, childEndListener(), false, TREE_PRIORITY);
   return task;
 }

@@ -19,9 +19,9 @@ class TaskContainer : public Task {
   };
 
  protected:
-  // The child made from spec (a task record, or a task object taken as it is), now listened
-  // to; null when spec gives no task.
-  TaskPtr initChildTask(const Value& spec);
+  // The child made from definition (a task record, or a task object taken as it is), now listened
+  // to; null when definition gives no task.
+  TaskPtr initChildTask(const Value& definition);
   // A child's "taskEnd"; nothing in the container itself.
   virtual void onChildTaskEnd(const Event& event);
   // Stops listening to a child and cleans it up; nothing for null.

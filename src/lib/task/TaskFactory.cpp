@@ -45,11 +45,11 @@ Registry& registry() {
 
 }  // namespace
 
-TaskPtr TaskFactory::create(const Value& spec) {
-  if (!spec.truthy()) return nullptr;
-  if (auto task = spec.objectAs<Task>()) return task;
-  if (!spec.isRecord()) return nullptr;
-  const RecordPtr& record = spec.asRecord();
+TaskPtr TaskFactory::create(const Value& definition) {
+  if (!definition.truthy()) return nullptr;
+  if (auto task = definition.objectAs<Task>()) return task;
+  if (!definition.isRecord()) return nullptr;
+  const RecordPtr& record = definition.asRecord();
   Value type = record->get("type");
   if (!type.truthy()) return nullptr;
   auto row = registry().find(type.toString());

@@ -17,12 +17,12 @@ class TaskFactory {
  public:
   using Creator = std::function<TaskPtr()>;
 
-  // The task spec stands for: null for a false-like spec, spec itself when it is a task
+  // The task definition stands for: null for a false-like definition, definition itself when it is a task
   // already (neither copied nor initialised again), null for a record without a true-like
   // "type" or with an unregistered one; otherwise a new task of the registered kind,
   // initialised with the record itself (not a copy). A task carries its kind's own type name:
   // a record of type "token" gives a task of type "update".
-  static TaskPtr create(const Value& spec);
+  static TaskPtr create(const Value& definition);
 
   // Adds or replaces a row; ignored for an empty name or a missing creator.
   static void registerType(std::string_view name, Creator creator);

@@ -3,10 +3,10 @@
 namespace zz {
 
 void TaskGroup::onInit() {
-  Value specs = config()->get("tasks");
-  if (!specs.isList()) return;
-  for (const Value& spec : *specs.asList())
-    if (TaskPtr task = initChildTask(spec)) _tasks.push_back(std::move(task));
+  Value definitions = config()->get("tasks");
+  if (!definitions.isList()) return;
+  for (const Value& definition : *definitions.asList())
+    if (TaskPtr task = initChildTask(definition)) _tasks.push_back(std::move(task));
 }
 
 void TaskGroup::onCleanup() {
