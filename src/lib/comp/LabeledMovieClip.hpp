@@ -6,9 +6,8 @@
 // ends (SECTION_END). Events are sent after the clip was stopped or sent back, so a listener
 // may start another section at once.
 //
-// While it watches a section the clip listens to its own frame event; stop() and gotoAndStop
-// end the watch. Stop a labelled clip through this class: MovieClip's own stop, which is not
-// virtual, does not end it.
+// While it watches a section the clip listens to its own frame event; every halt (stop() and
+// gotoAndStop, through this class or through MovieClip) ends the watch.
 
 #include <optional>
 #include <string>
@@ -40,10 +39,10 @@ class LabeledMovieClip : public StoppedMovieClip {
   // Plays on until the section is reached, then plays it through (looping it when asked).
   void playIntoSection(std::string_view label, bool loop = false);
   // Ends the watch, then halts the clip.
-  void stop();
+  void stop() override;
   // Jumps and halts, through stop(); false for a label the clip does not have.
-  void gotoAndStop(int frame);
-  bool gotoAndStop(std::string_view label);
+  void gotoAndStop(int frame) override;
+  bool gotoAndStop(std::string_view label) override;
 
   // The section watched now, if any.
   const std::optional<std::string>& targetLabel() const { return _targetLabel; }

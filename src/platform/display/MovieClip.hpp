@@ -35,11 +35,13 @@ class MovieClip : public Sprite {
   const std::vector<FrameLabel>& currentLabels() const { return _timeline->labels; }
 
   void play() { _playing = true; }
-  void stop() { _playing = false; }
+  // Halting is virtual so that clips watching their own playback (labelled sections) hear of
+  // every halt, whoever asks for it.
+  virtual void stop() { _playing = false; }
   // Frame numbers outside 1 … totalFrames are brought inside. A label the clip does not have
   // changes nothing and gives false.
-  void gotoAndStop(int frame);
-  bool gotoAndStop(std::string_view label);
+  virtual void gotoAndStop(int frame);
+  virtual bool gotoAndStop(std::string_view label);
   void gotoAndPlay(int frame);
   bool gotoAndPlay(std::string_view label);
   void nextFrame();

@@ -69,13 +69,15 @@ TEST_F(LabeledClipTest, AnUnknownLabelLeavesTheClipHaltedAndStill) {
   EXPECT_TRUE(take().empty());
 }
 
-TEST_F(LabeledClipTest, GotoAndStopEndsTheWatch) {
-  ASSERT_TRUE(_clip->playSection("idle", true));
-  _clip->gotoAndStop(5);
-  EXPECT_FALSE(_clip->targetLabel());
-  _clip->play();
-  frames(12);
-  EXPECT_TRUE(take().empty()) << "no loop is watched any more";
+TEST_F(LabeledClipTest, EveryHaltEndsTheWatchEvenThroughThePlainClip) {
+  for (auto halt : {+[](MovieClip& c) { c.gotoAndStop(5); }, +[](MovieClip& c) { c.stop(); }}) {
+    ASSERT_TRUE(_clip->playSection("idle", true));
+    halt(*_clip);  // as code that only knows it holds a clip would do
+    EXPECT_FALSE(_clip->targetLabel());
+    _clip->play();
+    frames(12);
+    EXPECT_TRUE(take().empty()) << "no loop is watched any more";
+  }
 }
 
 TEST_F(LabeledClipTest, PlayIntoSectionPlaysOnToTheSectionThenThroughIt) {
