@@ -64,6 +64,13 @@ void pzAllZibs::update() {
 
 void pzAllZibs::afterSelect() {
   nZibsReady = 0;
+  if (!allZibs[0]) {
+    // The creatures are made once their fall sheet is in; a game asked for before that gets
+    // its answer at once rather than waiting for creatures that will not come.
+    trace("ERROR - zibs: a game was asked for before the creatures were made");
+    dispatchEvent(pz::ALL_ZIB_READY);
+    return;
+  }
   for (const auto& zib : allZibs) {
     zib->addEventListener(pz::ZIB_READY, Listener::member(this, &pzAllZibs::onZibReady));
     if (zib.get() == myZib) {

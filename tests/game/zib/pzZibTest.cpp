@@ -1,3 +1,4 @@
+#include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzZib.hpp"
 #include "gfx/PackedSpriteSheet.hpp"
 #include "platform/runtime/Trace.hpp"
@@ -142,6 +143,16 @@ TEST_F(pzZibTest, UnswapBringsTheFlagsInLineWithACutShortJump) {
   z.unswap();
   EXPECT_FALSE(z.swapping);
   EXPECT_FALSE(z.swapped) << "the scale had not yet turned negative";
+}
+
+TEST_F(pzZibTest, AGameAskedForBeforeTheCreaturesAreMadeIsAnsweredAtOnce) {
+  TraceCapture traces;
+  pzAllZibs early;  // never loaded: no creature exists yet
+  bool answered = false;
+  early.addEventListener(pz::ALL_ZIB_READY, Listener::of([&](const Event&) { answered = true; }));
+  early.afterSelect();
+  EXPECT_TRUE(answered) << "nobody is left waiting for creatures that will not come";
+  EXPECT_EQ(traces.lines().size(), 1u);
 }
 
 TEST_F(pzZibTest, TheChosenCreatureKeepsItsSheetAndTheOthersDropThemAndLeave) {
