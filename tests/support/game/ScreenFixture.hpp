@@ -31,6 +31,11 @@ class ScreenFixture : public PlayFixture {
     const auto b = target->getBounds(nullptr);
     platform.tap({b.x + b.width / 2, b.y + b.height / 2});
   }
+  // A tap on the child `name` of `screen`, then time for its click to play out.
+  void press(const DisplayObjectPtr& screen, std::string_view name) {
+    tapOn(child(screen, {name}));
+    frames(25);
+  }
   std::size_t clicks() const { return plays("click.mp3"); }
 
   // Counts the events `type` sent by `source` from now on.
