@@ -1,5 +1,7 @@
 // The info pager and the loading layer.
 
+#include <tuple>
+
 #include "game/screens/pzInfo.hpp"
 #include "game/screens/pzMidLoader.hpp"
 #include "support/game/ScreenFixture.hpp"
@@ -37,6 +39,17 @@ TEST_F(InfoTest, ThePagerTurnsWithinItsPagesAndSaysWhichWayIsOpen) {
   tapButton("_back");
   EXPECT_EQ(info().page(), info().pages() - 1);
   EXPECT_EQ(face("_next"), "on");
+}
+
+TEST_F(InfoTest, EveryPageLiesInsideThePanel) {
+  info().show();
+  const auto panel = info().mc->getBounds(nullptr);
+  for (int page = 2; page <= info().pages(); ++page) {
+    tapButton("_next");
+    const auto b = info().mc->getBounds(nullptr);
+    EXPECT_EQ(std::tie(b.x, b.y, b.width, b.height), std::tie(panel.x, panel.y, panel.width, panel.height))
+        << "page " << page;
+  }
 }
 
 TEST_F(InfoTest, CloseRemovesThePagerAndItOpensOnPageOneAgain) {
