@@ -8,7 +8,8 @@
 
 namespace zz {
 
-pzButtons::pzButtons(DisplayObjectContainer& in, std::initializer_list<std::string_view> names, Handler onTap) {
+pzButtons::pzButtons(DisplayObjectContainer& in, std::initializer_list<std::string_view> names,
+                     Handler onTap) {
   for (std::string_view name : names) {
     DisplayObjectPtr object = in.getChildByName(name);
     if (!object) {

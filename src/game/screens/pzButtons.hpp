@@ -20,7 +20,8 @@ class pzButtons {
   using Handler = std::function<void(const std::string& name)>;
 
   // The children of `in` named `names`; a tap on one calls `onTap` with its name.
-  pzButtons(DisplayObjectContainer& in, std::initializer_list<std::string_view> names, Handler onTap);
+  pzButtons(DisplayObjectContainer& in, std::initializer_list<std::string_view> names,
+            Handler onTap);
   ~pzButtons();
   pzButtons(const pzButtons&) = delete;
   pzButtons& operator=(const pzButtons&) = delete;

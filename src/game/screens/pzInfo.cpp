@@ -7,13 +7,15 @@ namespace zz {
 
 namespace {
 void face(const DisplayObjectPtr& button, bool on) {
-  if (auto clip = std::dynamic_pointer_cast<MovieClip>(button)) clip->gotoAndStop(on ? "on" : "off");
+  if (auto clip = std::dynamic_pointer_cast<MovieClip>(button))
+    clip->gotoAndStop(on ? "on" : "off");
 }
 }  // namespace
 
 pzInfo::pzInfo()
     : pzSimpleItem(pz::screen->createClip("infoMC"), pz::screen),
-      _buttons(*mc, {"_back", "_next", "_close"}, [this](const std::string& name) { onTap(name); }) {}
+      _buttons(*mc, {"_back", "_next", "_close"},
+               [this](const std::string& name) { onTap(name); }) {}
 
 void pzInfo::show() {
   add();

@@ -18,8 +18,9 @@ DisplayObjectContainer& stickOf(MovieClip& mc) {
 
 pzIntro::pzIntro()
     : pzSimpleItem(pz::screen->createClip("introMC"), pz::screen),
-      _buttons(std::make_unique<pzButtons>(stickOf(*mc), std::initializer_list<std::string_view>{"_play", "_help", "_options"},
-                                           [this](const std::string& name) { onTap(name); })) {
+      _buttons(std::make_unique<pzButtons>(
+          stickOf(*mc), std::initializer_list<std::string_view>{"_play", "_help", "_options"},
+          [this](const std::string& name) { onTap(name); })) {
   mc->gotoAndStop(1);
 }
 

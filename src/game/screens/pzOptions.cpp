@@ -18,8 +18,9 @@ constexpr std::array<std::string_view, 3> CHECK_BOXES{"_music", "_effects", "_tu
 
 pzOptions::pzOptions()
     : pzSimpleItem(pz::screen->createClip("optionsMC"), pz::screen),
-      _controls(*mc, {"_back", "_reset", "_site1", "_site2", "_site3", "_music", "_effects", "_tutorial"},
-                [this](const std::string& name) { onTap(name); }) {
+      _controls(
+          *mc, {"_back", "_reset", "_site1", "_site2", "_site3", "_music", "_effects", "_tutorial"},
+          [this](const std::string& name) { onTap(name); }) {
   // The tick lies over its box; a tap on it must reach the box.
   for (std::string_view box : CHECK_BOXES) {
     if (auto vi = tick(box)) vi->setMouseEnabled(false);
@@ -80,7 +81,8 @@ void pzOptions::resetBests() {
     pzSO::resetBestSO(std::string("score").append(mode), 0);
     pzSO::resetBestSO(std::string("level").append(mode), 1);
   }
-  if (pz::screen->round && pz::screen->round->score) pz::screen->round->score->brokenHighscore = true;
+  if (pz::screen->round && pz::screen->round->score)
+    pz::screen->round->score->brokenHighscore = true;
   pzSO::resetBestSO("sessions", 0);
 }
 

@@ -13,7 +13,8 @@ TEST_F(ButtonsTest, AMissingButtonIsTracedAndTheOthersStillWork) {
   auto clip = manager->createClip("optionsMC");
   manager->addChild(clip);
   std::vector<std::string> tapped;
-  pzButtons buttons(*clip, {"_back", "_nowhere"}, [&](const std::string& name) { tapped.push_back(name); });
+  pzButtons buttons(*clip, {"_back", "_nowhere"},
+                    [&](const std::string& name) { tapped.push_back(name); });
   EXPECT_EQ(traces.lines().back(), "ERROR - screens: no button '_nowhere'");
   EXPECT_EQ(buttons.get("_nowhere"), nullptr);
 
@@ -22,7 +23,8 @@ TEST_F(ButtonsTest, AMissingButtonIsTracedAndTheOthersStillWork) {
   buttons.listen(true);
   buttons.listen(true);
   tapOn(buttons.get("_back"));
-  EXPECT_EQ(tapped, std::vector<std::string>{"_back"}) << "one subscription however often turned on";
+  EXPECT_EQ(tapped, std::vector<std::string>{"_back"})
+      << "one subscription however often turned on";
   buttons.listen(false);
   tapOn(buttons.get("_back"));
   EXPECT_EQ(tapped.size(), 1u);

@@ -47,7 +47,8 @@ TEST_F(InfoTest, EveryPageLiesInsideThePanel) {
   for (int page = 2; page <= info().pages(); ++page) {
     tapButton("_next");
     const auto b = info().mc->getBounds(nullptr);
-    EXPECT_EQ(std::tie(b.x, b.y, b.width, b.height), std::tie(panel.x, panel.y, panel.width, panel.height))
+    EXPECT_EQ(std::tie(b.x, b.y, b.width, b.height),
+              std::tie(panel.x, panel.y, panel.width, panel.height))
         << "page " << page;
   }
 }

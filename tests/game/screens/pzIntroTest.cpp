@@ -39,7 +39,8 @@ TEST_F(IntroTest, HelpAndOptionsOpenTheirScreensOnTop) {
   frames(25);  // the first click has played out
   tapOn(button("_options"));
   EXPECT_TRUE(manager->options->inside);
-  EXPECT_EQ(manager->getChildIndex(*manager->options->mc), manager->numChildren() - 1) << "on top of the intro";
+  EXPECT_EQ(manager->getChildIndex(*manager->options->mc), manager->numChildren() - 1)
+      << "on top of the intro";
   EXPECT_EQ(clicks(), 2u);
 }
 

@@ -17,7 +17,8 @@ class ScreenFixture : public PlayFixture {
   ScreenFixture() { withSounds(); }
 
   // The child reached from `from` through the names of `path`, or null.
-  static DisplayObjectPtr child(const DisplayObjectPtr& from, std::initializer_list<std::string_view> path) {
+  static DisplayObjectPtr child(const DisplayObjectPtr& from,
+                                std::initializer_list<std::string_view> path) {
     DisplayObjectPtr at = from;
     for (std::string_view name : path) {
       auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(at);
