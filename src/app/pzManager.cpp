@@ -82,7 +82,7 @@ void addCandidates(std::vector<std::string_view>& into, const Range& names, std:
 }  // namespace
 
 const std::vector<std::string>& pzManager::clipLibraryFiles() {
-  static const std::vector<std::string> files{"clips/hud.xml", "clips/food.xml"};
+  static const std::vector<std::string> files{"clips/hud.xml", "clips/food.xml", "clips/screens.xml"};
   return files;
 }
 
