@@ -23,7 +23,12 @@ MovieClip::MovieClip(std::shared_ptr<const ClipTimeline> timeline)
     child->setName(track.name);
     _trackChildren.push_back(std::move(child));
   }
-  for (std::size_t i = 0; i < _trackChildren.size(); ++i) placeTrack(i, true);
+  // Every child takes its keyed state once, also one that first appears on a later frame:
+  // a still child is not set again when it comes on stage.
+  for (std::size_t i = 0; i < _trackChildren.size(); ++i) {
+    applyTrackState(i);
+    placeTrack(i, false);
+  }
   enter(1);
 }
 
@@ -90,15 +95,18 @@ void MovieClip::placeTrack(std::size_t i, bool applyState) {
       if (_trackChildren[j]->parent() == this) at = std::max(at, getChildIndex(*_trackChildren[j]) + 1);
     addChildAt(child, at);
   }
-  if (applyState) {
-    ChildState s = track.stateAt(_frame);
-    child->setX(s.x);
-    child->setY(s.y);
-    child->setScaleX(s.scaleX);
-    child->setScaleY(s.scaleY);
-    child->setRotation(s.rotation);
-    child->setAlpha(s.alpha);
-  }
+  if (applyState) applyTrackState(i);
+}
+
+void MovieClip::applyTrackState(std::size_t i) {
+  const ChildState s = _timeline->tracks[i].stateAt(_frame);
+  const DisplayObjectPtr& child = _trackChildren[i];
+  child->setX(s.x);
+  child->setY(s.y);
+  child->setScaleX(s.scaleX);
+  child->setScaleY(s.scaleY);
+  child->setRotation(s.rotation);
+  child->setAlpha(s.alpha);
 }
 
 void MovieClip::enter(int frame) {

@@ -54,6 +54,7 @@ class MovieClip : public Sprite {
  private:
   void enter(int frame);
   void placeTrack(std::size_t track, bool applyState);
+  void applyTrackState(std::size_t track);
 
   std::shared_ptr<const ClipTimeline> _timeline;
   std::vector<DisplayObjectPtr> _trackChildren;

@@ -12,7 +12,8 @@ namespace zz {
 namespace {
 
 // Five frames: "show" on 1, "hide" on 3; frame 2 stops; frame 4 sends GONE; a child `dot`
-// on frames 1–4 moving from x 0 on frame 1 to x 30 on frame 4; a child `late` on 3–5.
+// on frames 1–4 moving from x 0 on frame 1 to x 30 on frame 4; a still child `late` on 3–5,
+// placed at (50, 60) at half size.
 std::shared_ptr<const ClipTimeline> sample() {
   auto t = std::make_shared<ClipTimeline>();
   t->totalFrames = 5;
@@ -20,7 +21,7 @@ std::shared_ptr<const ClipTimeline> sample() {
   t->actions = {{FrameAction::Kind::Stop, "", 2}, {FrameAction::Kind::Event, "GONE", 4}};
   ClipTrack dot{"dot", [] { return std::make_shared<Shape>(); }, 1, 4, {}};
   dot.keys = {{1, {0, 0, 1, 1, 0, 1}, true}, {4, {30, 0, 1, 1, 0, 0.4}, false}};
-  ClipTrack late{"late", [] { return std::make_shared<Shape>(); }, 3, 5, {{3, {}, false}}};
+  ClipTrack late{"late", [] { return std::make_shared<Shape>(); }, 3, 5, {{3, {50, 60, 0.5, 0.5, 0, 1}, false}}};
   t->tracks = {dot, late};
   return t;
 }
@@ -47,8 +48,12 @@ TEST(MovieClip, ChildrenFollowTheirKeyframesAndPresence) {
   clip->gotoAndStop(3);
   EXPECT_DOUBLE_EQ(dot->x(), 20) << "two thirds of the way from frame 1 to frame 4";
   EXPECT_NEAR(dot->alpha(), 0.6, 1e-12);
-  ASSERT_TRUE(clip->getChildByName("late"));
-  EXPECT_EQ(clip->getChildIndex(*clip->getChildByName("late")), 1) << "tracks keep their order";
+  auto late = clip->getChildByName("late");
+  ASSERT_TRUE(late);
+  EXPECT_EQ(clip->getChildIndex(*late), 1) << "tracks keep their order";
+  EXPECT_EQ(late->x(), 50) << "a still child that comes on later stands where its key puts it";
+  EXPECT_EQ(late->y(), 60);
+  EXPECT_EQ(late->scaleX(), 0.5);
   clip->gotoAndStop(5);
   EXPECT_EQ(clip->getChildByName("dot"), nullptr) << "gone after frame 4";
   clip->gotoAndStop(1);
