@@ -6,8 +6,10 @@
 
 #include "app/pz.hpp"
 #include "game/bonus/pzBonuses.hpp"
+#include "game/dialogs/pzGameOver.hpp"
 #include "game/dialogs/pzLevelUp.hpp"
 #include "game/dialogs/pzPause.hpp"
+#include "game/dialogs/pzRate.hpp"
 #include "game/food/pzFood.hpp"
 #include "game/hud/pzFaintStars.hpp"
 #include "game/pzMeter.hpp"
@@ -199,6 +201,8 @@ void pzManager::initOtherStuff() {
   zibs = std::make_shared<pzAllZibs>([this] { return std::static_pointer_cast<DisplayObject>(createClip("touchMC")); });
   round = std::make_shared<pzRound>();
   bubble = std::make_shared<pzBubble>();
+  gameOver = std::make_shared<pzGameOver>();
+  rate = std::make_shared<pzRate>();
   levelUp = std::make_shared<pzLevelUp>();
   pauser = std::make_shared<pzPause>();
   tip = std::make_shared<pzTip>();
