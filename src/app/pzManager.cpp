@@ -86,7 +86,8 @@ void addCandidates(std::vector<std::string_view>& into, const Range& names, std:
 }  // namespace
 
 const std::vector<std::string>& pzManager::clipLibraryFiles() {
-  static const std::vector<std::string> files{"clips/hud.xml", "clips/food.xml", "clips/dialogs.xml"};
+  static const std::vector<std::string> files{"clips/hud.xml", "clips/food.xml", "clips/screens.xml",
+                                              "clips/dialogs.xml"};
   return files;
 }
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "game/pzSimpleItem.hpp"
+#include "game/screens/pzButtons.hpp"
 
 namespace zz {
 
@@ -40,9 +40,7 @@ class pzDialog : public pzSimpleItem {
   void fadeOut();
 
  private:
-  void onTap(const Event& event);
-
-  std::vector<std::pair<std::string, DisplayObjectPtr>> _buttons;
+  pzButtons _buttons;
 };
 
 }  // namespace zz

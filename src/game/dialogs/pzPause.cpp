@@ -7,6 +7,8 @@
 #include "game/hud/pzSidePanelGame.hpp"
 #include "game/pzMeter.hpp"
 #include "game/pzRound.hpp"
+#include "game/screens/pzInfo.hpp"
+#include "game/screens/pzOptions.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/pzSO.hpp"
 
@@ -60,11 +62,11 @@ void pzPause::onButton(const std::string& name) {
     }
   } else {
     click();
-    const auto& open = name == "_help" ? showHelp : showOptions;
-    if (open) {
-      open();
+    pzSimpleItem* screen = name == "_help" ? static_cast<pzSimpleItem*>(m.info.get()) : m.options.get();
+    if (screen) {
+      screen->show();
     } else {
-      trace("ERROR - pause: nothing opens " + name);
+      trace("ERROR - pause: no screen for " + name);
     }
   }
 }

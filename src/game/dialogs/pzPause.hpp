@@ -1,9 +1,7 @@
 #pragma once
 // The pause screen: this game's score and level beside the mode's bests, and the buttons
-// resume, retry, menu, help and options. Showing it raises the stored bests to this game's, so
+// resume, retry, menu, help (the info pager) and options (the options screen). Showing it raises the stored bests to this game's, so
 // pausing already records a new best. Retry and menu quit the game through the meter.
-
-#include <functional>
 
 #include "game/dialogs/pzDialog.hpp"
 
@@ -22,10 +20,6 @@ class pzPause : public pzDialog {
   void hide() override;
   // Re-reads the bests after the options screen reset them (best score 0, best level 1).
   void updateHighscores();
-
-  // What `_help` and `_options` open: the info pager and the options screen, set by whoever
-  // makes them. An unset one is traced.
-  std::function<void()> showHelp, showOptions;
 
  private:
   void onButton(const std::string& name) override;

@@ -7,6 +7,8 @@
 #include "game/dialogs/pzLevelUp.hpp"
 #include "game/hud/pzScore.hpp"
 #include "game/hud/pzSidePanelGame.hpp"
+#include "game/screens/pzInfo.hpp"
+#include "game/screens/pzOptions.hpp"
 #include "store/pzSO.hpp"
 #include "game/dialogs/DialogFixture.hpp"
 
@@ -98,13 +100,14 @@ TEST_F(PauseTest, MenuDuringLevelUpQuitsAndClosesTheDialog) {
 
 TEST_F(PauseTest, HelpAndOptionsOpenTheirScreens) {
   pzPause& pause = pausedWith("classic", 0);
-  std::string opened;
-  pause.showHelp = [&] { opened += "help "; };
-  pause.showOptions = [&] { opened += "options"; };
+  manager->info = std::make_shared<pzInfo>();
+  manager->options = std::make_shared<pzOptions>();
   tapButton(pause, "_help");
+  EXPECT_TRUE(manager->info->inside);
+  manager->info->hide();
   platform.advance(1000);
   tapButton(pause, "_options");
-  EXPECT_EQ(opened, "help options");
+  EXPECT_TRUE(manager->options->inside);
   EXPECT_EQ(clicks(), 2u);
 }
 

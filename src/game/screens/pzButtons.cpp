@@ -1,0 +1,49 @@
+#include "game/screens/pzButtons.hpp"
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+#include "platform/display/PointerEvent.hpp"
+#include "platform/runtime/Trace.hpp"
+#include "sound/pzSoundManager.hpp"
+
+namespace zz {
+
+pzButtons::pzButtons(DisplayObjectContainer& in, std::initializer_list<std::string_view> names,
+                     Handler onTap) {
+  for (std::string_view name : names) {
+    DisplayObjectPtr object = in.getChildByName(name);
+    if (!object) {
+      trace(std::string("ERROR - screens: no button '").append(name).append("'"));
+      continue;
+    }
+    std::string own(name);
+    _buttons.push_back({own, object, Listener::of([onTap, own](const Event&) { onTap(own); })});
+  }
+}
+
+pzButtons::~pzButtons() { listen(false); }
+
+void pzButtons::listen(bool on) {
+  if (on == _on) return;
+  _on = on;
+  for (Button& b : _buttons) {
+    if (on) {
+      b.object->addEventListener(PointerEvent::TAP, b.listener);
+    } else {
+      b.object->removeEventListener(PointerEvent::TAP, b.listener);
+    }
+  }
+}
+
+DisplayObjectPtr pzButtons::get(std::string_view name) const {
+  for (const Button& b : _buttons) {
+    if (b.name == name) return b.object;
+  }
+  return nullptr;
+}
+
+void pzButtons::click() {
+  if (pz::screen && pz::screen->soundsManager) pz::screen->soundsManager->playEffect("click");
+}
+
+}  // namespace zz

@@ -1,0 +1,48 @@
+#pragma once
+// The named buttons of one screen and the one handler they share. The screen turns them on
+// while it is shown and off when it hides, so taps during a fade-out reach nobody. A name the
+// clip lacks is traced once and left out, so a faulty clip loses a button, not the screen.
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "lib/core/Listener.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+
+namespace zz {
+
+class pzButtons {
+ public:
+  using Handler = std::function<void(const std::string& name)>;
+
+  // The children of `in` named `names`; a tap on one calls `onTap` with its name.
+  pzButtons(DisplayObjectContainer& in, std::initializer_list<std::string_view> names,
+            Handler onTap);
+  ~pzButtons();
+  pzButtons(const pzButtons&) = delete;
+  pzButtons& operator=(const pzButtons&) = delete;
+
+  // Whether the buttons take taps; turning on twice subscribes once.
+  void listen(bool on);
+  bool listening() const { return _on; }
+  // The button named `name`, or null when the clip has none.
+  DisplayObjectPtr get(std::string_view name) const;
+
+  // The effect every handled tap plays.
+  static void click();
+
+ private:
+  struct Button {
+    std::string name;
+    DisplayObjectPtr object;
+    Listener listener;
+  };
+  std::vector<Button> _buttons;
+  bool _on = false;
+};
+
+}  // namespace zz

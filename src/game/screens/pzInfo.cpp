@@ -1,0 +1,50 @@
+#include "game/screens/pzInfo.hpp"
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+
+namespace zz {
+
+namespace {
+void face(const DisplayObjectPtr& button, bool on) {
+  if (auto clip = std::dynamic_pointer_cast<MovieClip>(button))
+    clip->gotoAndStop(on ? "on" : "off");
+}
+}  // namespace
+
+pzInfo::pzInfo()
+    : pzSimpleItem(pz::screen->createClip("infoMC"), pz::screen),
+      _buttons(*mc, {"_back", "_next", "_close"},
+               [this](const std::string& name) { onTap(name); }) {}
+
+void pzInfo::show() {
+  add();
+  mc->gotoAndStop(1);
+  setButtons();
+  _buttons.listen(true);
+}
+
+void pzInfo::hide() {
+  remove();
+  _buttons.listen(false);
+}
+
+void pzInfo::setButtons() {
+  face(_buttons.get("_back"), page() > 1);
+  face(_buttons.get("_next"), page() < pages());
+}
+
+void pzInfo::onTap(const std::string& name) {
+  if (name == "_close") {
+    pzButtons::click();
+    hide();
+    return;
+  }
+  const int to = page() + (name == "_next" ? 1 : -1);
+  if (to < 1 || to > pages()) return;
+  pzButtons::click();
+  mc->gotoAndStop(to);
+  setButtons();
+}
+
+}  // namespace zz

@@ -1,0 +1,28 @@
+#pragma once
+// The information pager: one page per frame of its clip, turned with back and next, whose faces
+// say whether there is a page that way; close takes the pager away. Turning past either end
+// does nothing at all.
+
+#include "game/pzSimpleItem.hpp"
+#include "game/screens/pzButtons.hpp"
+
+namespace zz {
+
+class pzInfo : public pzSimpleItem {
+ public:
+  pzInfo();
+
+  void show() override;
+  void hide() override;
+
+  int page() const { return mc->currentFrame(); }
+  int pages() const { return mc->totalFrames(); }
+
+ private:
+  void setButtons();
+  void onTap(const std::string& name);
+
+  pzButtons _buttons;
+};
+
+}  // namespace zz

@@ -1,0 +1,58 @@
+#include "game/screens/pzIntro.hpp"
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+#include "game/screens/pzInfo.hpp"
+#include "game/screens/pzOptions.hpp"
+
+namespace zz {
+
+namespace {
+constexpr std::string_view GONE = "GONE";
+
+DisplayObjectContainer& stickOf(MovieClip& mc) {
+  auto stick = std::dynamic_pointer_cast<DisplayObjectContainer>(mc.getChildByName("stick"));
+  return stick ? *stick : mc;
+}
+}  // namespace
+
+pzIntro::pzIntro()
+    : pzSimpleItem(pz::screen->createClip("introMC"), pz::screen),
+      _buttons(std::make_unique<pzButtons>(
+          stickOf(*mc), std::initializer_list<std::string_view>{"_play", "_help", "_options"},
+          [this](const std::string& name) { onTap(name); })) {
+  mc->gotoAndStop(1);
+}
+
+pzIntro::~pzIntro() { mc->removeEventListener(GONE, Listener::member(this, &pzIntro::onGone)); }
+
+void pzIntro::show() {
+  mc->removeEventListener(GONE, Listener::member(this, &pzIntro::onGone));
+  add();
+  mc->gotoAndPlay("show");
+  _buttons->listen(true);
+}
+
+void pzIntro::hide() {
+  mc->addEventListener(GONE, Listener::member(this, &pzIntro::onGone));
+  mc->gotoAndPlay("hide");
+  _buttons->listen(false);
+}
+
+void pzIntro::onGone(const Event&) {
+  mc->removeEventListener(GONE, Listener::member(this, &pzIntro::onGone));
+  remove();
+}
+
+void pzIntro::onTap(const std::string& name) {
+  pzButtons::click();
+  if (name == "_play") {
+    dispatchEvent(pz::MENU_SELECTION);
+  } else if (name == "_help") {
+    if (pz::screen->info) pz::screen->info->show();
+  } else if (pz::screen->options) {
+    pz::screen->options->show();
+  }
+}
+
+}  // namespace zz

@@ -1,0 +1,28 @@
+#pragma once
+// The intro menu: play, help and options. Its clip rises in from "show" and stops on frame 18;
+// hiding plays "hide" and takes the clip away on its "GONE". Play raises MENU_SELECTION; help
+// and options open the info pager and the options screen on top.
+
+#include <memory>
+
+#include "game/pzSimpleItem.hpp"
+#include "game/screens/pzButtons.hpp"
+
+namespace zz {
+
+class pzIntro : public pzSimpleItem {
+ public:
+  pzIntro();
+  ~pzIntro() override;
+
+  void show() override;
+  void hide() override;
+
+ private:
+  void onTap(const std::string& name);
+  void onGone(const Event&);
+
+  std::unique_ptr<pzButtons> _buttons;
+};
+
+}  // namespace zz

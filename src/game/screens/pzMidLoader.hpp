@@ -1,0 +1,14 @@
+#pragma once
+// The layer laid over the screen while the chosen creature loads. It stays invisible, so it only
+// keeps taps from reaching what lies below while it is shown.
+
+#include "game/pzSimpleItem.hpp"
+
+namespace zz {
+
+class pzMidLoader : public pzSimpleItem {
+ public:
+  pzMidLoader();
+};
+
+}  // namespace zz

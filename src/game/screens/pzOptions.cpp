@@ -1,0 +1,89 @@
+#include "game/screens/pzOptions.hpp"
+
+#include <array>
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+#include "game/hud/pzScore.hpp"
+#include "game/pzRound.hpp"
+#include "game/tip/pzTip.hpp"
+#include "platform/net/Browser.hpp"
+#include "store/pzSO.hpp"
+
+namespace zz {
+
+namespace {
+constexpr std::array<std::string_view, 3> CHECK_BOXES{"_music", "_effects", "_tutorial"};
+}  // namespace
+
+pzOptions::pzOptions()
+    : pzSimpleItem(pz::screen->createClip("optionsMC"), pz::screen),
+      _controls(
+          *mc, {"_back", "_reset", "_site1", "_site2", "_site3", "_music", "_effects", "_tutorial"},
+          [this](const std::string& name) { onTap(name); }) {
+  // The tick lies over its box; a tap on it must reach the box.
+  for (std::string_view box : CHECK_BOXES) {
+    if (auto vi = tick(box)) vi->setMouseEnabled(false);
+  }
+}
+
+DisplayObjectPtr pzOptions::tick(std::string_view box) const {
+  auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(_controls.get(box));
+  return clip ? clip->getChildByName("vi") : nullptr;
+}
+
+bool pzOptions::ticked(std::string_view box) const {
+  auto vi = tick(box);
+  return vi && vi->visible();
+}
+
+void pzOptions::setTick(std::string_view box, bool on) {
+  if (auto vi = tick(box)) vi->setVisible(on);
+}
+
+void pzOptions::show() {
+  setTick("_music", pzSO::getPref("musicPref"));
+  setTick("_effects", pzSO::getPref("effectsPref"));
+  setTick("_tutorial", pz::screen->tip && pz::screen->tip->on);
+  add();
+  _controls.listen(true);
+}
+
+void pzOptions::hide() {
+  remove();
+  _controls.listen(false);
+}
+
+void pzOptions::onTap(const std::string& name) {
+  if (name.starts_with("_site")) {
+    // The links leave the game, so they make no sound of their own.
+    if (const auto* link = pz::lookup(pz::links, name)) Browser::open(link->url);
+    return;
+  }
+  pzButtons::click();
+  if (name == "_back") {
+    hide();
+  } else if (name == "_reset") {
+    resetBests();
+  } else {
+    onCheckBox(name);
+  }
+}
+
+void pzOptions::onCheckBox(const std::string& name) {
+  setTick(name, !ticked(name));
+  pzSO::setSoundPrefs(ticked("_effects"), ticked("_music"));
+  if (name == "_tutorial") pzSO::tipSessionCount(ticked("_tutorial") ? -1 : pz::TIP_SHOW_SESSIONS);
+}
+
+void pzOptions::resetBests() {
+  for (std::string_view mode : {"baby", "time", "classic"}) {
+    pzSO::resetBestSO(std::string("score").append(mode), 0);
+    pzSO::resetBestSO(std::string("level").append(mode), 1);
+  }
+  if (pz::screen->round && pz::screen->round->score)
+    pz::screen->round->score->brokenHighscore = true;
+  pzSO::resetBestSO("sessions", 0);
+}
+
+}  // namespace zz

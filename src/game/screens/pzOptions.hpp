@@ -1,0 +1,31 @@
+#pragma once
+// The options: check boxes for the music, the effects and the tutorial tips, the reset of the
+// best scores, and the makers' three web links. The boxes show the stored preferences and the
+// tips' switch each time the screen opens; every change is stored at once.
+
+#include "game/pzSimpleItem.hpp"
+#include "game/screens/pzButtons.hpp"
+
+namespace zz {
+
+class pzOptions : public pzSimpleItem {
+ public:
+  pzOptions();
+
+  void show() override;
+  void hide() override;
+
+  // Whether the check box `name` ("_music", "_effects", "_tutorial") is ticked.
+  bool ticked(std::string_view name) const;
+
+ private:
+  DisplayObjectPtr tick(std::string_view box) const;
+  void setTick(std::string_view box, bool on);
+  void onTap(const std::string& name);
+  void onCheckBox(const std::string& name);
+  void resetBests();
+
+  pzButtons _controls;
+};
+
+}  // namespace zz
