@@ -81,5 +81,15 @@ TEST_F(RateTest, SureOpensTheRatingPageAndReturnsToTheMenu) {
   EXPECT_EQ(clicks(), 0u) << "a web link does not click";
 }
 
+TEST_F(RateTest, ARefusedRatingPageIsTracedAndTheRequestStillAnswered) {
+  Browser::setOpener([](const std::string&) { return false; });
+  TraceCapture traces;
+  pzSO::sessionCount(4);
+  rate().show();
+  tapButton(rate(), "_sure");
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(traces.lines().back(), "ERROR - rate: the rating page could not be opened");
+}
+
 }  // namespace
 }  // namespace zz::test
