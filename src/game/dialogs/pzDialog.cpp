@@ -25,12 +25,14 @@ void pzDialog::buttonTaps(bool on) { _buttons.listen(on); }
 
 void pzDialog::click() { pzButtons::click(); }
 
-void pzDialog::showNumber(std::string_view name, int value, std::string_view in) {
+std::shared_ptr<TextField> pzDialog::text(std::string_view name, std::string_view in) const {
   DisplayObjectPtr holder = in.empty() ? mc : mc->getChildByName(in);
   auto box = std::dynamic_pointer_cast<DisplayObjectContainer>(holder);
-  if (auto text = box ? std::dynamic_pointer_cast<TextField>(box->getChildByName(name)) : nullptr) {
-    text->setText(std::to_string(value));
-  }
+  return box ? std::dynamic_pointer_cast<TextField>(box->getChildByName(name)) : nullptr;
+}
+
+void pzDialog::showNumber(std::string_view name, int value, std::string_view in) {
+  if (auto field = text(name, in)) field->setText(std::to_string(value));
 }
 
 void pzDialog::fadeIn(double delay) {

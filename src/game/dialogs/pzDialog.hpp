@@ -13,6 +13,8 @@
 
 namespace zz {
 
+class TextField;
+
 class pzDialog : public pzSimpleItem {
  public:
   static constexpr double FADE_SECONDS = 0.5;
@@ -32,7 +34,9 @@ class pzDialog : public pzSimpleItem {
 
   void buttonTaps(bool on);
   void click();
-  // Writes `value` into the text `name`, found in the clip or in its box `in`.
+  // The text `name`, found in the clip or in its box `in`; null when there is none.
+  std::shared_ptr<TextField> text(std::string_view name, std::string_view in = {}) const;
+  // Writes `value` into the text `name` (see `text`).
   void showNumber(std::string_view name, int value, std::string_view in = {});
   // Opacity 0, added, then faded to 1 after `delay` seconds.
   void fadeIn(double delay = 0);

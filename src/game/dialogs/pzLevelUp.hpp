@@ -9,11 +9,15 @@ namespace zz {
 
 class pzLevelUp : public pzDialog {
  public:
+  // How long the bonuses take to count up from 0.
+  static constexpr double COUNT_SECONDS = 0.8;
+
   // The clip `levelUpMC`, centred, `_next` idle.
   pzLevelUp();
   ~pzLevelUp() override;
 
-  // Computes and shows the bonuses and the grade (1 to 3), fades in over 0.5 s; `active`.
+  // Computes the bonuses and counts them up on the dialog, shows the grade (1 to 3), fades in
+  // over 0.5 s; `active`.
   void show() override;
   // Raises LEVEL_UP_SELECTION. A tap (the `_next` button) also clicks and leaves the hiding to
   // the flow; without one (a quit from the pause screen) the clip goes at once.
@@ -25,6 +29,7 @@ class pzLevelUp : public pzDialog {
 
  private:
   void onButton(const std::string& name) override;
+  void countUp(std::string_view name, int value);
 };
 
 }  // namespace zz

@@ -31,14 +31,19 @@ TEST_F(LevelUpTest, ShowsTheRoundsBonusesAndGradeAndAddsThemToTheScore) {
   dialog().show();
   EXPECT_TRUE(dialog().active);
   EXPECT_DOUBLE_EQ(dialog().mc->alpha(), 0);
+  EXPECT_EQ(textOf(*dialog().mc, "timeBonus"), "0") << "the bonuses count up from 0";
+  platform.advance(400);
+  const int halfway = std::stoi(textOf(*dialog().mc, "timeBonus"));
+  platform.advance(400);
   const int timeBonus = std::stoi(textOf(*dialog().mc, "timeBonus"));
   const int styleBonus = std::stoi(textOf(*dialog().mc, "styleBonus"));
   EXPECT_GT(timeBonus + styleBonus, 0);
+  EXPECT_LT(halfway, timeBonus);
+  EXPECT_GT(halfway, 0);
   EXPECT_EQ(round.score->val, scoreBefore + timeBonus + styleBonus) << "both bonuses are scored";
   const auto grade = std::dynamic_pointer_cast<MovieClip>(dialog().mc->getChildByName("grade"));
   EXPECT_EQ(grade->currentFrame(), round.getLevelGrade());
-  platform.advance(500);
-  EXPECT_DOUBLE_EQ(dialog().mc->alpha(), 1) << "faded in over 0.5 s";
+  EXPECT_DOUBLE_EQ(dialog().mc->alpha(), 1) << "faded in";
   EXPECT_DOUBLE_EQ(dialog().mc->x(), (pz::WIDTH - dialog().mc->width()) / 2) << "centred";
 }
 
