@@ -6,6 +6,10 @@
 
 #include "app/pz.hpp"
 #include "game/bonus/pzBonuses.hpp"
+#include "game/dialogs/pzGameOver.hpp"
+#include "game/dialogs/pzLevelUp.hpp"
+#include "game/dialogs/pzPause.hpp"
+#include "game/dialogs/pzRate.hpp"
 #include "game/food/pzFood.hpp"
 #include "game/hud/pzFaintStars.hpp"
 #include "game/pzMeter.hpp"
@@ -82,7 +86,8 @@ void addCandidates(std::vector<std::string_view>& into, const Range& names, std:
 }  // namespace
 
 const std::vector<std::string>& pzManager::clipLibraryFiles() {
-  static const std::vector<std::string> files{"clips/hud.xml", "clips/food.xml", "clips/screens.xml"};
+  static const std::vector<std::string> files{"clips/hud.xml", "clips/food.xml", "clips/screens.xml",
+                                              "clips/dialogs.xml"};
   return files;
 }
 
@@ -197,6 +202,10 @@ void pzManager::initOtherStuff() {
   zibs = std::make_shared<pzAllZibs>([this] { return std::static_pointer_cast<DisplayObject>(createClip("touchMC")); });
   round = std::make_shared<pzRound>();
   bubble = std::make_shared<pzBubble>();
+  gameOver = std::make_shared<pzGameOver>();
+  rate = std::make_shared<pzRate>();
+  levelUp = std::make_shared<pzLevelUp>();
+  pauser = std::make_shared<pzPause>();
   tip = std::make_shared<pzTip>();
   tip->reset();
   faintStars = std::make_shared<pzFaintStars>();
@@ -480,6 +489,7 @@ void pzManager::pauseGame() {
   }
   if (round) round->pause();
   if (food) food->pause();
+  if (pauser) pauser->show();
   if (pzZib* zib = myZib()) zib->pause();
   if (round) round->stopTimer();
   if (logger) logger->onPauseGame();

@@ -45,7 +45,7 @@ class pzLogger;
 class pzMidLoader;
 class pzModer;
 class pzOptions;
-class pzPauser;
+class pzPause;
 class pzRate;
 class pzRound;
 class pzSoundManager;
@@ -150,7 +150,7 @@ class pzManager : public Sprite {
   std::shared_ptr<pzInfo> info;
   std::shared_ptr<pzOptions> options;
   std::shared_ptr<pzMidLoader> midLoader;
-  std::shared_ptr<pzPauser> pauser;
+  std::shared_ptr<pzPause> pauser;
   std::shared_ptr<pzLevelUp> levelUp;
   std::shared_ptr<pzGameOver> gameOver;
   std::shared_ptr<pzRate> rate;

@@ -1,0 +1,74 @@
+#include "game/dialogs/pzPause.hpp"
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+#include "game/dialogs/pzLevelUp.hpp"
+#include "game/hud/pzScore.hpp"
+#include "game/hud/pzSidePanelGame.hpp"
+#include "game/pzMeter.hpp"
+#include "game/pzRound.hpp"
+#include "game/screens/pzInfo.hpp"
+#include "game/screens/pzOptions.hpp"
+#include "platform/runtime/Trace.hpp"
+#include "store/pzSO.hpp"
+
+namespace zz {
+
+pzPause::pzPause() : pzDialog("pauseMC", {"_resume", "_retry", "_menu", "_help", "_options"}, false) {}
+
+pzPause::~pzPause() = default;
+
+void pzPause::show() {
+  pzManager& m = *pz::screen;
+  add();
+  mc->gotoAndStop(m.mode);
+  const int score = m.round ? m.round->score->val : 0;
+  const int level = m.round ? m.round->panel->val : 1;
+  showNumber("lastScore", score);
+  showNumber("lastLevel", level, "level");
+  showBests(score, level);
+  if (auto box = mc->getChildByName("level")) box->setVisible(m.mode == "classic");
+  buttonTaps(true);
+}
+
+void pzPause::hide() {
+  buttonTaps(false);
+  remove();
+}
+
+void pzPause::updateHighscores() { showBests(0, 1); }
+
+void pzPause::showBests(int score, int level) {
+  const std::string& mode = pz::screen->mode;
+  showNumber("bestScore", pzSO::getBestFromSO("score" + mode, score));
+  showNumber("bestLevel", pzSO::getBestFromSO("level" + mode, level), "level");
+}
+
+void pzPause::onButton(const std::string& name) {
+  pzManager& m = *pz::screen;
+  if (name == "_resume") {
+    hide();
+    click();
+    m.resumeGame();
+  } else if (name == "_retry" || name == "_menu") {
+    hide();
+    click();
+    m.vars->set("menuOption", name);
+    if (m.round) m.round->meter->quit();
+    // During the level-up dialog the flow waits for that dialog, not for the meter.
+    if (m.levelUp && m.levelUp->active) {
+      m.checkPoint();
+      m.levelUp->skip();
+    }
+  } else {
+    click();
+    pzSimpleItem* screen = name == "_help" ? static_cast<pzSimpleItem*>(m.info.get()) : m.options.get();
+    if (screen) {
+      screen->show();
+    } else {
+      trace("ERROR - pause: no screen for " + name);
+    }
+  }
+}
+
+}  // namespace zz
