@@ -4,6 +4,7 @@
 
 #include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "game/dialogs/pzPause.hpp"
 #include "game/hud/pzScore.hpp"
 #include "game/pzRound.hpp"
 #include "game/tip/pzTip.hpp"
@@ -84,6 +85,8 @@ void pzOptions::resetBests() {
   if (pz::screen->round && pz::screen->round->score)
     pz::screen->round->score->brokenHighscore = true;
   pzSO::resetBestSO("sessions", 0);
+  // The pause screen shows the bests: it must not show the old ones after a reset.
+  if (pz::screen->pauser) pz::screen->pauser->updateHighscores();
 }
 
 }  // namespace zz
