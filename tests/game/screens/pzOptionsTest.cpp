@@ -1,9 +1,11 @@
 // The options: check boxes stored through the local store, the tips switch, the reset of the
 // bests and the makers' links.
 
+#include "game/dialogs/pzPause.hpp"
 #include "game/hud/pzScore.hpp"
 #include "game/screens/pzOptions.hpp"
 #include "game/tip/pzTip.hpp"
+#include "platform/display/TextField.hpp"
 #include "platform/net/Browser.hpp"
 #include "store/pzSO.hpp"
 #include "support/game/ScreenFixture.hpp"
@@ -88,6 +90,21 @@ TEST_F(OptionsTest, ResetClearsEveryModesBestAndTheGameCount) {
   EXPECT_EQ(pzSO::sessionCount(), 0) << "the rate request's schedule starts again";
   EXPECT_TRUE(manager->round->score->brokenHighscore) << "this game's score counts as a new best";
   EXPECT_EQ(clicks(), 1u);
+}
+
+TEST_F(OptionsTest, ResetShowsTheFreshBestsOnThePauseScreen) {
+  manager->mode = "classic";
+  pzSO::getBestFromSO("scoreclassic", 900);
+  manager->pauser = std::make_shared<pzPause>();
+  auto best = [&] {
+    auto text = std::dynamic_pointer_cast<TextField>(manager->pauser->mc->getChildByName("bestScore"));
+    return text ? text->text() : "<no bestScore>";
+  };
+  manager->pauser->updateHighscores();
+  ASSERT_EQ(best(), "900");
+  options().show();
+  tapControl("_reset");
+  EXPECT_EQ(best(), "0") << "the pause screen must not show the best just reset";
 }
 
 TEST_F(OptionsTest, TheLinksOpenTheirOwnPagesWithoutAClick) {
