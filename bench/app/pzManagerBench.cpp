@@ -21,7 +21,8 @@
 #include "platform/runtime/Trace.hpp"
 #include "sound/pzSoundManager.hpp"
 #include "store/pzSO.hpp"
-#include "support/game/StartUpSteps.hpp"
+#include "sim/MenuPilot.hpp"
+#include "sim/TouchInput.hpp"
 
 namespace {
 // Every allocation of the process counts; the benchmark reads the difference over its loop.
@@ -53,14 +54,16 @@ void BM_ManagerFrameBusiest(benchmark::State& state) {
     auto manager = std::make_shared<pzManager>();
     platform.stage().addChild(manager);
     manager->init();
-    if (!test::runStartUpSteps(platform, *manager)) {
-      state.SkipWithError("the game's files did not load");
+    sim::TouchInput fingers(platform);
+    sim::MenuPilot pilot(*manager, fingers, {.mode = "classic", .creature = "pink", .retry = true});
+    for (int f = 0; f < 2000 && !manager->ready; ++f) {
+      pilot.frame();
+      platform.advance(40);
+    }
+    if (!manager->ready) {
+      state.SkipWithError("the game did not reach its first round");
       return;
     }
-    manager->startEngine();
-    manager->zibs->myZib = manager->zibs->byColor("pink");
-    manager->resetGame();
-    platform.advance(2000);
     // Round 15: seven items, fast drift, every bonus kind.
     for (int n = 0; n < 15; ++n) manager->nextLevel();
     manager->roundChangeColor();

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "app/pz.hpp"
+#include "app/pzGameScript.hpp"
+#include "app/pzStartUpScript.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/dialogs/pzGameOver.hpp"
 #include "game/dialogs/pzLevelUp.hpp"
@@ -16,6 +18,12 @@
 #include "game/pzRound.hpp"
 #include "game/hud/pzScore.hpp"
 #include "game/hud/pzSidePanelGame.hpp"
+#include "game/screens/pzChoose.hpp"
+#include "game/screens/pzInfo.hpp"
+#include "game/screens/pzIntro.hpp"
+#include "game/screens/pzMidLoader.hpp"
+#include "game/screens/pzModer.hpp"
+#include "game/screens/pzOptions.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzBubble.hpp"
@@ -25,6 +33,7 @@
 #include "gfx/pzBackground.hpp"
 #include "gfx/pzBitmapLoader.hpp"
 #include "lib/core/Error.hpp"
+#include "lib/task/media/MediaTasks.hpp"
 #include "platform/display/DisplayEvent.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextField.hpp"
@@ -100,6 +109,12 @@ pzManager::pzManager() : _links(std::make_unique<Links>(*this)) {
 }
 
 pzManager::~pzManager() {
+  // The scripts go first: their waits listen on the objects below.
+  for (const auto& flow : {script, gameScript}) {
+    if (flow) flow->cancel();
+  }
+  script.reset();
+  gameScript.reset();
   for (auto& call : _calls) call.cancel();
   if (auto s = _focusStage.lock()) {
     s->removeEventListener(DisplayEvent::DEACTIVATE, Listener::member(this, &pzManager::onDeactivate));
@@ -110,8 +125,18 @@ pzManager::~pzManager() {
   bonuses.reset();
   faintStars.reset();
   tip.reset();
+  pauser.reset();
+  moder.reset();
+  chooser.reset();
+  levelUp.reset();
+  rate.reset();
+  gameOver.reset();
+  midLoader.reset();
   bubble.reset();
   round.reset();
+  options.reset();
+  info.reset();
+  intro.reset();
   zibs.reset();
   food.reset();
   bg2.reset();
@@ -181,6 +206,11 @@ void pzManager::init() {
     if (auto tracer = root->getChildByName("tracer")) tracer->removeFromParent();
   }
   initOtherStuff();
+  // The game script first: the start-up script runs it.
+  registerMediaTasks();
+  gameScript = std::make_shared<pzGameScript>(*this);
+  script = std::make_shared<pzStartUpScript>(*this, gameScript);
+  script->start(vars);
   printMem("initiated");
 }
 
@@ -200,11 +230,17 @@ void pzManager::initOtherStuff() {
   makeBackgrounds();
   food = std::make_shared<pzFood>();
   zibs = std::make_shared<pzAllZibs>([this] { return std::static_pointer_cast<DisplayObject>(createClip("touchMC")); });
+  intro = std::make_shared<pzIntro>();
+  info = std::make_shared<pzInfo>();
+  options = std::make_shared<pzOptions>();
   round = std::make_shared<pzRound>();
   bubble = std::make_shared<pzBubble>();
+  midLoader = std::make_shared<pzMidLoader>();
   gameOver = std::make_shared<pzGameOver>();
   rate = std::make_shared<pzRate>();
   levelUp = std::make_shared<pzLevelUp>();
+  chooser = std::make_shared<pzChoose>();
+  moder = std::make_shared<pzModer>();
   pauser = std::make_shared<pzPause>();
   tip = std::make_shared<pzTip>();
   tip->reset();

@@ -1,6 +1,6 @@
-// One right answer, step by step, on the whole game: the start-up steps, the creature's
-// choice, the game's reset, a round opening, a right item dragged to the mouth and eaten, the
-// meter and points, the next throw, and the round won with METER_END once the gauge is full.
+// One right answer, step by step, on the whole game: the start-up script, the menus, the
+// game's reset and the round's opening, a right item dragged to the mouth and eaten, the meter
+// and points, the next throw, and the round won with METER_END and the level-up dialog.
 
 #include <gtest/gtest.h>
 
@@ -15,33 +15,26 @@
 #include "game/zib/pzZib.hpp"
 #include "platform/display/TextField.hpp"
 #include "support/game/GameFixture.hpp"
-#include "support/game/StartUpSteps.hpp"
+#include "game/dialogs/pzLevelUp.hpp"
+#include "sim/MenuPilot.hpp"
+#include "sim/TouchInput.hpp"
 
 namespace zz::test {
 namespace {
 
 class WalkthroughTest : public GameFixture {
  protected:
-  // The start-up sequence's loading steps and the choice of the pink creature, then a game.
+  // The whole start: the start-up script loads everything, and the player taps play, classic
+  // and the pink creature; the game script then opens round 1.
   void startGame() {
     device = std::make_unique<RecordingAudioDevice>(64);
     manager->init();
-    ASSERT_TRUE(runStartUpSteps(platform, *manager));
-    manager->startEngine();
-    manager->zibs->myZib = manager->zibs->byColor("pink");
-    int gameReady = 0;
-    manager->addEventListener(pz::GAME_READY, Listener::of([&gameReady](const Event&) { ++gameReady; }));
-    manager->resetGame();
-    platform.runtime().runUntil([&gameReady] { return gameReady > 0; }, 5000);
-    ASSERT_EQ(gameReady, 1) << "the creature is loaded and in place";
-  }
-  // The round's next opening, as the game script paces it.
-  void openRound() {
-    manager->nextLevel();
-    platform.advance(600);
-    manager->roundChangeColor();
-    platform.advance(400);
-    ASSERT_TRUE(manager->ready);
+    for (int f = 0; f < 2000 && !manager->ready; ++f) {
+      pilot.frame();
+      frames(1);
+    }
+    ASSERT_TRUE(manager->ready) << "the menus lead to a live first round";
+    ASSERT_EQ(manager->myZib(), manager->zibs->byColor("pink"));
   }
   // The first item that waits for a grab, after up to `ms` of play.
   pzFoodItem* waitingItem(double ms = 5000) {
@@ -62,11 +55,13 @@ class WalkthroughTest : public GameFixture {
     const Point mouth = *pzFood::creatureMouth();
     platform.drag({at.x + 30, at.y + 25}, mouth, 400);
   }
+
+  sim::TouchInput fingers{platform};
+  sim::MenuPilot pilot{*manager, fingers, {.mode = "classic", .creature = "pink", .retry = true}};
 };
 
 TEST_F(WalkthroughTest, OneRightAnswerStepByStep) {
   startGame();
-  openRound();
   pzRound& round = *manager->round;
   pzFoodItem* item = waitingItem();
   ASSERT_NE(item, nullptr) << "the spawner throws food on a live round";
@@ -100,8 +95,8 @@ TEST_F(WalkthroughTest, OneRightAnswerStepByStep) {
   EXPECT_FALSE(manager->ready);
   frames(60);
   EXPECT_EQ(ends, 1) << "METER_END once the gauge has risen to the top";
-  manager->checkPoint();
-  EXPECT_TRUE(manager->vars->get("showLevelUp").truthy());
+  EXPECT_TRUE(manager->vars->get("showLevelUp").truthy()) << "the game script checked the result";
+  EXPECT_TRUE(manager->levelUp->active);
 }
 
 }  // namespace

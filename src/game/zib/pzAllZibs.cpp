@@ -4,6 +4,7 @@
 
 #include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "game/screens/pzMidLoader.hpp"
 #include "game/zib/pzZib.hpp"
 #include "gfx/PackedSpriteSheet.hpp"
 #include "gfx/pzBitmapLoader.hpp"
@@ -13,12 +14,18 @@
 namespace zz {
 
 namespace {
-constexpr double PLACE_DELAY = 0.2;  // s after the last creature answered
+constexpr double PLACE_DELAY = 0.2;        // s after the last creature answered
+constexpr double LOADER_HIDE_DELAY = 0.3;  // s after the creatures are placed
+
+pzMidLoader* midLoader() { return pz::screen ? pz::screen->midLoader.get() : nullptr; }
 }  // namespace
 
 pzAllZibs::pzAllZibs(TouchFactory makeTouch) : _makeTouch(std::move(makeTouch)) {}
 
-pzAllZibs::~pzAllZibs() = default;
+pzAllZibs::~pzAllZibs() {
+  _placing.cancel();
+  _loaderHiding.cancel();
+}
 
 void pzAllZibs::init() {
   fallBitmap =
@@ -71,6 +78,7 @@ void pzAllZibs::afterSelect() {
     dispatchEvent(pz::ALL_ZIB_READY);
     return;
   }
+  if (pzMidLoader* loader = midLoader()) loader->show();
   for (const auto& zib : allZibs) {
     zib->addEventListener(pz::ZIB_READY, Listener::member(this, &pzAllZibs::onZibReady));
     if (zib.get() == myZib) {
@@ -85,7 +93,7 @@ void pzAllZibs::onZibReady(const Event& e) {
   e.target()->removeEventListener(pz::ZIB_READY, Listener::member(this, &pzAllZibs::onZibReady));
   Image::reclaimMemory();
   if (++nZibsReady == static_cast<int>(allZibs.size())) {
-    DelayedCall::after(PLACE_DELAY, [this] { placeZibs(); });
+    _placing = DelayedCall::after(PLACE_DELAY, [this] { placeZibs(); });
   }
 }
 
@@ -98,6 +106,9 @@ void pzAllZibs::placeZibs() {
     }
   }
   dispatchEvent(pz::ALL_ZIB_READY);
+  _loaderHiding = DelayedCall::after(LOADER_HIDE_DELAY, [] {
+    if (pzMidLoader* loader = midLoader()) loader->hide();
+  });
 }
 
 }  // namespace zz

@@ -10,6 +10,7 @@
 
 #include "lib/core/EventSource.hpp"
 #include "platform/display/DisplayObject.hpp"
+#include "platform/runtime/DelayedCall.hpp"
 
 namespace zz {
 
@@ -32,7 +33,8 @@ class pzAllZibs : public EventSource {
   void update();
   // After the choice of `myZib`: the chosen creature loads its sheet and the others drop
   // theirs; once all three have answered, 0.2 s later the chosen one slides into place and the
-  // others run away, and ALL_ZIB_READY is sent.
+  // others run away, and ALL_ZIB_READY is sent. The mid-game loading layer covers the screen
+  // from the start until 0.3 s after ALL_ZIB_READY.
   void afterSelect();
 
   std::array<std::shared_ptr<pzZib>, 3> allZibs;
@@ -52,6 +54,7 @@ class pzAllZibs : public EventSource {
   void placeZibs();
 
   TouchFactory _makeTouch;
+  DelayedCall _placing, _loaderHiding;
 };
 
 }  // namespace zz

@@ -1,0 +1,22 @@
+#include "app/pzFlowScript.hpp"
+
+#include <string>
+
+#include "app/pzManager.hpp"
+#include "platform/runtime/Trace.hpp"
+
+namespace zz {
+
+Value pzFlowScript::managerSource() const {
+  return Value(std::shared_ptr<pzManager>(std::shared_ptr<void>(), &m));
+}
+
+void pzFlowScript::TRACE(std::string_view line) {
+  CALL([text = std::string(line)] { trace(text); });
+}
+
+void pzFlowScript::MEMORY(std::string_view label) {
+  CALL([this, text = std::string(label)] { m.printMem(text); });
+}
+
+}  // namespace zz

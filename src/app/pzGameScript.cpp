@@ -1,0 +1,72 @@
+#include "app/pzGameScript.hpp"
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+#include "game/dialogs/pzGameOver.hpp"
+#include "game/dialogs/pzLevelUp.hpp"
+#include "game/dialogs/pzRate.hpp"
+#include "game/pzMeter.hpp"
+#include "game/pzRound.hpp"
+#include "game/screens/pzChoose.hpp"
+#include "game/screens/pzModer.hpp"
+#include "store/pzLogger.hpp"
+
+namespace zz {
+
+pzGameScript::pzGameScript(pzManager& manager) : pzFlowScript("gameScript", manager) {
+  IF(NEQ(var("menuOption"), "_retry"));
+  chooseModeAndCreature();
+  END_IF();
+  // The wait is in place first: on a retry GAME_READY comes from inside resetGame.
+  CALL_AND_WAIT(managerSource(), pz::GAME_READY, [this] { m.resetGame(); });
+  CALL([this] { m.logger->onStartGame(); });
+  SET(var("stopGame"), false);
+  playRounds();
+  IF(var("showGameOver"));
+  endOfGame();
+  END_IF();
+  END_SCRIPT();
+}
+
+void pzGameScript::chooseModeAndCreature() {
+  CALL([this] { m.changeBackground(pz::LEVEL_FRAME_MIN); });
+  WAIT(0.5);
+  TRACE("Choose Mode Screen.");
+  CALL([this] { m.moder->show(); });
+  WAIT_FOR_EVENT(m.moder, pz::MODE_SELECTED);
+  CALL([this] { m.moder->hide(); });
+  TRACE("Choose Zibzib Screen.");
+  CALL([this] { m.chooser->show(); });
+  WAIT_FOR_EVENT(m.chooser, pz::ZIB_SELECTED);
+  CALL([this] { m.chooser->hide(); });
+}
+
+void pzGameScript::playRounds() {
+  LOOP_UNTIL(var("stopGame"));
+  CALL([this] { m.nextLevel(); });
+  WAIT(0.6);
+  CALL([this] { m.roundChangeColor(); });
+  WAIT_FOR_EVENT(m.round->meter, pz::METER_END);
+  CALL([this] { m.checkPoint(); });
+  IF(var("showLevelUp"));
+  CALL([this] { m.levelUp->show(); });
+  WAIT_FOR_EVENT(m.levelUp, pz::LEVEL_UP_SELECTION);
+  CALL([this] { m.levelUp->hide(); });
+  CALL([this] { m.logger->onLevelEnd(); });
+  END_IF();
+  END_LOOP();
+}
+
+void pzGameScript::endOfGame() {
+  TRACE("Game Over Screen.");
+  CALL([this] { m.gameOver->show(); });
+  CALL([this] { m.logger->onEndGame(); });
+  WAIT_FOR_EVENT(m.gameOver, pz::GAME_OVER_SELECTION);
+  CALL([this] { m.gameOver->hide(); });
+  // When the request is not due, RATE_SELECTION comes from inside show.
+  CALL_AND_WAIT(m.rate, pz::RATE_SELECTION, [this] { m.rate->show(); });
+  CALL([this] { m.clearGame2(); });
+  WAIT(1);
+}
+
+}  // namespace zz

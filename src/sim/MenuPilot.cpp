@@ -1,0 +1,76 @@
+#include "sim/MenuPilot.hpp"
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+#include "game/dialogs/pzGameOver.hpp"
+#include "game/dialogs/pzLevelUp.hpp"
+#include "game/dialogs/pzRate.hpp"
+#include "game/screens/pzChoose.hpp"
+#include "game/screens/pzIntro.hpp"
+#include "game/screens/pzModer.hpp"
+#include "game/zib/pzAllZibs.hpp"
+#include "game/zib/pzZib.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/runtime/Trace.hpp"
+#include "sim/TouchInput.hpp"
+
+namespace zz::sim {
+
+namespace {
+DisplayObjectPtr child(const DisplayObjectPtr& from, std::string_view name) {
+  auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(from);
+  return container ? container->getChildByName(name) : nullptr;
+}
+}  // namespace
+
+MenuPilot::MenuPilot(pzManager& manager, TouchInput& fingers, MenuChoices choices)
+    : _m(manager), _fingers(fingers), _choices(std::move(choices)) {}
+
+bool MenuPilot::due(const void* screen) {
+  if (screen != _looking) {
+    _looking = screen;
+    _frames = 0;
+  }
+  return ++_frames % LOOK_FRAMES == 0;
+}
+
+void MenuPilot::tapOn(const DisplayObjectPtr& target) {
+  if (!target || !target->stage()) return;
+  const auto b = target->getBounds(nullptr);
+  _fingers.tap({b.x + b.width / 2, b.y + b.height / 2});
+}
+
+bool MenuPilot::chooseMode() {
+  if (_choices.mode != "time") {
+    tapOn(child(child(_m.moder->mc, _choices.mode), _choices.mode));
+    return true;
+  }
+  // The time mode has no button on the screen: the choice is made as its button would.
+  _m.mode = "time";
+  trace("Mode is: time");
+  _m.moder->dispatchEvent(pz::MODE_SELECTED);
+  return true;
+}
+
+bool MenuPilot::frame() {
+  if (_m.rate && _m.rate->inside) {
+    if (due(_m.rate.get())) tapOn(_m.rate->button("_no"));
+  } else if (_m.gameOver && _m.gameOver->inside) {
+    if (due(_m.gameOver.get())) tapOn(_m.gameOver->button(_choices.retry ? "_retry" : "_menu"));
+  } else if (_m.levelUp && _m.levelUp->active) {
+    if (due(_m.levelUp.get())) tapOn(_m.levelUp->button("_next"));
+  } else if (_m.chooser && _m.chooser->inside) {
+    pzZib* zib = _m.zibs->byColor(_choices.creature);
+    if (due(_m.chooser.get()) && zib && zib->choosable) tapOn(zib->touch);
+  } else if (_m.moder && _m.moder->inside) {
+    if (due(_m.moder.get())) chooseMode();
+  } else if (_m.intro && _m.intro->inside) {
+    if (due(_m.intro.get())) tapOn(child(child(_m.intro->mc, "stick"), "_play"));
+  } else {
+    _looking = nullptr;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zz::sim

@@ -1,0 +1,50 @@
+#pragma once
+// The player between rounds: on each screen that waits for an answer it taps what the player
+// chose, after a moment's look, as a child would. The intro's play, the mode (the time mode,
+// which has no button, is set directly), the creature once it has landed, next on the
+// level-up dialog, retry or menu on the game-over dialog, and no on the rate request. It
+// opens neither the options nor the help and never pauses.
+
+#include <string>
+
+#include "platform/display/DisplayObject.hpp"
+
+namespace zz {
+class pzManager;
+}
+
+namespace zz::sim {
+
+class TouchInput;
+
+struct MenuChoices {
+  std::string mode = "classic";     // "classic", "time" or "baby"
+  std::string creature = "yellow";  // "yellow", "pink" or "blue"
+  bool retry = true;                // on the game-over dialog: retry, else menu
+};
+
+class MenuPilot {
+ public:
+  // How long a screen is looked at before the tap, and between taps when it stays.
+  static constexpr int LOOK_FRAMES = 25;
+
+  MenuPilot(pzManager& manager, TouchInput& fingers, MenuChoices choices);
+
+  // One frame: looks at what is shown and taps when due. True while a menu screen or dialog
+  // waits for the player (the rounds' bots stay off then).
+  bool frame();
+
+ private:
+  // Counts the frames a screen has been looked at; true when a tap is due.
+  bool due(const void* screen);
+  void tapOn(const DisplayObjectPtr& target);
+  bool chooseMode();
+
+  pzManager& _m;
+  TouchInput& _fingers;
+  MenuChoices _choices;
+  const void* _looking = nullptr;
+  int _frames = 0;
+};
+
+}  // namespace zz::sim
