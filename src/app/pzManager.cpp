@@ -100,7 +100,8 @@ const std::vector<std::string>& pzManager::clipLibraryFiles() {
   return files;
 }
 
-pzManager::pzManager() : _links(std::make_unique<Links>(*this)) {
+pzManager::pzManager(pzLogger::Settings reports)
+    : _reports(std::move(reports)), _links(std::make_unique<Links>(*this)) {
   readClipLibraries();
   root = createClip(ROOT_SYMBOL);
   root->stop();
@@ -226,7 +227,7 @@ void pzManager::initOtherStuff() {
     if (tip) tip->on = on;
   });
   pzSO::loadSoundPref();
-  logger = std::make_shared<pzLogger>(*_links);
+  logger = std::make_shared<pzLogger>(*_links, _reports);
   makeBackgrounds();
   food = std::make_shared<pzFood>();
   zibs = std::make_shared<pzAllZibs>([this] { return std::static_pointer_cast<DisplayObject>(createClip("touchMC")); });

@@ -20,6 +20,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/runtime/DelayedCall.hpp"
+#include "store/pzLogger.hpp"
 
 namespace zz {
 
@@ -41,7 +42,6 @@ class pzGameOver;
 class pzInfo;
 class pzIntro;
 class pzLevelUp;
-class pzLogger;
 class pzMidLoader;
 class pzModer;
 class pzOptions;
@@ -60,7 +60,8 @@ class pzManager : public Sprite {
   static constexpr std::string_view ROOT_SYMBOL = "rootMC";
 
   // Reads the clip libraries and makes the root clip; creates no game object (`init` does).
-  pzManager();
+  // `reports`: where the usage reports go (the build's settings unless a run says otherwise).
+  explicit pzManager(pzLogger::Settings reports = pzLogger::Settings::fromBuild());
   ~pzManager() override;
 
   // A new clip of `symbol` from the game's clip libraries. A symbol that none of them has
@@ -195,6 +196,7 @@ class pzManager : public Sprite {
   // A delayed call that runs even while paused, dropped with the manager.
   void later(double seconds, std::function<void()> fn);
 
+  pzLogger::Settings _reports;
   std::unique_ptr<Links> _links;  // what the backgrounds and usage reports ask of the manager
   std::vector<std::shared_ptr<ClipLibrary>> _clips;
   std::vector<std::shared_ptr<pzBitmapLoader>> _loaders;
