@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -177,14 +177,17 @@ class Session {
   }
 
   // Frames of 40 ms until `seconds` of virtual time: the pilot on the menus, the bot in play.
+  // What is due at the very end still runs, also in a run of no time at all.
   void play(double seconds) {
     const double endMs = seconds * 1000;
-    for (double now = _platform.runtime().now(); now < endMs; now = _platform.runtime().now()) {
+    double now = _platform.runtime().now();
+    do {
       if (!_pilot || !_pilot->frame()) {
         if (_bot) _bot->frame();
       }
       _platform.advance(std::min(FRAME_MS, endMs - now));
-    }
+      now = _platform.runtime().now();
+    } while (now < endMs);
   }
 
   // Lets the reports sent in the last frames reach the server, without moving virtual time.

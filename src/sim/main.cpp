@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <iterator>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -22,19 +23,26 @@ constexpr std::string_view ABRT = "zibzib-sim: crashed (SIGABRT, aborted)\n";
 constexpr std::string_view FPE = "zibzib-sim: crashed (SIGFPE, arithmetic fault)\n";
 constexpr std::string_view BUS = "zibzib-sim: crashed (SIGBUS, bus error)\n";
 
+constexpr int CRASHES[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS};
+// What each signal did before: the default action, or a sanitizer's report in such a build.
+struct sigaction previous[std::size(CRASHES)];
+
 extern "C" void onCrash(int signal) {
   std::string_view message = signal == SIGSEGV ? SEGV : signal == SIGABRT ? ABRT : signal == SIGFPE ? FPE : BUS;
   [[maybe_unused]] ssize_t written = write(STDERR_FILENO, message.data(), message.size());
-  // The handler was reset on entry: the signal now ends the process as it would have.
+  // The signal now does what it would have done without us: it ends the process.
+  for (std::size_t i = 0; i < std::size(CRASHES); ++i) {
+    if (CRASHES[i] == signal) sigaction(signal, &previous[i], nullptr);
+  }
   raise(signal);
 }
 
 void reportCrashes() {
   struct sigaction action {};
   action.sa_handler = onCrash;
-  action.sa_flags = SA_RESETHAND | SA_NODEFER;
+  action.sa_flags = SA_NODEFER;
   sigemptyset(&action.sa_mask);
-  for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS}) sigaction(signal, &action, nullptr);
+  for (std::size_t i = 0; i < std::size(CRASHES); ++i) sigaction(CRASHES[i], &action, &previous[i]);
 }
 
 }  // namespace
