@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "e2e/SimRun.hpp"
-#include "e2e/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 namespace zz::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "e2e/SimRun.hpp"
-#include "e2e/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 #include "platform/crypto/Md5.hpp"
 #include "support/LoopbackHttpServer.hpp"
 

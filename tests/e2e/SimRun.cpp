@@ -11,7 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "e2e/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 extern char** environ;
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "e2e/SimRun.hpp"
-#include "e2e/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 
 namespace zz::test {

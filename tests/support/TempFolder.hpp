@@ -1,6 +1,6 @@
 #pragma once
 // A fresh, empty folder in the system's temporary folder, removed with its content when the
-// test ends: a store for one or several simulator runs, or a place for their files.
+// test ends: a store, a package folder, a place for a run's files.
 
 #include <stdlib.h>
 
@@ -12,8 +12,9 @@ namespace zz::test {
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zz-e2e-XXXXXX").string();
+  // `prefix` starts the folder's name, to tell the tests' folders apart.
+  explicit TempFolder(const std::string& prefix = "zz-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     _path = pattern;
   }
