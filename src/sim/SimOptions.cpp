@@ -20,6 +20,9 @@ constexpr Choice<Bot> BOTS[] = {{"none", Bot::None},
                                 {"monkey", Bot::Monkey}};
 constexpr Choice<AfterGame> AFTER_GAME[] = {{"retry", AfterGame::Retry}, {"menu", AfterGame::Menu}};
 constexpr std::string_view MODES[] = {"classic", "time", "baby"};
+constexpr std::string_view VALUED_OPTIONS[] = {"--seed",  "--seconds",    "--mode",  "--creature",
+                                               "--bot",   "--after-game", "--input", "--screenshot",
+                                               "--store", "--analytics"};
 constexpr std::string_view CREATURES[] = {"yellow", "pink", "blue"};
 
 template <class E, std::size_t N>
@@ -59,6 +62,7 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
       o.timestamps = true;
       continue;
     }
+    if (!oneOf(VALUED_OPTIONS, name)) return fail(std::string(name) + ": unknown option");
     if (i + 1 >= args.size()) return fail(std::string(name) + ": needs a value");
     const std::string_view value = args[++i];
     auto bad = [&](std::string_view expected) {
@@ -98,10 +102,8 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
       o.screenshots.push_back({*at, std::string(value.substr(colon + 1))});
     } else if (name == "--store") {
       o.storeDir = value;
-    } else if (name == "--analytics") {
-      o.analytics = value;
     } else {
-      return fail(std::string(name) + ": unknown option");
+      o.analytics = value;
     }
   }
   return {std::move(o), {}};

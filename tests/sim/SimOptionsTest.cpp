@@ -48,6 +48,7 @@ TEST(SimOptions, BadOptionsAreNamed) {
   };
   const Case cases[] = {
       {{"--speed", "2"}, "--speed: unknown option"},
+      {{"--speed"}, "--speed: unknown option"},
       {{"--seed"}, "--seed: needs a value"},
       {{"--seed", "-3"}, "--seed: '-3' is not a whole number"},
       {{"--seed", "12x"}, "--seed: '12x' is not a whole number"},
