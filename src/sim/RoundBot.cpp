@@ -1,0 +1,26 @@
+#include "sim/RoundBot.hpp"
+
+#include "sim/GoodBot.hpp"
+#include "sim/IdleBot.hpp"
+#include "sim/MonkeyBot.hpp"
+#include "sim/SloppyBot.hpp"
+
+namespace zz::sim {
+
+std::unique_ptr<RoundBot> makeRoundBot(Bot kind, pzManager& manager, TouchInput& fingers) {
+  switch (kind) {
+    case Bot::None:
+      return nullptr;
+    case Bot::Idle:
+      return std::make_unique<IdleBot>();
+    case Bot::Good:
+      return std::make_unique<GoodBot>(manager, fingers);
+    case Bot::Sloppy:
+      return std::make_unique<SloppyBot>(manager, fingers);
+    case Bot::Monkey:
+      return std::make_unique<MonkeyBot>(manager, fingers);
+  }
+  return nullptr;
+}
+
+}  // namespace zz::sim
