@@ -63,8 +63,8 @@ void FeedingBot::frame() {
 FeedingBot::Move FeedingBot::drawMove() const {
   double r = random().next();
   for (auto [share, move] :
-       {std::pair{_habits.wrongFood, Move::WrongFood}, std::pair{_habits.letGo, Move::LetGo},
-        std::pair{_habits.fumble, Move::Fumble}}) {
+       {std::pair{_habits.swipe, Move::Swipe}, std::pair{_habits.wrongFood, Move::WrongFood},
+        std::pair{_habits.letGo, Move::LetGo}, std::pair{_habits.fumble, Move::Fumble}}) {
     if (r < share) return move;
     r -= share;
   }
@@ -72,6 +72,11 @@ FeedingBot::Move FeedingBot::drawMove() const {
 }
 
 bool FeedingBot::suits(const pzFoodItem& item, Move move) const {
+  if (move == Move::Swipe) {
+    // Out of the mouth's reach, so a flick away cannot end on it.
+    const auto mouth = _view.mouth();
+    return !_view.fits(item) && (!mouth || distance(RoundView::centre(item), *mouth) > FEED_REACH);
+  }
   return _view.fits(item) != (move == Move::WrongFood);
 }
 
@@ -91,8 +96,9 @@ void FeedingBot::perform(Move move, Point from, Point mouth) {
     case Move::LetGo:
       letGo(from, mouth);
       break;
+    case Move::Swipe:
     case Move::Fumble:
-      fumble(from, mouth);
+      away(from, mouth);
       break;
   }
 }
@@ -122,8 +128,8 @@ void FeedingBot::letGo(Point from, Point mouth) {
   _fingers.drag(from, to, chance::between(0.7, 0.95), FINGER);
 }
 
-void FeedingBot::fumble(Point from, Point mouth) {
-  flick(from, direction(from, mouth) + std::numbers::pi + chance::between(-60, 60) * DEGREE);
+void FeedingBot::away(Point from, Point mouth) {
+  flick(from, direction(from, mouth) + std::numbers::pi + chance::between(-45, 45) * DEGREE);
 }
 
 void FeedingBot::flick(Point from, double angle) {

@@ -11,7 +11,13 @@ namespace zz::sim {
 class SloppyBot final : public FeedingBot {
  public:
   static constexpr Habits HABITS{
-      .reactionMin = 0.5, .reactionMax = 1.3, .wrongFood = 0.25, .letGo = 0.15, .fumble = 0.1};
+      .reactionMin = 0.5,
+      .reactionMax = 1.3,
+      .swipe = 0.1,
+      .wrongFood = 0.25,
+      .letGo = 0.15,
+      .fumble = 0.1,
+  };
 
   SloppyBot(pzManager& manager, TouchInput& fingers) : FeedingBot(manager, fingers, HABITS) {}
 };

@@ -25,7 +25,7 @@ namespace {
 
 using sim::Bot;
 
-// Mistakes and misses over a whole run: the round's counters start again every round.
+// Mistakes, misses and swipes over a whole run: the round's counters start again every round.
 struct Tally {
   int total = 0;
   int last = 0;
@@ -60,6 +60,7 @@ class RoundBotTest : public GameFixture {
       if (!_pilot->frame() && bot) bot->frame();
       errors.see(manager->round->errorCount);
       misses.see(manager->round->missCount);
+      swipes.see(manager->round->swipeCount);
       if (manager->levelUp->active && !levelUpWasUp) ++levelUps;
       levelUpWasUp = manager->levelUp->active;
       platform.advance(FRAME_MS);
@@ -76,7 +77,7 @@ class RoundBotTest : public GameFixture {
 
   TraceCapture log;
   sim::TouchInput fingers{platform};
-  Tally errors, misses;
+  Tally errors, misses, swipes;
   int levelUps = 0;
   bool levelUpWasUp = false;
 
@@ -105,6 +106,7 @@ TEST_F(RoundBotTest, GoodBotWinsTheFirstClassicRoundsFeedingOnlyFittingFood) {
   EXPECT_EQ(count("CheckPoint: lose"), 0u);
   EXPECT_EQ(levelUps, 3) << "a level-up dialog after each won round";
   EXPECT_EQ(errors.total, 0) << "no wrong food, dummy or poison is ever fed";
+  EXPECT_GT(swipes.total, 0) << "wrong food is swiped away now and then";
 }
 
 TEST_F(RoundBotTest, SloppyBotErrsMissesAndLosesAGame) {
