@@ -4,6 +4,7 @@
 #include "app/pzManager.hpp"
 #include "game/screens/pzInfo.hpp"
 #include "game/screens/pzOptions.hpp"
+#include "platform/runtime/Trace.hpp"
 
 namespace zz {
 
@@ -27,6 +28,7 @@ pzIntro::pzIntro()
 pzIntro::~pzIntro() { mc->removeEventListener(GONE, Listener::member(this, &pzIntro::onGone)); }
 
 void pzIntro::show() {
+  trace("Intro Screen.");
   mc->removeEventListener(GONE, Listener::member(this, &pzIntro::onGone));
   add();
   mc->gotoAndPlay("show");

@@ -1,7 +1,8 @@
 #pragma once
 // The intro menu: play, help and options. Its clip rises in from "show" and stops on frame 18;
 // hiding plays "hide" and takes the clip away on its "GONE". Play raises MENU_SELECTION; help
-// and options open the info pager and the options screen on top.
+// and options open the info pager and the options screen on top. Showing it writes the trace
+// line "Intro Screen.".
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace zz {
 
@@ -33,11 +34,21 @@ std::uint64_t fromStatm() {
   return page > 0 ? (resident - shared) * static_cast<std::uint64_t>(page) : 0;
 }
 
+ProcessMemoryReader& replacedReader() {
+  static ProcessMemoryReader reader;
+  return reader;
+}
+
 }  // namespace
 
 std::uint64_t processMemoryBytes() {
+  if (const auto& reader = replacedReader()) return reader();
   const std::uint64_t bytes = fromStatus();
   return bytes > 0 ? bytes : fromStatm();
+}
+
+ProcessMemoryReader setProcessMemoryReader(ProcessMemoryReader reader) {
+  return std::exchange(replacedReader(), std::move(reader));
 }
 
 }  // namespace zz

@@ -19,5 +19,15 @@ TEST(ProcessMemoryTest, GrowsWithMemoryTheProcessTouches) {
   EXPECT_EQ(block[SIZE - 1], 1);
 }
 
+TEST(ProcessMemoryTest, AReplacedReaderAnswersUntilEmptied) {
+  const ProcessMemoryReader before = setProcessMemoryReader([] { return std::uint64_t{0}; });
+  EXPECT_FALSE(before) << "the system's reading is in place at first";
+  EXPECT_EQ(processMemoryBytes(), 0u) << "a run that fixes the figure gets it";
+  const ProcessMemoryReader fixed = setProcessMemoryReader({});
+  ASSERT_TRUE(fixed) << "the replaced reader comes back to the caller";
+  EXPECT_EQ(fixed(), 0u);
+  EXPECT_GT(processMemoryBytes(), 0u) << "an empty reader restores the system's reading";
+}
+
 }  // namespace
 }  // namespace zz

@@ -1,0 +1,330 @@
+#include "sim/Simulator.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "app/pz.hpp"
+#include "app/pzManager.hpp"
+#include "lib/core/Error.hpp"
+#include "lib/core/Value.hpp"
+#include "platform/audio/RecordingAudioDevice.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/headless/HeadlessPlatform.hpp"
+#include "platform/net/Browser.hpp"
+#include "platform/net/HttpClient.hpp"
+#include "platform/runtime/PackagedFiles.hpp"
+#include "platform/runtime/ProcessMemory.hpp"
+#include "platform/runtime/Trace.hpp"
+#include "sim/InputScript.hpp"
+#include "sim/MenuPilot.hpp"
+#include "sim/RoundBot.hpp"
+#include "sim/RunFolder.hpp"
+#include "sim/TouchInput.hpp"
+#include "store/pzSO.hpp"
+
+namespace zz::sim {
+
+namespace {
+
+constexpr double FRAME_MS = 40;
+// Real time left to the reports still under way once the virtual time is up.
+constexpr auto REPORTS_GRACE = std::chrono::seconds(3);
+constexpr std::string_view ANALYTICS_PATH = "/AnalyticsWeb/el";
+
+void complain(const std::string& message) { std::cerr << "zibzib-sim: " << message << '\n'; }
+
+bool isHostName(std::string_view host) {
+  if (host.empty() || host.front() == '.' || host.front() == '-' || host.back() == '.' ||
+      host.back() == '-') {
+    return false;
+  }
+  return std::ranges::all_of(host, [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; });
+}
+
+bool isPort(std::string_view port) {
+  if (port.empty() || port.size() > 5 || !std::ranges::all_of(port, [](unsigned char c) { return std::isdigit(c); })) {
+    return false;
+  }
+  const int n = std::stoi(std::string(port));
+  return n >= 1 && n <= 65535;
+}
+
+// The package folder is the executable's own, as for the game.
+std::filesystem::path executableFolder() {
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) throw Error("cannot find the executable's folder: " + error.message());
+  return exe.parent_path();
+}
+
+// The debug log on standard output, each line after the virtual time when asked.
+class LogOutput {
+ public:
+  explicit LogOutput(bool timestamps)
+      : _previous(setTraceSink([timestamps](std::string_view line) { write(line, timestamps); })) {}
+  ~LogOutput() {
+    setTraceSink(std::move(_previous));
+    std::fflush(stdout);
+  }
+  LogOutput(const LogOutput&) = delete;
+  LogOutput& operator=(const LogOutput&) = delete;
+
+ private:
+  static void write(std::string_view line, bool timestamps) {
+    if (timestamps) {
+      const double ms = Runtime::exists() ? getTimer() : 0;
+      std::fprintf(stdout, "[%8.3f] ", ms / 1000);
+    }
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    // A run that crashes must still show the lines that led there; a run writes few lines.
+    std::fflush(stdout);
+  }
+
+  TraceSink _previous;
+};
+
+// What the run replaces for its time and puts back at the end: the memory reading (fixed,
+// so that the log depends on nothing but the options) and the browser (recorded, not opened).
+class RunSurroundings {
+ public:
+  RunSurroundings()
+      : _memory(setProcessMemoryReader([] { return std::uint64_t{0}; })),
+        _browser(Browser::setOpener([](const std::string& url) {
+          trace("Browser: open " + url);
+          return true;
+        })) {}
+  ~RunSurroundings() {
+    Browser::setOpener(std::move(_browser));
+    setProcessMemoryReader(std::move(_memory));
+  }
+  RunSurroundings(const RunSurroundings&) = delete;
+  RunSurroundings& operator=(const RunSurroundings&) = delete;
+
+ private:
+  ProcessMemoryReader _memory;
+  Browser::Opener _browser;
+};
+
+// The store of the run, in its folder while the run lives, closed before the platform goes.
+class RunStore {
+ public:
+  explicit RunStore(const std::filesystem::path& folder) { pzSO::setFolder(folder); }
+  ~RunStore() {
+    pzSO::close();
+    pzSO::setFolder({});
+  }
+  RunStore(const RunStore&) = delete;
+  RunStore& operator=(const RunStore&) = delete;
+};
+
+// The manager on the stage, taken off it first when the run ends, while everything the game
+// stands on is still there.
+struct ManagerOnStage {
+  explicit ManagerOnStage(Stage& stage, pzLogger::Settings reports)
+      : manager(std::make_shared<pzManager>(std::move(reports))) {
+    stage.addChild(manager);
+  }
+  ~ManagerOnStage() { manager->removeFromParent(); }
+  ManagerOnStage(const ManagerOnStage&) = delete;
+  ManagerOnStage& operator=(const ManagerOnStage&) = delete;
+
+  std::shared_ptr<pzManager> manager;
+};
+
+// The game and everything it stands on, made in the order each needs the ones before and
+// ended in the reverse: the player and the manager first, then the store, then the platform.
+class Session {
+ public:
+  Session(const SimOptions& options, const std::filesystem::path& storeFolder, pzLogger::Settings reports)
+      : _platform(options.seed, true),
+        _store(storeFolder),
+        _fingers(_platform),
+        _game(_platform.stage(), std::move(reports)) {
+    pzManager& manager = *_game.manager;
+    manager.init();
+    if (options.bot != Bot::None) {
+      _pilot = std::make_unique<MenuPilot>(
+          manager, _fingers, MenuChoices{options.mode, options.creature, options.afterGame == AfterGame::Retry});
+    }
+    _bot = makeRoundBot(options.bot, manager, _fingers);
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Each scripted event at its virtual time, through the run's one pair of hands.
+  void schedule(const std::vector<InputEvent>& events) {
+    for (const InputEvent& e : events) {
+      _platform.runtime().scheduler().at(e.seconds * 1000, [this, e] { apply(e); });
+    }
+  }
+
+  // A picture of the screen at `seconds`; a file that cannot be written counts as failed.
+  void schedule(const Screenshot& shot) {
+    _platform.runtime().scheduler().at(shot.seconds * 1000, [this, shot] {
+      if (_platform.screenshot(shot.file)) return;
+      complain("cannot write the screenshot '" + shot.file + "'");
+      _failedScreenshots = true;
+    });
+  }
+
+  // Frames of 40 ms until `seconds` of virtual time: the pilot on the menus, the bot in play.
+  // What is due at the very end still runs, also in a run of no time at all.
+  void play(double seconds) {
+    const double endMs = seconds * 1000;
+    double now = _platform.runtime().now();
+    do {
+      if (!_pilot || !_pilot->frame()) {
+        if (_bot) _bot->frame();
+      }
+      _platform.advance(std::min(FRAME_MS, endMs - now));
+      now = _platform.runtime().now();
+    } while (now < endMs);
+  }
+
+  // Lets the reports sent in the last frames reach the server, without moving virtual time.
+  void finishReports() {
+    const auto deadline = std::chrono::steady_clock::now() + REPORTS_GRACE;
+    while (_http.activeTransfers() > 0 && std::chrono::steady_clock::now() < deadline) {
+      _http.poll();
+      _platform.advance(0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  bool failedScreenshots() const { return _failedScreenshots; }
+
+ private:
+  void apply(const InputEvent& e) {
+    switch (e.kind) {
+      case InputEvent::Kind::Tap:
+        _fingers.tap({e.x, e.y});
+        break;
+      case InputEvent::Kind::Drag:
+        _fingers.drag({e.x, e.y}, {e.x2, e.y2}, e.duration);
+        break;
+      case InputEvent::Kind::Down:
+        _fingers.down(e.id, {e.x, e.y});
+        break;
+      case InputEvent::Kind::Move:
+        _fingers.move(e.id, {e.x, e.y});
+        break;
+      case InputEvent::Kind::Up:
+        _fingers.up(e.id, {e.x, e.y});
+        break;
+      case InputEvent::Kind::Deactivate:
+        _platform.stage().setActive(false);
+        break;
+      case InputEvent::Kind::Activate:
+        _platform.stage().setActive(true);
+        break;
+    }
+  }
+
+  HeadlessPlatform _platform;
+  RecordingAudioDevice _audio;
+  HttpClient _http;
+  RunStore _store;
+  TouchInput _fingers;
+  ManagerOnStage _game;
+  std::unique_ptr<MenuPilot> _pilot;
+  std::unique_ptr<RoundBot> _bot;
+  bool _failedScreenshots = false;
+};
+
+// The input script's events; none, with the reason written, when the file cannot be used.
+std::optional<std::vector<InputEvent>> readInput(const std::string& file) {
+  std::error_code ignored;
+  std::ifstream in(file, std::ios::binary);
+  std::string text;
+  if (in && !std::filesystem::is_directory(file, ignored)) {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (!in || in.bad() || std::filesystem::is_directory(file, ignored)) {
+    complain("cannot read the input script '" + file + "'");
+    return std::nullopt;
+  }
+  InputScriptResult script = parseInputScript(text);
+  if (!script.events) complain(file + ": " + script.error);
+  return std::move(script.events);
+}
+
+}  // namespace
+
+std::optional<std::string> analyticsEndpoint(std::string_view server) {
+  std::string_view rest = server;
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (rest.starts_with(scheme)) {
+      rest.remove_prefix(scheme.size());
+      break;
+    }
+  }
+  if (rest.size() == server.size()) return std::nullopt;
+  const auto colon = rest.find(':');
+  const std::string_view host = rest.substr(0, colon);
+  if (!isHostName(host) || (colon != std::string_view::npos && !isPort(rest.substr(colon + 1)))) {
+    return std::nullopt;
+  }
+  return std::string(server).append(ANALYTICS_PATH);
+}
+
+Simulator::Simulator(SimOptions options) : _options(std::move(options)) {}
+
+int Simulator::run() {
+  pzLogger::Settings reports = pzLogger::Settings::fromBuild();
+  if (!_options.analytics.empty()) {
+    auto endpoint = analyticsEndpoint(_options.analytics);
+    if (!endpoint) {
+      complain("--analytics: '" + _options.analytics + "' is not http(s)://host[:port]");
+      return BAD_INPUT;
+    }
+    reports = {std::move(*endpoint), std::string(pz::LOG_PASS)};
+  }
+  std::vector<InputEvent> events;
+  if (!_options.inputFile.empty()) {
+    auto read = readInput(_options.inputFile);
+    if (!read) return BAD_INPUT;
+    events = std::move(*read);
+  }
+  for (const Screenshot& shot : _options.screenshots) {
+    if (shot.seconds > _options.seconds) {
+      complain("--screenshot: " + numberToString(shot.seconds) + " s is after the end of the run");
+      return BAD_INPUT;
+    }
+  }
+  std::optional<RunFolder> storeFolder;
+  if (_options.storeDir.empty()) {
+    storeFolder.emplace(RunFolder::temporary());
+  } else {
+    try {
+      storeFolder.emplace(RunFolder::kept(_options.storeDir));
+    } catch (const Error& e) {
+      complain(std::string("--store: ") + e.what());
+      return BAD_INPUT;
+    }
+  }
+
+  PackagedFiles::setFolder(executableFolder());
+  LogOutput log(_options.timestamps);
+  RunSurroundings surroundings;
+  bool failedScreenshots = false;
+  {
+    Session session(_options, storeFolder->path(), std::move(reports));
+    session.schedule(events);
+    for (const Screenshot& shot : _options.screenshots) session.schedule(shot);
+    session.play(_options.seconds);
+    session.finishReports();
+    failedScreenshots = session.failedScreenshots();
+  }
+  return failedScreenshots ? FAILED : RUN_ENDED;
+}
+
+}  // namespace zz::sim

@@ -1,0 +1,48 @@
+#pragma once
+// A whole run of the game headless: the real game (the same manager, scripts, assets and
+// rules) on the headless platform at full speed, played by the options' pilot and bot or by
+// a scripted input file, for a span of virtual time. The debug log goes to standard output,
+// each line prefixed with the virtual time when the options ask for it:
+//
+//   [  12.340] Selected Color: red false
+//
+// (seconds, right-aligned in eight characters with three decimals). Two runs with the same
+// options print the same lines: the only figure that depends on the machine, the memory
+// trace, reads 0. Reports still under way when the time is up get up to 3 s of real time to
+// reach the server.
+//
+// The run reads the package folder beside the executable and keeps the local store in
+// `--store DIR` (created when missing) or in a temporary folder removed at the end.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "sim/SimOptions.hpp"
+
+namespace zz::sim {
+
+class Simulator {
+ public:
+  // Exit codes of run().
+  static constexpr int RUN_ENDED = 0;  // the virtual time is up
+  static constexpr int FAILED = 1;     // a screenshot could not be written
+  static constexpr int BAD_INPUT = 2;  // an option's value or the input script cannot be used
+
+  explicit Simulator(SimOptions options);
+
+  // Runs the game and returns the process's exit code; what went wrong is written to the
+  // standard error, prefixed "zibzib-sim: ". What the game itself throws goes up to the
+  // caller.
+  int run();
+
+ private:
+  SimOptions _options;
+};
+
+// The usage-report endpoint of the analytics server `server`: "http://" or "https://", a
+// host name (letters, digits, dots and dashes) and an optional port, followed by
+// "/AnalyticsWeb/el". None for anything else (a path, a query, credentials, another scheme).
+std::optional<std::string> analyticsEndpoint(std::string_view server);
+
+}  // namespace zz::sim

@@ -1,0 +1,62 @@
+// What the simulator says when it is started wrongly: every refusal ends before the game
+// starts, with a non-zero exit and a message that names what was wrong.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "e2e/SimRun.hpp"
+#include "e2e/TempFolder.hpp"
+
+namespace zz::test {
+namespace {
+
+struct BadStart {
+  std::vector<std::string> args;
+  std::string message;  // what standard error must say
+  bool usage;           // whether the usage follows it
+};
+
+TEST(SimCommandLineTest, BadOptionsAreRefusedByName) {
+  const BadStart cases[] = {
+      {{"--frobnicate", "1"}, "zibzib-sim: --frobnicate: unknown option", true},
+      {{"--seed", "12x"}, "--seed: '12x' is not a whole number", true},
+      {{"--seconds", "-3"}, "--seconds: '-3' is not a number of seconds", true},
+      {{"--mode", "turbo"}, "--mode: 'turbo' is not classic, time or baby", true},
+      {{"--bot"}, "--bot: needs a value", true},
+      {{"--screenshot", "soon.png"}, "--screenshot: 'soon.png' is not SECONDS:FILE", true},
+      {{"--analytics", "ftp://stats.example.org"}, "--analytics: 'ftp://stats.example.org' is not http(s)://host[:port]", false},
+      {{"--analytics", "http://stats.example.org/el?x=1"}, "is not http(s)://host[:port]", false},
+      {{"--analytics", "http://stats.example.org:99999"}, "is not http(s)://host[:port]", false},
+      {{"--seconds", "1", "--screenshot", "2:late.png"}, "--screenshot: 2 s is after the end of the run", false},
+      {{"--input", "/nonexistent/moves.txt"}, "cannot read the input script '/nonexistent/moves.txt'", false},
+  };
+  for (const BadStart& c : cases) {
+    const SimRun run = runSim(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.args[0] << ": a bad start is exit code 2";
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args[0] << " says: " << run.err;
+    EXPECT_EQ(run.err.find("usage: zibzib-sim") != std::string::npos, c.usage) << run.err;
+    EXPECT_TRUE(run.lines.empty()) << c.args[0] << ": the game never started";
+  }
+}
+
+TEST(SimCommandLineTest, AnInputLineThatDoesNotParseIsNamedByItsNumber) {
+  TempFolder folder;
+  const std::string script = folder.file("moves.txt");
+  std::ofstream(script) << "# the player\n0.5 tap 100 100\n\n2 jump 10 10\n3 tap 1 1\n";
+  const SimRun run = runSim({"--bot", "none", "--input", script});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find(script + ": line 4: "), std::string::npos) << run.err;
+  EXPECT_TRUE(run.lines.empty());
+}
+
+TEST(SimCommandLineTest, HelpPrintsTheUsage) {
+  const SimRun run = runSim({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_EQ(run.lines[0].rfind("usage: zibzib-sim", 0), 0u) << run.lines[0];
+  EXPECT_TRUE(run.err.empty()) << run.err;
+}
+
+}  // namespace
+}  // namespace zz::test
