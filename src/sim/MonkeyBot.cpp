@@ -23,9 +23,8 @@ MonkeyBot::MonkeyBot(pzManager& manager, TouchInput& fingers, Temper temper)
     : _m(manager), _fingers(fingers), _temper(temper) {}
 
 void MonkeyBot::frame() {
-  const auto exits = this->exits();
   const bool offPlay = std::ranges::any_of(
-      exits, [](const Exit& exit) { return exit.screen && exit.screen->inside; });
+      exits(), [](const Exit& exit) { return exit.screen && exit.screen->inside; });
   _offPlay = offPlay ? _offPlay + 1 : 0;
   if (_offPlay >= STUCK_FRAMES && wayBack()) _offPlay = 0;
 
