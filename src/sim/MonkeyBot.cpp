@@ -34,8 +34,15 @@ void MonkeyBot::frame() {
 }
 
 void MonkeyBot::touchAnywhere(int finger) {
-  const auto anywhere = [] {
-    return Point{chance::between(0, Stage::WIDTH), chance::between(0, Stage::HEIGHT)};
+  // Anywhere but the pause button: a stray drag pressed and released there would pause the
+  // game while the next dialog waits for the pilot, with nobody left to resume it.
+  const auto button = RoundView::boundsOf(pauseButton());
+  const auto anywhere = [&button] {
+    Point at;
+    do {
+      at = {chance::between(0, Stage::WIDTH), chance::between(0, Stage::HEIGHT)};
+    } while (button && button->contains(at.x, at.y));
+    return at;
   };
   if (chance::odds(TAP_SHARE)) {
     _fingers.tap(anywhere(), finger);
@@ -47,12 +54,14 @@ void MonkeyBot::touchAnywhere(int finger) {
   _fingers.drag(from, to, chance::between(0.08, 1.2), finger);
 }
 
-void MonkeyBot::tapPause() {
+DisplayObjectPtr MonkeyBot::pauseButton() const {
   const pzSidePanelGame* panel = _m.round ? _m.round->panel.get() : nullptr;
-  if (!panel || !panel->inside) return;
+  return panel && panel->inside ? RoundView::button(*panel, "_pause") : nullptr;
+}
+
+void MonkeyBot::tapPause() {
   const int finger = freeFinger();
-  if (const auto at = RoundView::centreOf(RoundView::button(*panel, "_pause")); at && finger)
-    _fingers.tap(*at, finger);
+  if (const auto at = RoundView::centreOf(pauseButton()); at && finger) _fingers.tap(*at, finger);
 }
 
 bool MonkeyBot::wayBack() {

@@ -1,14 +1,16 @@
 #pragma once
 // A toddler let loose on the screen: several fingers at once tap and drag anywhere on the
 // 1024 × 600 screen, at random, grabbing food, flinging it about, tapping the creature and the
-// bubble, and now and then the pause button. The menu pilot does not answer the pause screen
-// (nor the options and help it opens), so the monkey's taps land there too; should they fail
-// to leave it for STUCK_FRAMES, the monkey taps the way back (options' back, help's close,
-// then resume), so a run always returns to play.
+// bubble, and now and then, on purpose, the pause button (stray touches miss it, since only a
+// tap made while no dialog is coming pauses safely: the pilot does not resume). The menu pilot does
+// not answer the pause screen (nor the options and help it opens), so the monkey's taps land there
+// too; should they fail to leave it for STUCK_FRAMES, the monkey taps the way back (options' back,
+// help's close, then resume), so a run always returns to play.
 
 #include <array>
 #include <string_view>
 
+#include "platform/display/DisplayObject.hpp"
 #include "sim/RoundBot.hpp"
 
 namespace zz {
@@ -42,6 +44,8 @@ class MonkeyBot final : public RoundBot {
 
   std::array<Exit, 3> exits() const;
   void touchAnywhere(int finger);
+  // The side panel's pause button while the panel is shown; null otherwise.
+  DisplayObjectPtr pauseButton() const;
   void tapPause();
   // Taps the way back from the topmost of options, help and pause; false when none is up.
   bool wayBack();

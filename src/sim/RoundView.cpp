@@ -49,10 +49,15 @@ DisplayObjectPtr RoundView::button(const pzSimpleItem& item, std::string_view na
   return item.mc ? findNamed(*item.mc, name) : nullptr;
 }
 
-std::optional<Point> RoundView::centreOf(const DisplayObjectPtr& target) {
+std::optional<Rectangle> RoundView::boundsOf(const DisplayObjectPtr& target) {
   if (!target || !target->stage()) return std::nullopt;
-  const auto b = target->getBounds(nullptr);
-  return Point{b.x + b.width / 2, b.y + b.height / 2};
+  return target->getBounds(nullptr);
+}
+
+std::optional<Point> RoundView::centreOf(const DisplayObjectPtr& target) {
+  const auto b = boundsOf(target);
+  if (!b) return std::nullopt;
+  return Point{b->x + b->width / 2, b->y + b->height / 2};
 }
 
 }  // namespace zz::sim

@@ -9,6 +9,7 @@
 
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Point.hpp"
+#include "platform/display/Rectangle.hpp"
 
 namespace zz {
 class pzFoodItem;
@@ -38,7 +39,8 @@ class RoundView {
 
   // The child named `name` anywhere inside `item`'s clip; null when it has none.
   static DisplayObjectPtr button(const pzSimpleItem& item, std::string_view name);
-  // The centre of `target` on the screen; none when it is not on the stage.
+  // Where `target` lies on the screen, and its centre; none when it is not on the stage.
+  static std::optional<Rectangle> boundsOf(const DisplayObjectPtr& target);
   static std::optional<Point> centreOf(const DisplayObjectPtr& target);
 
  private:

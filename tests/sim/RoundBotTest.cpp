@@ -134,6 +134,19 @@ TEST_F(RoundBotTest, MonkeyRunsThreeMinutesWithSeveralFingers) {
   EXPECT_EQ(count("ERROR"), 0u) << "no rule of the game complained";
 }
 
+TEST_F(RoundBotTest, MonkeysStrayTouchesNeverPause) {
+  // Only a tap meant for it pauses: a stray one could land while a dialog is coming, and the
+  // pilot never resumes.
+  bool paused = false;
+  play(std::make_unique<sim::MonkeyBot>(*manager, fingers, sim::MonkeyBot::Temper{.pause = 0}),
+       180, [&] {
+         paused = paused || manager->inPause;
+         return false;
+       });
+  EXPECT_FALSE(paused);
+  EXPECT_GT(count("Selected Color: "), 1u) << "rounds were played";
+}
+
 TEST_F(RoundBotTest, MonkeyFindsItsWayBackFromThePauseScreenAndWhatItOpens) {
   play(bot(Bot::Idle), 60, [this] { return manager->ready; });
   ASSERT_TRUE(manager->ready);
