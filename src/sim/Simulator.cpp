@@ -20,7 +20,6 @@
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "platform/net/Browser.hpp"
 #include "platform/net/HttpClient.hpp"
-#include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/ProcessMemory.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "sim/InputScript.hpp"
@@ -55,14 +54,6 @@ bool isPort(std::string_view port) {
   }
   const int n = std::stoi(std::string(port));
   return n >= 1 && n <= 65535;
-}
-
-// The package folder is the executable's own, as for the game.
-std::filesystem::path executableFolder() {
-  std::error_code error;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) throw Error("cannot find the executable's folder: " + error.message());
-  return exe.parent_path();
 }
 
 // The debug log on standard output, each line after the virtual time when asked.
@@ -312,7 +303,6 @@ int Simulator::run() {
     }
   }
 
-  PackagedFiles::setFolder(executableFolder());
   LogOutput log(_options.timestamps);
   RunSurroundings surroundings;
   bool failedScreenshots = false;

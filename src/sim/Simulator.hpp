@@ -11,8 +11,9 @@
 // trace, reads 0. Reports still under way when the time is up get up to 3 s of real time to
 // reach the server.
 //
-// The run reads the package folder beside the executable and keeps the local store in
-// `--store DIR` (created when missing) or in a temporary folder removed at the end.
+// The run reads the package folder beside the executable (the packaged files' own default)
+// and keeps the local store in `--store DIR` (created when missing) or in a temporary folder
+// removed at the end.
 
 #include <optional>
 #include <string>

@@ -39,9 +39,10 @@ Report readTarget(const std::string& target) {
 TEST(SimReportsTest, ReportsReachTheServerSignedAndEncoded) {
   LoopbackHttpServer server;
   TempFolder folder;
-  // A pause during the first round (the application goes to the background) sends a game report.
+  // A pause in the first round (the application goes to the background) sends a game report,
+  // at the very end of the run: only the wait for reports under way lets it arrive.
   const std::string script = folder.file("pause.txt");
-  std::ofstream(script) << "8 deactivate\n";
+  std::ofstream(script) << "9 deactivate\n";
   const std::string serverAddress = "http://127.0.0.1:" + std::to_string(server.port());
   const SimRun run = runSim({"--bot", "idle", "--seconds", "9", "--input", script, "--analytics", serverAddress});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -72,6 +73,15 @@ TEST(SimReportsTest, ReportsReachTheServerSignedAndEncoded) {
   for (const std::string& line : run.lines) {
     EXPECT_EQ(line.find(ZZ_LOG_PASS), std::string::npos) << "the pass string never reaches the log: " << line;
   }
+}
+
+TEST(SimReportsTest, AServerThatNeverAnswersDoesNotHoldTheRun) {
+  LoopbackHttpServer server(LoopbackHttpServer::Reply{.silent = true});
+  const SimRun run = runSim({"--bot", "none", "--seconds", "1", "--analytics",
+                             "http://127.0.0.1:" + std::to_string(server.port())});
+  EXPECT_EQ(run.exitCode, 0) << "the report is given up after the grace: " << run.err;
+  EXPECT_EQ(server.targets().size(), 1u) << "the start report was sent";
+  EXPECT_FALSE(run.has("Server Reply")) << "and never answered";
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+// Zibzib as a family runs it: a window on the real clock with sound, the packaged files beside
+// the executable and the player's store in the user's own data folder. It takes no command
+// line and reads no environment.
+
+#define SDL_MAIN_HANDLED  // a plain main: nothing to set up before it here
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "app/pzManager.hpp"
+#include "lib/core/Error.hpp"
+#include "platform/audio/MixerAudioDevice.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/net/HttpClient.hpp"
+#include "platform/runtime/PackagedFiles.hpp"
+#include "platform/runtime/RealRuntime.hpp"
+#include "platform/runtime/Trace.hpp"
+#include "platform/sdl/SdlLibraries.hpp"
+#include "platform/sdl/Window.hpp"
+#include "platform/tween/TweenEngine.hpp"
+#include "store/pzSO.hpp"
+
+namespace {
+
+std::filesystem::path executableFolder() {
+  std::error_code error;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+// Where the store lives: the user's data folder for the game, as the system names it.
+std::filesystem::path userDataFolder() {
+  char* path = SDL_GetPrefPath("Zibzib Studio", "Zibzib");
+  if (!path) throw std::runtime_error(std::string("no folder for the player's data: ") + SDL_GetError());
+  std::filesystem::path folder(path);
+  SDL_free(path);
+  return folder;
+}
+
+// The sound output; a machine without one plays into SDL's silent driver, so the game keeps
+// its timing and runs the same.
+std::unique_ptr<zz::MixerAudioDevice> openAudio(zz::Loop& loop) {
+  try {
+    return std::make_unique<zz::MixerAudioDevice>(loop);
+  } catch (const zz::Error& e) {
+    zz::trace(std::string("WARNING - ") + e.what() + "; playing without sound");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    return std::make_unique<zz::MixerAudioDevice>(loop);
+  }
+}
+
+int play() {
+  zz::SdlLibraries sdl(false);
+  zz::RealRuntime runtime(std::random_device{}());
+  zz::TweenEngine tweens;
+  zz::PackagedFiles::setFolder(executableFolder());
+  zz::pzSO::setFolder(userDataFolder());
+  const auto audio = openAudio(runtime.loop());
+  zz::HttpClient http;
+
+  auto stage = std::make_shared<zz::Stage>();
+  zz::Window window("Zibzib", *stage);
+  auto manager = std::make_shared<zz::pzManager>();
+  stage->addChild(manager);
+  stage->start();
+  manager->init();
+  window.run(runtime);
+
+  // The game goes before the services it uses.
+  stage->stop();
+  manager->removeFromParent();
+  manager.reset();
+  zz::pzSO::close();
+  return 0;
+}
+
+}  // namespace
+
+int main() {
+  try {
+    return play();
+  } catch (const std::exception& e) {
+    zz::trace(std::string("zibzib: ") + e.what());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zibzib", e.what(), nullptr);
+    return 1;
+  }
+}
