@@ -110,6 +110,7 @@ TEST_F(RoundBotTest, GoodBotWinsTheFirstClassicRoundsFeedingOnlyFittingFood) {
 }
 
 TEST_F(RoundBotTest, SloppyBotErrsMissesAndLosesAGame) {
+  // On the fixture's seed; its slips cost more than its moves earn by round 2 or so.
   const double played =
       play(bot(Bot::Sloppy), 600, [this] { return count("CheckPoint: lose") > 0; });
   EXPECT_LT(played, 600) << "a game is lost within ten minutes";
