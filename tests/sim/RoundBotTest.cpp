@@ -11,6 +11,9 @@
 
 #include "game/dialogs/pzLevelUp.hpp"
 #include "game/dialogs/pzPause.hpp"
+#include "game/food/pzFood.hpp"
+#include "game/food/pzFoodBonus.hpp"
+#include "game/food/pzFoodItem.hpp"
 #include "game/screens/pzOptions.hpp"
 #include "platform/net/Browser.hpp"
 #include "platform/runtime/Trace.hpp"
@@ -109,6 +112,31 @@ TEST_F(RoundBotTest, GoodBotWinsTheFirstClassicRoundsFeedingOnlyFittingFood) {
   EXPECT_GT(swipes.total, 0) << "wrong food is swiped away now and then";
 }
 
+TEST_F(RoundBotTest, GoodBotFeedsNothingWrongAsRequestsChangeAndPoisonComes) {
+  play(bot(Bot::Good), 60, [this] { return manager->ready; });
+  ASSERT_TRUE(manager->ready);
+  // Round 7: six items, requests of both kinds that change midway, poison among the bonuses.
+  for (int n = 1; n < 7; ++n) manager->nextLevel();
+  manager->roundChangeColor();
+  manager->round->framesForTimeTick = 1000000;  // a meter that holds, so the round goes on
+  manager->round->resetTimer();
+  const std::size_t requests = count("Selected Color: ");
+  bool poison = false, poisonFed = false;
+  play(bot(Bot::Good), 120, [&] {
+    for (const auto& item : manager->food->foodItems) {
+      if (!item->isBonus || item->bonusID != pzFoodBonus::POISON) continue;
+      poison = poison || item->inside;
+      poisonFed = poisonFed || item->eaten;
+    }
+    return false;
+  });
+  EXPECT_GT(count("Selected Color: "), requests + 2) << "the request changed midway";
+  EXPECT_TRUE(poison) << "poison was thrown in";
+  EXPECT_EQ(errors.total, 0) << "nothing wrong was fed";
+  EXPECT_FALSE(poisonFed);
+  EXPECT_GT(swipes.total, 0);
+}
+
 TEST_F(RoundBotTest, SloppyBotErrsMissesAndLosesAGame) {
   // On the fixture's seed; its slips cost more than its moves earn by round 2 or so.
   const double played =
@@ -139,8 +167,8 @@ TEST_F(RoundBotTest, MonkeysStrayTouchesNeverPause) {
   // Only a tap meant for it pauses: a stray one could land while a dialog is coming, and the
   // pilot never resumes.
   bool paused = false;
-  play(std::make_unique<sim::MonkeyBot>(*manager, fingers, sim::MonkeyBot::Temper{.pause = 0}),
-       180, [&] {
+  play(std::make_unique<sim::MonkeyBot>(*manager, fingers, sim::MonkeyBot::Temper{.pause = 0}), 180,
+       [&] {
          paused = paused || manager->inPause;
          return false;
        });
