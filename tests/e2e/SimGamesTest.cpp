@@ -127,24 +127,20 @@ TEST(SimGamesTest, MenuFromThePauseScreenDuringTheLevelUpDialogEndsTheGameWithou
   EXPECT_EQ(run.count("Choose Mode Screen."), 2u) << "and the pilot plays on from it";
 }
 
-struct EndlessBaby {
-  const char* bot;
-};
-
-class BabyModeTest : public ::testing::TestWithParam<EndlessBaby> {};
+// The bot that plays the baby mode.
+class BabyModeTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BabyModeTest, NeverEndsByTheMeter) {
   const SimRun run =
-      runSim({"--bot", GetParam().bot, "--mode", "baby", "--seed", "2", "--seconds", "400"});
+      runSim({"--bot", GetParam(), "--mode", "baby", "--seed", "2", "--seconds", "400"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(run.has("Selected Color: ")) << "the game is played";
   EXPECT_FALSE(run.has("CheckPoint: ")) << "no round ends, won or lost";
   EXPECT_FALSE(run.has("Game Over Screen."));
 }
 
-INSTANTIATE_TEST_SUITE_P(GoodAndIdle, BabyModeTest,
-                         ::testing::Values(EndlessBaby{"good"}, EndlessBaby{"idle"}),
-                         [](const auto& info) { return std::string(info.param.bot); });
+INSTANTIATE_TEST_SUITE_P(GoodAndIdle, BabyModeTest, ::testing::Values("good", "idle"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(SimGamesTest, TheTipsStopAfterThreeCompletedSessions) {
   // Time-mode games of about two minutes, each through all its tips, and a fourth after them.
