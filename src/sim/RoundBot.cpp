@@ -1,28 +1,26 @@
 #include "sim/RoundBot.hpp"
 
-#include "lib/core/Error.hpp"
+#include "sim/GoodBot.hpp"
+#include "sim/IdleBot.hpp"
+#include "sim/MonkeyBot.hpp"
+#include "sim/SloppyBot.hpp"
 
 namespace zz::sim {
 
-namespace {
-
-// Lets every round run out on its own: the meter drains and the game is lost.
-class IdleBot final : public RoundBot {
- public:
-  void frame() override {}
-};
-
-}  // namespace
-
-std::unique_ptr<RoundBot> makeRoundBot(Bot kind, pzManager&, TouchInput&) {
+std::unique_ptr<RoundBot> makeRoundBot(Bot kind, pzManager& manager, TouchInput& fingers) {
   switch (kind) {
     case Bot::None:
       return nullptr;
     case Bot::Idle:
       return std::make_unique<IdleBot>();
-    default:
-      throw Error("this build has only the idle bot and none");
+    case Bot::Good:
+      return std::make_unique<GoodBot>(manager, fingers);
+    case Bot::Sloppy:
+      return std::make_unique<SloppyBot>(manager, fingers);
+    case Bot::Monkey:
+      return std::make_unique<MonkeyBot>(manager, fingers);
   }
+  return nullptr;
 }
 
 }  // namespace zz::sim

@@ -1,6 +1,8 @@
 #pragma once
-// The player during rounds: each kind of bot touches the play area its own way, a frame at a
-// time, through the run's one TouchInput. The menus between rounds are the MenuPilot's.
+// The simulated player during the rounds. The simulator calls `frame` once per 40 ms frame
+// while no menu screen or dialog waits for the menu pilot; a bot looks at the game through the
+// manager's public state, touches it only through the one TouchInput, and takes its chance
+// only from the runtime's seeded source, so a seed replays a run exactly.
 
 #include <memory>
 
@@ -17,12 +19,13 @@ class TouchInput;
 class RoundBot {
  public:
   virtual ~RoundBot() = default;
-  // One frame of play: looks at the game and touches when it means to.
+  // One frame of play: look, and touch when the bot means to.
   virtual void frame() = 0;
 };
 
-// The bot of `kind`: none for Bot::None (no automatic input at all); the idle bot touches
-// nothing. A kind this build does not have is a zz::Error naming it.
+// The bot of `kind`: null for Bot::None; Idle touches nothing; Good feeds only fitting food;
+// Sloppy also feeds wrong food and lets food go; Monkey touches at random everywhere. The bot
+// keeps references to `manager` and `fingers`, which must outlive it.
 std::unique_ptr<RoundBot> makeRoundBot(Bot kind, pzManager& manager, TouchInput& fingers);
 
 }  // namespace zz::sim

@@ -1,0 +1,165 @@
+// Whole games through the simulator with the round bots: won classic rounds and the level-up
+// dialog between them, lost games with the game-over dialog and the rate request, retries,
+// a quit from the pause screen during the level-up dialog, the endless baby mode, and the
+// tips that stop after three completed sessions. Each reads the run's debug log; with
+// --timestamps each line begins with the virtual time, "[   11.480] ".
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/SimRun.hpp"
+#include "e2e/TempFolder.hpp"
+
+namespace zz::test {
+namespace {
+
+// The virtual seconds of a line written with --timestamps.
+double secondsOf(const std::string& line) { return std::stod(line.substr(1)); }
+
+// The indices of the lines containing `text`, in order.
+std::vector<std::size_t> linesWith(const SimRun& run, std::string_view text) {
+  std::vector<std::size_t> found;
+  for (std::size_t i = 0; i < run.lines.size(); ++i)
+    if (run.lines[i].find(text) != std::string::npos) found.push_back(i);
+  return found;
+}
+
+// Seconds from line `from` to the next line after it containing `text`; -1 when none follows.
+double secondsUntil(const SimRun& run, std::size_t from, std::string_view text) {
+  for (std::size_t i = from + 1; i < run.lines.size(); ++i)
+    if (run.lines[i].find(text) != std::string::npos)
+      return secondsOf(run.lines[i]) - secondsOf(run.lines[from]);
+  return -1;
+}
+
+// A round opens 0.6 s after the previous one ends ("Selected Color: " is its request). A
+// dialog between them adds the pilot's look at it, about a second, before its tap.
+constexpr double NEXT_ROUND_SECONDS = 0.6;
+constexpr double DIALOG_WAIT_SECONDS = 0.5;  // well below the look, well above no dialog
+
+TEST(SimGamesTest, TheGoodBotWinsThreeClassicRoundsWithALevelUpDialogBetween) {
+  const SimRun run = runSim(
+      {"--bot", "good", "--mode", "classic", "--seed", "3", "--seconds", "120", "--timestamps"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto wins = linesWith(run, "CheckPoint: win");
+  ASSERT_GE(wins.size(), 3u) << "three rounds won in two minutes";
+  EXPECT_FALSE(run.has("CheckPoint: lose"));
+  EXPECT_FALSE(run.has("Game Over Screen."));
+  for (std::size_t round = 0; round < 3; ++round) {
+    EXPECT_GE(secondsUntil(run, wins[round], "Selected Color: "),
+              NEXT_ROUND_SECONDS + DIALOG_WAIT_SECONDS)
+        << "after round " << round + 1 << " the game waits on the level-up dialog's next";
+  }
+}
+
+// Six lost games in a row, each retried: the idle bot lets the meter drain.
+class LostGamesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    run = new SimRun(runSim({"--bot", "idle", "--after-game", "retry", "--seed", "1", "--seconds",
+                             "320", "--timestamps"}));
+  }
+  static void TearDownTestSuite() {
+    delete run;
+    run = nullptr;
+  }
+  static SimRun* run;
+};
+SimRun* LostGamesTest::run = nullptr;
+
+TEST_F(LostGamesTest, EachLostGameShowsTheGameOverDialog) {
+  ASSERT_EQ(run->exitCode, 0) << run->err;
+  const auto losses = linesWith(*run, "CheckPoint: lose");
+  ASSERT_GE(losses.size(), 6u);
+  for (std::size_t at : losses)
+    EXPECT_TRUE(run->lines[at + 1].ends_with("Game Over Screen.")) << "right after the loss";
+}
+
+TEST_F(LostGamesTest, TheRateRequestComesOnTheFifthGameOverOnly) {
+  // Every game over counts a session; only a request shown waits for the pilot's "no" before
+  // the next game opens.
+  std::vector<double> toNextGame;
+  for (int count = 1; count <= 6; ++count) {
+    const std::string line = "sessionCount: " + std::to_string(count);
+    const auto at = linesWith(*run, line);
+    ASSERT_EQ(at.size(), 1u) << line;
+    toNextGame.push_back(secondsUntil(*run, at[0], "Selected Color: "));
+  }
+  for (int count : {1, 2, 3, 4, 6}) {
+    EXPECT_GE(toNextGame[4] - toNextGame[count - 1], DIALOG_WAIT_SECONDS)
+        << "the 5th game over shows the request, the " << count << "th none";
+  }
+}
+
+TEST_F(LostGamesTest, RetrySkipsTheIntroTheModesAndTheCreatures) {
+  EXPECT_EQ(run->count("Intro Screen."), 1u);
+  EXPECT_EQ(run->count("Choose Mode Screen."), 1u);
+  EXPECT_EQ(run->count("Choose Zibzib Screen."), 1u);
+  EXPECT_GE(run->count("Selected Color: "), 6u) << "yet every game was played";
+}
+
+TEST(SimGamesTest, MenuFromThePauseScreenDuringTheLevelUpDialogEndsTheGameWithoutGameOver) {
+  const std::vector<std::string> args{"--bot",     "good", "--seed",      "3",
+                                      "--seconds", "40",   "--timestamps"};
+  const SimRun plain = runSim(args);
+  const std::size_t win = plain.find("CheckPoint: win");
+  ASSERT_LT(win, plain.lines.size()) << "round 1 is won";
+  // The same run up to the win; then, while the level-up dialog waits for the pilot (a second),
+  // the pause button (centre of sidePanelGameMC's `_pause` on the screen) and the pause
+  // screen's menu (pauseMC's `_menu`).
+  const double shown = secondsOf(plain.lines[win]);
+  TempFolder folder;
+  const std::string script = folder.file("pause.txt");
+  std::ofstream(script) << shown + 0.3 << " tap 984 564\n" << shown + 0.7 << " tap 636 474\n";
+  std::vector<std::string> withInput = args;
+  withInput.insert(withInput.end(), {"--input", script});
+
+  const SimRun run = runSim(withInput);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.count("CheckPoint: quit"), 1u) << "menu quits through the meter";
+  EXPECT_LT(run.find("CheckPoint: win"), run.find("CheckPoint: quit"));
+  EXPECT_FALSE(run.has("Game Over Screen."));
+  EXPECT_EQ(run.count("Intro Screen."), 2u) << "the intro comes back";
+  EXPECT_EQ(run.count("Choose Mode Screen."), 2u) << "and the pilot plays on from it";
+}
+
+// The bot that plays the baby mode.
+class BabyModeTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BabyModeTest, NeverEndsByTheMeter) {
+  const SimRun run =
+      runSim({"--bot", GetParam(), "--mode", "baby", "--seed", "2", "--seconds", "400"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(run.has("Selected Color: ")) << "the game is played";
+  EXPECT_FALSE(run.has("CheckPoint: ")) << "no round ends, won or lost";
+  EXPECT_FALSE(run.has("Game Over Screen."));
+}
+
+INSTANTIATE_TEST_SUITE_P(GoodAndIdle, BabyModeTest, ::testing::Values("good", "idle"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(SimGamesTest, TheTipsStopAfterThreeCompletedSessions) {
+  // Time-mode games of about two minutes, each through all its tips, and a fourth after them.
+  const SimRun run = runSim({"--bot", "good", "--mode", "time", "--after-game", "retry", "--seed",
+                             "1", "--seconds", "530"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_GE(run.count("Game Over Screen."), 4u);
+  // The count is traced at each game's start and when a game completes its tips.
+  std::vector<std::string> counts;
+  for (std::size_t at : linesWith(run, "Tip Sessions: "))
+    counts.push_back(run.lines[at].substr(14));
+  std::vector<std::string> rising;
+  for (const std::string& n : counts)
+    if (rising.empty() || rising.back() != n) rising.push_back(n);
+  EXPECT_EQ(rising, (std::vector<std::string>{"0", "1", "2", "3"}))
+      << "one session per game, up to 3";
+  EXPECT_GE(std::count(counts.begin(), counts.end(), "3"), 3)
+      << "later games start with 3 and add none";
+}
+
+}  // namespace
+}  // namespace zz::test
