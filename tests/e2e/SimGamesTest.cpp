@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "e2e/SimRun.hpp"
-#include "e2e/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 namespace zz::test {
 namespace {
