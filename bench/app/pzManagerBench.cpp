@@ -4,9 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include "app/pz.hpp"
 #include "app/pzManager.hpp"
@@ -19,26 +17,12 @@
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
-#include "sound/pzSoundManager.hpp"
-#include "store/pzSO.hpp"
 #include "sim/MenuPilot.hpp"
 #include "sim/TouchInput.hpp"
+#include "sound/pzSoundManager.hpp"
+#include "store/pzSO.hpp"
+#include "support/AllocationCount.hpp"
 
-namespace {
-// Every allocation of the process counts; the benchmark reads the difference over its loop.
-std::size_t allocations = 0;
-}  // namespace
-
-// GCC takes the replaced pair for the library's and warns that free meets new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace zz {
 namespace {
@@ -75,14 +59,14 @@ void BM_ManagerFrameBusiest(benchmark::State& state) {
     manager->bonuses->startMushroom();
     platform.advance(5000);  // warm: every item thrown, caches filled
 
-    const std::size_t before = allocations;
+    const std::size_t before = bench::allocationCount();
     std::int64_t frames = 0;
     for (auto _ : state) {
       platform.advance(40);
       ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations - before) / static_cast<double>(frames);
+        static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames);
     state.counters["ready"] = manager->ready ? 1 : 0;
     manager->removeFromParent();
   }

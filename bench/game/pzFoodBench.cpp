@@ -4,23 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstddef>
 
 #include "game/food/FoodFixture.hpp"
+#include "support/AllocationCount.hpp"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace zz {
 namespace {
@@ -29,7 +17,7 @@ namespace {
 void runFrames(benchmark::State& state, test::FoodFixture& f) {
   for (int i = 1; i <= pz::FOOD_NUM; ++i) f.landed(i, i % 2 ? "red" : "green");
   long frames = 0;
-  const long before = allocations.load();
+  const std::size_t before = bench::allocationCount();
   for (auto _ : state) {
     f.platform.advance(40);  // tweens move the items
     f.food->update();
@@ -37,7 +25,7 @@ void runFrames(benchmark::State& state, test::FoodFixture& f) {
     ++frames;
   }
   state.counters["allocs/frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames);
 }
 
 // The busiest state: fast drift legs under chaos, random tints, items sent away and thrown.
