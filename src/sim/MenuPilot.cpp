@@ -4,6 +4,7 @@
 #include "app/pzManager.hpp"
 #include "game/dialogs/pzGameOver.hpp"
 #include "game/dialogs/pzLevelUp.hpp"
+#include "game/dialogs/pzPause.hpp"
 #include "game/dialogs/pzRate.hpp"
 #include "game/screens/pzChoose.hpp"
 #include "game/screens/pzIntro.hpp"
@@ -53,6 +54,11 @@ bool MenuPilot::chooseMode() {
 }
 
 bool MenuPilot::frame() {
+  if (_m.pauser && _m.pauser->inside) {
+    // Someone else paused (a scripted tap, the monkey): the dialogs underneath wait for them.
+    _looking = nullptr;
+    return false;
+  }
   if (_m.rate && _m.rate->inside) {
     if (due(_m.rate.get())) tapOn(_m.rate->button("_no"));
   } else if (_m.gameOver && _m.gameOver->inside) {

@@ -3,7 +3,8 @@
 // chose, after a moment's look, as a child would. The intro's play, the mode (the time mode,
 // which has no button, is set directly), the creature once it has landed, next on the
 // level-up dialog, retry or menu on the game-over dialog, and no on the rate request. It
-// opens neither the options nor the help and never pauses.
+// opens neither the options nor the help and never pauses; while someone else's pause screen
+// is up it leaves the screen to them.
 
 #include <string>
 

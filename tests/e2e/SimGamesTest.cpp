@@ -36,11 +36,6 @@ double secondsUntil(const SimRun& run, std::size_t from, std::string_view text) 
   return -1;
 }
 
-// A round opens 0.6 s after the previous one ends ("Selected Color: " is its request). A
-// dialog between them adds the pilot's look at it, about a second, before its tap.
-constexpr double NEXT_ROUND_SECONDS = 0.6;
-constexpr double DIALOG_WAIT_SECONDS = 0.5;  // well below the look, well above no dialog
-
 TEST(SimGamesTest, TheGoodBotWinsThreeClassicRoundsWithALevelUpDialogBetween) {
   const SimRun run = runSim(
       {"--bot", "good", "--mode", "classic", "--seed", "3", "--seconds", "120", "--timestamps"});
@@ -50,9 +45,11 @@ TEST(SimGamesTest, TheGoodBotWinsThreeClassicRoundsWithALevelUpDialogBetween) {
   EXPECT_FALSE(run.has("CheckPoint: lose"));
   EXPECT_FALSE(run.has("Game Over Screen."));
   for (std::size_t round = 0; round < 3; ++round) {
-    EXPECT_GE(secondsUntil(run, wins[round], "Selected Color: "),
-              NEXT_ROUND_SECONDS + DIALOG_WAIT_SECONDS)
-        << "after round " << round + 1 << " the game waits on the level-up dialog's next";
+    const std::size_t next = wins[round] + 1;
+    ASSERT_LT(next, run.lines.size());
+    EXPECT_TRUE(run.lines[next].ends_with("Level Up Screen.")) << "right after round " << round + 1;
+    EXPECT_EQ(linesWith(run, "Level Up Screen.")[round], next) << "once per won round";
+    EXPECT_GT(secondsUntil(run, next, "Selected Color: "), 0) << "and the next round follows it";
   }
 }
 
@@ -80,19 +77,10 @@ TEST_F(LostGamesTest, EachLostGameShowsTheGameOverDialog) {
 }
 
 TEST_F(LostGamesTest, TheRateRequestComesOnTheFifthGameOverOnly) {
-  // Every game over counts a session; only a request shown waits for the pilot's "no" before
-  // the next game opens.
-  std::vector<double> toNextGame;
-  for (int count = 1; count <= 6; ++count) {
-    const std::string line = "sessionCount: " + std::to_string(count);
-    const auto at = linesWith(*run, line);
-    ASSERT_EQ(at.size(), 1u) << line;
-    toNextGame.push_back(secondsUntil(*run, at[0], "Selected Color: "));
-  }
-  for (int count : {1, 2, 3, 4, 6}) {
-    EXPECT_GE(toNextGame[4] - toNextGame[count - 1], DIALOG_WAIT_SECONDS)
-        << "the 5th game over shows the request, the " << count << "th none";
-  }
+  const auto requests = linesWith(*run, "Rate Screen.");
+  ASSERT_EQ(requests.size(), 1u) << "one request in six games";
+  EXPECT_TRUE(run->lines[requests[0] - 1].ends_with("sessionCount: 5")) << "on the 5th game over";
+  EXPECT_EQ(run->count("sessionCount: 6"), 1u) << "and the 6th game over came after it";
 }
 
 TEST_F(LostGamesTest, RetrySkipsTheIntroTheModesAndTheCreatures) {

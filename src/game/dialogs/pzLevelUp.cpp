@@ -10,6 +10,8 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/tween/Tween.hpp"
 
+#include "platform/runtime/Trace.hpp"
+
 namespace zz {
 
 pzLevelUp::pzLevelUp() : pzDialog("levelUpMC", {"_next"}, true) {}
@@ -18,6 +20,7 @@ pzLevelUp::~pzLevelUp() = default;
 
 void pzLevelUp::show() {
   pzRound* round = pz::screen->round.get();
+  trace("Level Up Screen.");
   active = true;
   fadeIn();
   countUp("timeBonus", round ? round->getTimeBonus() : 0);

@@ -21,6 +21,7 @@ void pzRate::show() {
     dispatchEvent(pz::RATE_SELECTION);
     return;
   }
+  trace("Rate Screen.");
   buttonTaps(true);
   fadeIn(FADE_SECONDS);
 }
