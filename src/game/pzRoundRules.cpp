@@ -163,6 +163,9 @@ void pzRoundRules::resetStatistics(double nowMs) {
   totalFood = swipeCount = errorCount = missCount = 0;
   rightCount = doubleClickCount = bonusCount = comboCount = 0;
   _pauseTime = 0;
+  // A pause still open belongs to the round that ended (a quit from the pause screen never
+  // resumes); left open, the next pause would be counted from its start.
+  _paused = false;
 }
 
 void pzRoundRules::calcTime(double nowMs) {

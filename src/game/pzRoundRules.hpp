@@ -42,7 +42,7 @@ class pzRoundRules {
   // caller then closes the window (calcTime, the usage report) and calls resetStatistics.
   Change adjustDifficulty();
 
-  // Time, pause time and the eight counters start again.
+  // Time, pause time and the eight counters start again; a pause still open is dropped.
   void resetStatistics(double nowMs);
   // totalTime = seconds played since the start, pauses left out, rounded half up.
   void calcTime(double nowMs);

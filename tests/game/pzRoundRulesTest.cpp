@@ -263,5 +263,17 @@ TEST_F(pzRoundRulesTest, PausesCountOnlyFromAPauseToItsResume) {
   EXPECT_EQ(rules.totalTime, 5) << "a new round starts its pause time again";
 }
 
+TEST_F(pzRoundRulesTest, APauseLeftWithoutResumeEndsWithTheRound) {
+  // Quitting from the pause screen never resumes; the next game's pauses count from their own
+  // start, not from the abandoned one.
+  ASSERT_TRUE(setUp("classic", 1, 0));
+  rules.pause(1000);
+  ASSERT_TRUE(setUp("classic", 1, 60000));
+  rules.pause(70000);
+  rules.resume(72000);
+  rules.calcTime(80000);
+  EXPECT_EQ(rules.totalTime, 18);
+}
+
 }  // namespace
 }  // namespace zz
