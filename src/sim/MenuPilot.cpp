@@ -13,6 +13,7 @@
 #include "game/zib/pzZib.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "sim/RoundView.hpp"
 #include "sim/TouchInput.hpp"
 
 namespace zz::sim {
@@ -36,9 +37,7 @@ bool MenuPilot::due(const void* screen) {
 }
 
 void MenuPilot::tapOn(const DisplayObjectPtr& target) {
-  if (!target || !target->stage()) return;
-  const auto b = target->getBounds(nullptr);
-  _fingers.tap({b.x + b.width / 2, b.y + b.height / 2});
+  if (const auto at = RoundView::centreOf(target)) _fingers.tap(*at);
 }
 
 bool MenuPilot::chooseMode() {
@@ -71,7 +70,7 @@ bool MenuPilot::frame() {
   } else if (_m.moder && _m.moder->inside) {
     if (due(_m.moder.get())) chooseMode();
   } else if (_m.intro && _m.intro->inside) {
-    if (due(_m.intro.get())) tapOn(child(child(_m.intro->mc, "stick"), "_play"));
+    if (due(_m.intro.get())) tapOn(RoundView::button(*_m.intro, "_play"));
   } else {
     _looking = nullptr;
     return false;
