@@ -83,6 +83,23 @@ TEST_F(LostGamesTest, TheRateRequestComesOnTheFifthGameOverOnly) {
   EXPECT_EQ(run->count("sessionCount: 6"), 1u) << "and the 6th game over came after it";
 }
 
+TEST_F(LostGamesTest, AgreeingToRateLeadsToTheIntroDespiteRetry) {
+  const std::size_t request = run->find("Rate Screen.");
+  ASSERT_LT(request, run->lines.size());
+  // The same run, and "sure" (rateMC's `_sure`, centred on the screen) before the pilot's "no".
+  const double shown = secondsOf(run->lines[request]);
+  TempFolder folder;
+  const std::string script = folder.file("sure.txt");
+  std::ofstream(script) << shown + 0.7 << " tap 642 403\n";
+  const SimRun agreed = runSim({"--bot", "idle", "--after-game", "retry", "--seed", "1", "--seconds",
+                                std::to_string(shown + 5), "--timestamps", "--input", script});
+  ASSERT_EQ(agreed.exitCode, 0) << agreed.err;
+  EXPECT_TRUE(agreed.has("Browser: open https://")) << "the rating page opens";
+  const auto intros = linesWith(agreed, "Intro Screen.");
+  ASSERT_EQ(intros.size(), 2u) << "the next game begins from the intro";
+  EXPECT_GT(intros[1], agreed.find("Rate Screen."));
+}
+
 TEST_F(LostGamesTest, RetrySkipsTheIntroTheModesAndTheCreatures) {
   EXPECT_EQ(run->count("Intro Screen."), 1u);
   EXPECT_EQ(run->count("Choose Mode Screen."), 1u);
