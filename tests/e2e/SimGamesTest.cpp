@@ -132,6 +132,22 @@ TEST(SimGamesTest, MenuFromThePauseScreenDuringTheLevelUpDialogEndsTheGameWithou
   EXPECT_EQ(run.count("Choose Mode Screen."), 2u) << "and the pilot plays on from it";
 }
 
+TEST(SimGamesTest, LeavingTheGamePausesItAndComingBackDoesNotResume) {
+  TempFolder folder;
+  const std::string script = folder.file("focus.txt");
+  std::ofstream(script) << "8 deactivate\n10 activate\n";
+  const SimRun run = runSim({"--bot", "good", "--seed", "3", "--seconds", "40", "--timestamps",
+                             "--input", script});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::size_t paused = run.find("sentWhen=pause");
+  ASSERT_LT(paused, run.lines.size()) << "the game paused, and said so in a report";
+  EXPECT_EQ(secondsOf(run.lines[paused]), 8);
+  const std::size_t back = run.find("Sending Analytics: view-resume");
+  ASSERT_LT(back, run.lines.size()) << "coming back is reported";
+  EXPECT_EQ(secondsOf(run.lines[back]), 10);
+  EXPECT_FALSE(run.has("CheckPoint: ")) << "the round waits on the pause screen";
+}
+
 // The bot that plays the baby mode.
 class BabyModeTest : public ::testing::TestWithParam<const char*> {};
 
