@@ -133,9 +133,13 @@ std::vector<Picture> gamePictures() {
          fillOutlined(cr, pal::CREAM, 4);
        }},
       {"popup_box", 100, 44, [](cairo_t* cr) {
-         roundedRect(cr, 2, 2, 96, 40, 18);
-         setColor(cr, pal::INK, 0.55);
-         cairo_fill(cr);
+         // Dark enough for the popups' bright green, yellow and lilac on any background.
+         roundedRect(cr, 3, 3, 94, 38, 18);
+         setColor(cr, pal::INK, 0.85);
+         cairo_fill_preserve(cr);
+         setColor(cr, pal::WHITE, 0.9);
+         cairo_set_line_width(cr, 2.5);
+         cairo_stroke(cr);
        }},
       {"new_highscore", 340, 220, [](cairo_t* cr) {
          burst(cr, 170, 110, 108, 84, pal::ORANGE);
