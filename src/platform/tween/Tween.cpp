@@ -123,10 +123,12 @@ void Tween::start(bool paused) {
 }
 
 void Tween::scheduleNext() {
-  std::weak_ptr<Tween> weak = std::static_pointer_cast<Tween>(shared_from_this());
   bool waiting = _state == State::Waiting;
-  _next = DelayedCall::at(waiting ? _dueMs : _startMs + _durationMs, [weak, waiting] {
-    if (auto t = weak.lock()) waiting ? t->begin() : t->finish();
+  // The call is cancelled whenever the tween ends, and the engine holds the tween until then,
+  // so `this` is alive when it runs; a capture this small is stored without allocating.
+  _next = DelayedCall::at(waiting ? _dueMs : _startMs + _durationMs, [this, waiting] {
+    const auto keepAlive = shared_from_this();  // ending drops the engine's hold
+    waiting ? begin() : finish();
   });
 }
 
@@ -159,9 +161,9 @@ void Tween::begin() {
   }
   _pending.clear();
   if (_overwrite) {
-    auto others = TweenEngine::current().tweens();  // taking away may kill some
-    for (const auto& other : others)
-      if (other.get() != this) other->takeAway(*this);
+    TweenEngine::current().forEachTween([this](Tween& other) {
+      if (&other != this) other.takeAway(*this);
+    });
   }
   _onStart();
   if (_state != State::Running || _paused) return;  // onStart killed or paused it
@@ -237,11 +239,19 @@ void Tween::kill() {
   end();
 }
 
+template <class F>
+void Tween::forEachTweenOf(const Object& target, F&& fn) {
+  if (!TweenEngine::exists()) return;
+  TweenEngine::current().forEachTween([&](Tween& t) {
+    if (t._hasTarget && t._target.lock().get() == &target) fn(t);
+  });
+}
+
 void Tween::killTweensOf(const Object& target, std::span<const std::string> properties) {
-  for (const auto& t : tweensOf(target)) {
+  forEachTweenOf(target, [&](Tween& t) {
     if (properties.empty()) {
-      t->kill();
-      continue;
+      t.kill();
+      return;
     }
     auto named = [&](std::string_view name) {
       return std::find(properties.begin(), properties.end(), name) != properties.end();
@@ -250,32 +260,32 @@ void Tween::killTweensOf(const Object& target, std::span<const std::string> prop
       return named(name) || (named("bezier") && path.kind() == TweenPath::Kind::Bezier) ||
              (named("bezierThrough") && path.kind() == TweenPath::Kind::Through);
     };
-    std::erase_if(t->_tracks, [&](const Track& k) { return onPath(k.path, k.name); });
-    std::erase_if(t->_pending, [&](const Pending& p) { return onPath(p.path, p.name); });
+    std::erase_if(t._tracks, [&](const Track& k) { return onPath(k.path, k.name); });
+    std::erase_if(t._pending, [&](const Pending& p) { return onPath(p.path, p.name); });
     if (named("tint")) {
-      t->_tint.reset();
-      t->_tintColor.reset();
-      t->_untint = false;
+      t._tint.reset();
+      t._tintColor.reset();
+      t._untint = false;
     }
-    bool nothingLeft = t->_tracks.empty() && t->_pending.empty() && !t->_tint && !t->_tintColor && !t->_untint;
-    if (nothingLeft) t->kill();
-  }
+    bool nothingLeft = t._tracks.empty() && t._pending.empty() && !t._tint && !t._tintColor && !t._untint;
+    if (nothingLeft) t.kill();
+  });
 }
 
 std::vector<TweenPtr> Tween::tweensOf(const Object& target) {
   std::vector<TweenPtr> found;
-  if (!TweenEngine::exists()) return found;
-  for (const auto& t : TweenEngine::current().tweens())
-    if (t->_hasTarget && t->_target.lock().get() == &target) found.push_back(t);
+  forEachTweenOf(target, [&](Tween& t) {
+    found.push_back(std::static_pointer_cast<Tween>(t.shared_from_this()));
+  });
   return found;
 }
 
 void Tween::pauseTweensOf(const Object& target) {
-  for (const auto& t : tweensOf(target)) t->pause();
+  forEachTweenOf(target, [](Tween& t) { t.pause(); });
 }
 
 void Tween::resumeTweensOf(const Object& target) {
-  for (const auto& t : tweensOf(target)) t->resume();
+  forEachTweenOf(target, [](Tween& t) { t.resume(); });
 }
 
 }  // namespace zz

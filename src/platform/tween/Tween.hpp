@@ -100,8 +100,10 @@ class Tween : public Object {
     void operator()() const;
   };
 
+  // Calls fn for each unfinished tween of `target` (see TweenEngine::forEachTween).
+  template <class F>
+  static void forEachTweenOf(const Object& target, F&& fn);
   void configure(const Record& params);
-  void addTrack(std::string name, double end, TweenPath path, const Callback& onError);
   void start(bool paused);
   void scheduleNext();
   void begin();
