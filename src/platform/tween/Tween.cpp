@@ -80,6 +80,7 @@ void Tween::configure(const Record& params) {
   } else if (ease.isCallable()) {
     _ease = ease;
   }
+  _pending.reserve(params.size());  // motions start often (every drift leg): grow once
   for (const auto& [key, value] : params) {
     if (isControl(key) || isPath(key)) continue;
     if (key == "tint") {
@@ -141,6 +142,7 @@ void Tween::begin() {
   if (_call) return finish();
   _onInit();
   if (auto target = _target.lock()) {
+    _tracks.reserve(_pending.size());
     for (auto& p : _pending) {
       std::string why;
       auto access = NumericProperty::of(*target, p.name, why);
