@@ -80,7 +80,7 @@ void Tween::configure(const Record& params) {
   } else if (ease.isCallable()) {
     _ease = ease;
   }
-  _pending.reserve(params.size());  // motions start often (every drift leg): grow once
+  _tracks.reserve(params.size());  // motions start often (every drift leg): grow once
   for (const auto& [key, value] : params) {
     if (isControl(key) || isPath(key)) continue;
     if (key == "tint") {
@@ -88,7 +88,7 @@ void Tween::configure(const Record& params) {
       else _tintColor = static_cast<std::uint32_t>(value.toNumber());
       continue;
     }
-    _pending.push_back({key, value.toNumber(), {}});
+    _tracks.push_back({key, value.toNumber(), {}});
   }
   for (std::string_view kind : {"bezier", "bezierThrough"}) {
     Value points = params.get(kind);
@@ -105,8 +105,8 @@ void Tween::configure(const Record& params) {
           inner.push_back(list[i].asRecord()->get(name).toNumber());
       TweenPath path = kind == "bezier" ? TweenPath::bezier(std::move(inner))
                                         : TweenPath::through(std::move(inner));
-      std::erase_if(_pending, [&](const Pending& p) { return p.name == name; });
-      _pending.push_back({name, field.second.toNumber(), std::move(path)});
+      std::erase_if(_tracks, [&](const Track& k) { return k.name == name; });
+      _tracks.push_back({name, field.second.toNumber(), std::move(path)});
     }
   }
 }
@@ -142,26 +142,27 @@ void Tween::begin() {
   if (_call) return finish();
   _onInit();
   if (auto target = _target.lock()) {
-    _tracks.reserve(_pending.size());
-    for (auto& p : _pending) {
+    for (std::size_t i = 0; i < _tracks.size();) {
+      Track& k = _tracks[i];
       std::string why;
-      auto access = NumericProperty::of(*target, p.name, why);
-      if (access && std::isnan(p.end)) {
-        why = "the target value of '" + p.name + "' is not a number";
-        access.reset();
+      k.access = NumericProperty::of(*target, k.name, why);
+      if (k.access && std::isnan(k.end)) {
+        why = "the target value of '" + k.name + "' is not a number";
+        k.access.reset();
       }
-      if (!access) {
-        if (_onError.fn.isCallable()) _onError.fn.asCallable()->call({why});
-        else trace("WARNING - tween: " + why);
+      if (k.access) {
+        k.start = k.access->get();
+        ++i;
         continue;
       }
-      double start = access->get();
-      _tracks.push_back({p.name, std::move(*access), start, p.end, std::move(p.path)});
+      _tracks.erase(_tracks.begin() + static_cast<std::ptrdiff_t>(i));
+      // Reported once out of the list: the callback may kill or change this tween.
+      if (_onError.fn.isCallable()) _onError.fn.asCallable()->call({why});
+      else trace("WARNING - tween: " + why);
     }
     if (auto* d = dynamic_cast<DisplayObject*>(target.get()); d && (_tintColor || _untint))
       _tint = Tint{d->colorTransform(), _tintColor ? ColorTransform::tint(*_tintColor) : ColorTransform{}};
   }
-  _pending.clear();
   if (_overwrite) {
     TweenEngine::current().forEachTween([this](Tween& other) {
       if (&other != this) other.takeAway(*this);
@@ -192,7 +193,7 @@ void Tween::render(double progress) {
   if (_hasTarget && !target) return end();
   double t = _ease.isCallable() ? _ease.asCallable()->call({progress}).toNumber() : _easeFn(progress);
   if (progress >= 1) t = 1;
-  for (auto& track : _tracks) track.access.set(track.path.at(track.start, track.end, t));
+  for (auto& track : _tracks) track.access->set(track.path.at(track.start, track.end, t));
   if (_tint) {
     if (auto* d = dynamic_cast<DisplayObject*>(target.get()))
       d->setColorTransform(mixColor(_tint->from, _tint->to, t));
@@ -263,13 +264,12 @@ void Tween::killTweensOf(const Object& target, std::span<const std::string> prop
              (named("bezierThrough") && path.kind() == TweenPath::Kind::Through);
     };
     std::erase_if(t._tracks, [&](const Track& k) { return onPath(k.path, k.name); });
-    std::erase_if(t._pending, [&](const Pending& p) { return onPath(p.path, p.name); });
     if (named("tint")) {
       t._tint.reset();
       t._tintColor.reset();
       t._untint = false;
     }
-    bool nothingLeft = t._tracks.empty() && t._pending.empty() && !t._tint && !t._tintColor && !t._untint;
+    bool nothingLeft = t._tracks.empty() && !t._tint && !t._tintColor && !t._untint;
     if (nothingLeft) t.kill();
   });
 }
