@@ -32,6 +32,10 @@ pzMeter::pzMeter() : pzSimpleItem(pz::screen->createClip("meterMC"), pz::screen)
   mc->stop();
   mc->setX(pz::METER_OUT_X);
   mc->setY(pz::METER_OUT_Y);
+  // The gauge fades in and out all round long: each fade refills this description.
+  _fade = Record{{"alpha", 1},
+                 {"ease", "sineInOut"},
+                 {"onComplete", Function::action([this](Function::Args) { fader(); })}};
 }
 
 pzMeter::~pzMeter() { unfader(); }
@@ -156,10 +160,8 @@ void pzMeter::fader() {
     return;
   }
   const double to = sub->alpha() < 1 ? 1 : val / 130.0 + 0.2;
-  _fadeTween = Tween::to(std::static_pointer_cast<Object>(mc->getChildByName("sub")), val / 50.0 + 0.1,
-                         Record{{"alpha", to},
-                                {"ease", "sineInOut"},
-                                {"onComplete", Function::action([this](Function::Args) { fader(); })}});
+  _fade.set("alpha", to);
+  _fadeTween = Tween::to(std::static_pointer_cast<Object>(mc->getChildByName("sub")), val / 50.0 + 0.1, _fade);
 }
 
 void pzMeter::unfader() {

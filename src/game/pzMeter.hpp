@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/pzSimpleItem.hpp"
+#include "lib/core/Record.hpp"
 
 namespace zz {
 
@@ -71,6 +72,7 @@ class pzMeter : public pzSimpleItem {
   bool _frozen = false;
   bool _done = false;  // METER_END sent for this round
   std::shared_ptr<Tween> _fadeTween;
+  Record _fade;  // the gauge's fade, its target alpha set for each one
 };
 
 }  // namespace zz

@@ -60,6 +60,14 @@ pzFoodItem::pzFoodItem(const DisplayObjectPtr& marker, int index_)
 
   popup = std::make_shared<pzTextPopup>();
   arrow = std::make_shared<pzArrow>(this);
+
+  // Items drift all game long, one leg after another: each leg refills this description
+  // rather than building a new one.
+  _driftBend = Record::make({{"x", 0}, {"y", 0}});
+  _driftEnd = Record::make({{"x", 0}, {"y", 0}});
+  _driftLeg = Record{{"bezier", Value::list({Value(_driftBend), Value(_driftEnd)})},
+                     {"ease", "sineInOut"},
+                     {"onComplete", Function::action([this](Function::Args) { drift(); })}};
 }
 
 pzFoodItem::~pzFoodItem() {
@@ -193,12 +201,11 @@ void pzFoodItem::drift() {
   const int midY = static_cast<int>(origY + dy / 2.0);
   targetX = std::clamp(targetX, pz::FOOD_DRIFT_MIN_X, pz::FOOD_DRIFT_MAX_X);
   targetY = std::clamp(targetY, pz::FOOD_DRIFT_MIN_Y, pz::FOOD_DRIFT_MAX_Y);
-  _driftMotion =
-      move(0.1 + 4.0 / f,
-           Record{{"bezier", Value::list({Value::record({{"x", origX}, {"y", midY}}),
-                                          Value::record({{"x", targetX}, {"y", targetY}})})},
-                  {"ease", "sineInOut"}},
-           [this] { drift(); });
+  _driftBend->set("x", origX);
+  _driftBend->set("y", midY);
+  _driftEnd->set("x", targetX);
+  _driftEnd->set("y", targetY);
+  _driftMotion = Tween::to(mc, 0.1 + 4.0 / f, _driftLeg);
 }
 
 void pzFoodItem::startDrag(int touchPointID_) {

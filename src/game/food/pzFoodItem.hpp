@@ -145,6 +145,8 @@ class pzFoodItem : public EventSource {
   std::shared_ptr<Shape> _touchArea;
   ImagePtr _canvas;
   TweenPtr _driftMotion;
+  Record _driftLeg;  // the drift's tween, with the bend and the end of its path
+  RecordPtr _driftBend, _driftEnd;
   std::weak_ptr<Stage> _mouseStage;  // the stage heard for the mouse, while waiting
 };
 

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <map>
-#include <vector>
 
 namespace zz {
 
@@ -19,14 +18,14 @@ class LiveList {
   void leave(std::uint64_t serial) { _live.erase(serial); }
 
   // Calls fn for each instance live when the walk began and still live when its turn comes.
+  // The walk goes by serial rather than over a copy, so the frame's broadcasts allocate nothing.
   template <class F>
   void forEach(F&& fn) const {
-    std::vector<std::uint64_t> serials;
-    serials.reserve(_live.size());
-    for (const auto& entry : _live) serials.push_back(entry.first);
-    for (auto serial : serials) {
-      auto it = _live.find(serial);
-      if (it != _live.end()) fn(*it->second);
+    const std::uint64_t newest = _last;  // instances made during the walk are not visited
+    for (auto it = _live.begin(); it != _live.end() && it->first <= newest;) {
+      const std::uint64_t serial = it->first;
+      fn(*it->second);
+      it = _live.upper_bound(serial);  // fn may have made or destroyed instances
     }
   }
 

@@ -11,14 +11,24 @@ namespace zz {
 ScheduleId Scheduler::at(double dueMs, std::function<void()> fn) {
   if (std::isnan(dueMs)) dueMs = -std::numeric_limits<double>::infinity();
   const ScheduleId id = ++_lastId;
-  _callbacks.emplace(id, std::move(fn));
+  if (_spareNodes.empty()) {
+    _callbacks.emplace(id, std::move(fn));
+  } else {
+    auto node = std::move(_spareNodes.back());
+    _spareNodes.pop_back();
+    node.key() = id;
+    node.mapped() = std::move(fn);
+    _callbacks.insert(std::move(node));
+  }
   _heap.push_back({dueMs, id});
   std::push_heap(_heap.begin(), _heap.end(), later);
   return id;
 }
 
 bool Scheduler::cancel(ScheduleId id) {
-  if (_callbacks.erase(id) == 0) return false;
+  auto node = _callbacks.extract(id);
+  if (node.empty()) return false;
+  recycle(std::move(node));
   // Timers stopped and restarted far ahead of their due time would otherwise pile up.
   if (_heap.size() > 64 && _heap.size() > 2 * _callbacks.size()) compact();
   return true;
@@ -51,7 +61,15 @@ bool Scheduler::runNext(double limitMs) {
   // Taken out before it runs: while running it is no longer pending, and it may reschedule.
   auto node = _callbacks.extract(id);
   guardedCall(node.mapped(), "a scheduled call");
+  recycle(std::move(node));
   return true;
+}
+
+void Scheduler::recycle(Node node) {
+  // Dropping the callback may release what it captured, and that may cancel other calls:
+  // the node is out of the map by now, so that is safe.
+  node.mapped() = nullptr;
+  _spareNodes.push_back(std::move(node));
 }
 
 std::size_t Scheduler::runDue(double nowMs) {

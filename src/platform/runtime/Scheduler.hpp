@@ -56,13 +56,20 @@ class Scheduler {
   static bool later(const Slot& a, const Slot& b) {
     return a.due > b.due || (a.due == b.due && a.id > b.id);
   }
+  using Callbacks = std::unordered_map<ScheduleId, std::function<void()>>;
+  using Node = Callbacks::node_type;
   void dropCancelledTop() const;
   void compact();
+  void recycle(Node node);
 
   // The heap keeps cancelled slots until they surface (or until compact drops them); a slot
   // is live while its id has a callback.
   mutable std::vector<Slot> _heap;
-  std::unordered_map<ScheduleId, std::function<void()>> _callbacks;
+  Callbacks _callbacks;
+  // The nodes of calls that ran or were cancelled, reused by the next calls scheduled, so that
+  // a steady rhythm of calls (every frame schedules the next) allocates nothing. There are
+  // never more of them than the most calls ever waiting at once.
+  std::vector<Node> _spareNodes;
   ScheduleId _lastId = 0;
 };
 

@@ -5,15 +5,14 @@
 
 namespace zz {
 
-namespace {
-using Get = double (DisplayObject::*)() const;
-using Set = void (DisplayObject::*)(double);
-struct DisplayAccessor {
+struct NumericProperty::DisplayAccessor {
   std::string_view name;
-  Get get;
-  Set set;
+  double (DisplayObject::*get)() const;
+  void (DisplayObject::*set)(double);
 };
-constexpr DisplayAccessor DISPLAY[] = {
+
+namespace {
+constexpr NumericProperty::DisplayAccessor DISPLAY[] = {
     {"x", &DisplayObject::x, &DisplayObject::setX},
     {"y", &DisplayObject::y, &DisplayObject::setY},
     {"scaleX", &DisplayObject::scaleX, &DisplayObject::setScaleX},
@@ -29,9 +28,7 @@ std::optional<NumericProperty> NumericProperty::of(Object& target, std::string_v
                                                    std::string& why) {
   if (auto* d = dynamic_cast<DisplayObject*>(&target)) {
     for (const auto& a : DISPLAY)
-      if (a.name == name)
-        return NumericProperty{[d, g = a.get] { return (d->*g)(); },
-                               [d, s = a.set](double v) { (d->*s)(v); }};
+      if (a.name == name) return NumericProperty(*d, a);
   }
   Value current = target.getProperty(name);
   if (!current.isNumber()) {
@@ -39,9 +36,17 @@ std::optional<NumericProperty> NumericProperty::of(Object& target, std::string_v
                             : "property '" + std::string(name) + "' is not a number";
     return std::nullopt;
   }
-  std::string key(name);
-  return NumericProperty{[&target, key] { return target.getProperty(key).toNumber(); },
-                         [&target, key](double v) { target.setProperty(key, v); }};
+  return NumericProperty(target, name);
+}
+
+double NumericProperty::get() const {
+  if (_accessor) return (_display->*_accessor->get)();
+  return _target->getProperty(_name).toNumber();
+}
+
+void NumericProperty::set(double value) const {
+  if (_accessor) (_display->*_accessor->set)(value);
+  else _target->setProperty(_name, value);
 }
 
 }  // namespace zz

@@ -80,6 +80,7 @@ void Tween::configure(const Record& params) {
   } else if (ease.isCallable()) {
     _ease = ease;
   }
+  _tracks.reserve(params.size());  // motions start often (every drift leg): grow once
   for (const auto& [key, value] : params) {
     if (isControl(key) || isPath(key)) continue;
     if (key == "tint") {
@@ -87,7 +88,7 @@ void Tween::configure(const Record& params) {
       else _tintColor = static_cast<std::uint32_t>(value.toNumber());
       continue;
     }
-    _pending.push_back({key, value.toNumber(), {}});
+    _tracks.push_back({key, value.toNumber(), {}});
   }
   for (std::string_view kind : {"bezier", "bezierThrough"}) {
     Value points = params.get(kind);
@@ -104,8 +105,8 @@ void Tween::configure(const Record& params) {
           inner.push_back(list[i].asRecord()->get(name).toNumber());
       TweenPath path = kind == "bezier" ? TweenPath::bezier(std::move(inner))
                                         : TweenPath::through(std::move(inner));
-      std::erase_if(_pending, [&](const Pending& p) { return p.name == name; });
-      _pending.push_back({name, field.second.toNumber(), std::move(path)});
+      std::erase_if(_tracks, [&](const Track& k) { return k.name == name; });
+      _tracks.push_back({name, field.second.toNumber(), std::move(path)});
     }
   }
 }
@@ -123,10 +124,12 @@ void Tween::start(bool paused) {
 }
 
 void Tween::scheduleNext() {
-  std::weak_ptr<Tween> weak = std::static_pointer_cast<Tween>(shared_from_this());
   bool waiting = _state == State::Waiting;
-  _next = DelayedCall::at(waiting ? _dueMs : _startMs + _durationMs, [weak, waiting] {
-    if (auto t = weak.lock()) waiting ? t->begin() : t->finish();
+  // The call is cancelled whenever the tween ends, and the engine holds the tween until then,
+  // so `this` is alive when it runs; a capture this small is stored without allocating.
+  _next = DelayedCall::at(waiting ? _dueMs : _startMs + _durationMs, [this, waiting] {
+    const auto keepAlive = shared_from_this();  // ending drops the engine's hold
+    waiting ? begin() : finish();
   });
 }
 
@@ -139,29 +142,31 @@ void Tween::begin() {
   if (_call) return finish();
   _onInit();
   if (auto target = _target.lock()) {
-    for (auto& p : _pending) {
+    for (std::size_t i = 0; i < _tracks.size();) {
+      Track& k = _tracks[i];
       std::string why;
-      auto access = NumericProperty::of(*target, p.name, why);
-      if (access && std::isnan(p.end)) {
-        why = "the target value of '" + p.name + "' is not a number";
-        access.reset();
+      k.access = NumericProperty::of(*target, k.name, why);
+      if (k.access && std::isnan(k.end)) {
+        why = "the target value of '" + k.name + "' is not a number";
+        k.access.reset();
       }
-      if (!access) {
-        if (_onError.fn.isCallable()) _onError.fn.asCallable()->call({why});
-        else trace("WARNING - tween: " + why);
+      if (k.access) {
+        k.start = k.access->get();
+        ++i;
         continue;
       }
-      double start = access->get();
-      _tracks.push_back({p.name, std::move(*access), start, p.end, std::move(p.path)});
+      _tracks.erase(_tracks.begin() + static_cast<std::ptrdiff_t>(i));
+      // Reported once out of the list: the callback may kill or change this tween.
+      if (_onError.fn.isCallable()) _onError.fn.asCallable()->call({why});
+      else trace("WARNING - tween: " + why);
     }
     if (auto* d = dynamic_cast<DisplayObject*>(target.get()); d && (_tintColor || _untint))
       _tint = Tint{d->colorTransform(), _tintColor ? ColorTransform::tint(*_tintColor) : ColorTransform{}};
   }
-  _pending.clear();
   if (_overwrite) {
-    auto others = TweenEngine::current().tweens();  // taking away may kill some
-    for (const auto& other : others)
-      if (other.get() != this) other->takeAway(*this);
+    TweenEngine::current().forEachTween([this](Tween& other) {
+      if (&other != this) other.takeAway(*this);
+    });
   }
   _onStart();
   if (_state != State::Running || _paused) return;  // onStart killed or paused it
@@ -188,7 +193,7 @@ void Tween::render(double progress) {
   if (_hasTarget && !target) return end();
   double t = _ease.isCallable() ? _ease.asCallable()->call({progress}).toNumber() : _easeFn(progress);
   if (progress >= 1) t = 1;
-  for (auto& track : _tracks) track.access.set(track.path.at(track.start, track.end, t));
+  for (auto& track : _tracks) track.access->set(track.path.at(track.start, track.end, t));
   if (_tint) {
     if (auto* d = dynamic_cast<DisplayObject*>(target.get()))
       d->setColorTransform(mixColor(_tint->from, _tint->to, t));
@@ -237,11 +242,19 @@ void Tween::kill() {
   end();
 }
 
+template <class F>
+void Tween::forEachTweenOf(const Object& target, F&& fn) {
+  if (!TweenEngine::exists()) return;
+  TweenEngine::current().forEachTween([&](Tween& t) {
+    if (t._hasTarget && t._target.lock().get() == &target) fn(t);
+  });
+}
+
 void Tween::killTweensOf(const Object& target, std::span<const std::string> properties) {
-  for (const auto& t : tweensOf(target)) {
+  forEachTweenOf(target, [&](Tween& t) {
     if (properties.empty()) {
-      t->kill();
-      continue;
+      t.kill();
+      return;
     }
     auto named = [&](std::string_view name) {
       return std::find(properties.begin(), properties.end(), name) != properties.end();
@@ -250,32 +263,31 @@ void Tween::killTweensOf(const Object& target, std::span<const std::string> prop
       return named(name) || (named("bezier") && path.kind() == TweenPath::Kind::Bezier) ||
              (named("bezierThrough") && path.kind() == TweenPath::Kind::Through);
     };
-    std::erase_if(t->_tracks, [&](const Track& k) { return onPath(k.path, k.name); });
-    std::erase_if(t->_pending, [&](const Pending& p) { return onPath(p.path, p.name); });
+    std::erase_if(t._tracks, [&](const Track& k) { return onPath(k.path, k.name); });
     if (named("tint")) {
-      t->_tint.reset();
-      t->_tintColor.reset();
-      t->_untint = false;
+      t._tint.reset();
+      t._tintColor.reset();
+      t._untint = false;
     }
-    bool nothingLeft = t->_tracks.empty() && t->_pending.empty() && !t->_tint && !t->_tintColor && !t->_untint;
-    if (nothingLeft) t->kill();
-  }
+    bool nothingLeft = t._tracks.empty() && !t._tint && !t._tintColor && !t._untint;
+    if (nothingLeft) t.kill();
+  });
 }
 
 std::vector<TweenPtr> Tween::tweensOf(const Object& target) {
   std::vector<TweenPtr> found;
-  if (!TweenEngine::exists()) return found;
-  for (const auto& t : TweenEngine::current().tweens())
-    if (t->_hasTarget && t->_target.lock().get() == &target) found.push_back(t);
+  forEachTweenOf(target, [&](Tween& t) {
+    found.push_back(std::static_pointer_cast<Tween>(t.shared_from_this()));
+  });
   return found;
 }
 
 void Tween::pauseTweensOf(const Object& target) {
-  for (const auto& t : tweensOf(target)) t->pause();
+  forEachTweenOf(target, [](Tween& t) { t.pause(); });
 }
 
 void Tween::resumeTweensOf(const Object& target) {
-  for (const auto& t : tweensOf(target)) t->resume();
+  forEachTweenOf(target, [](Tween& t) { t.resume(); });
 }
 
 }  // namespace zz

@@ -85,11 +85,14 @@ class Tween : public Object {
  private:
   friend class TweenEngine;
   enum class State { Waiting, Running, Done };
+  // One property to move. Made from the record; its accessor and start value come at the
+  // start, when a property that cannot be tweened is dropped.
   struct Track {
     std::string name;
-    NumericProperty access;
-    double start = 0, end = 0;
+    double end = 0;
     TweenPath path;
+    std::optional<NumericProperty> access = std::nullopt;
+    double start = 0;
   };
   struct Tint {
     ColorTransform from, to;
@@ -100,8 +103,10 @@ class Tween : public Object {
     void operator()() const;
   };
 
+  // Calls fn for each unfinished tween of `target` (see TweenEngine::forEachTween).
+  template <class F>
+  static void forEachTweenOf(const Object& target, F&& fn);
   void configure(const Record& params);
-  void addTrack(std::string name, double end, TweenPath path, const Callback& onError);
   void start(bool paused);
   void scheduleNext();
   void begin();
@@ -118,12 +123,6 @@ class Tween : public Object {
   std::optional<Tint> _tint;
   std::optional<std::uint32_t> _tintColor;
   bool _untint = false;
-  struct Pending {
-    std::string name;
-    double end;
-    TweenPath path;
-  };
-  std::vector<Pending> _pending;  // read at the start: their start values come then
   Value _ease;
   Ease::Fn _easeFn = Ease::quadOut;
   Callback _onInit, _onStart, _onUpdate, _onComplete, _onError;

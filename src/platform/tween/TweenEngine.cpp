@@ -40,11 +40,10 @@ void TweenEngine::remove(const Tween* tween) {
 
 void TweenEngine::onTick(const Event&) {
   double now = Runtime::current().clock().now();
-  auto running = _tweens;  // callbacks may start or kill tweens
-  for (const auto& t : running) {
-    if (t->_state != Tween::State::Running || t->_paused || t->_durationMs <= 0) continue;
-    t->render(std::clamp((now - t->_startMs) / t->_durationMs, 0.0, 1.0));
-  }
+  forEachTween([now](Tween& t) {
+    if (t._state != Tween::State::Running || t._paused || t._durationMs <= 0) return;
+    t.render(std::clamp((now - t._startMs) / t._durationMs, 0.0, 1.0));
+  });
 }
 
 }  // namespace zz

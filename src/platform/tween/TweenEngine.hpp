@@ -31,13 +31,28 @@ class TweenEngine {
   friend class Tween;
   void add(std::shared_ptr<Tween> tween);
   void remove(const Tween* tween);
-  const std::vector<std::shared_ptr<Tween>>& tweens() const { return _tweens; }
+  // Calls fn for each tween not finished when the walk began, in the order they were made; fn
+  // may start or kill tweens. The walk reuses the storage of the last one, so the frame's walk
+  // allocates nothing (a walk inside a walk takes fresh storage).
+  template <class F>
+  void forEachTween(F&& fn);
   void onTick(const Event&);
 
   std::vector<std::shared_ptr<Tween>> _tweens;
+  std::vector<std::shared_ptr<Tween>> _walkStorage;
   FrameTicker _ticker;
   TweenEngine* _previous;
   static inline TweenEngine* _current = nullptr;
 };
+
+template <class F>
+void TweenEngine::forEachTween(F&& fn) {
+  std::vector<std::shared_ptr<Tween>> walk;
+  walk.swap(_walkStorage);
+  walk.assign(_tweens.begin(), _tweens.end());
+  for (const auto& t : walk) fn(*t);
+  walk.clear();
+  _walkStorage.swap(walk);
+}
 
 }  // namespace zz

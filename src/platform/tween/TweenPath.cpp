@@ -26,11 +26,6 @@ std::pair<std::size_t, double> piece(std::size_t n, double t) {
 
 double TweenPath::at(double start, double end, double t) const {
   if (_kind == Kind::Straight || _inner.empty()) return start + (end - start) * t;
-  std::vector<double> pts;
-  pts.reserve(_inner.size() + 2);
-  pts.push_back(start);
-  pts.insert(pts.end(), _inner.begin(), _inner.end());
-  pts.push_back(end);
   if (_kind == Kind::Bezier) {
     std::size_t n = _inner.size();  // pieces: one per control value
     auto [i, u] = piece(n, t);
@@ -38,11 +33,13 @@ double TweenPath::at(double start, double end, double t) const {
     double to = i + 1 == n ? end : (_inner[i] + _inner[i + 1]) / 2;
     return quad(from, _inner[i], to, u);
   }
-  std::size_t n = pts.size() - 1;  // pieces between successive values
-  auto [i, u] = piece(n, t);
-  double before = i == 0 ? pts[0] : pts[i - 1];
-  double after = i + 2 < pts.size() ? pts[i + 2] : pts[i + 1];
-  return catmullRom(before, pts[i], pts[i + 1], after, u);
+  // The values passed, start and end included, read in place: this runs at every frame.
+  const std::size_t last = _inner.size() + 1;
+  auto value = [&](std::size_t k) { return k == 0 ? start : k == last ? end : _inner[k - 1]; };
+  auto [i, u] = piece(last, t);  // pieces between successive values
+  double before = value(i == 0 ? 0 : i - 1);
+  double after = value(i + 2 <= last ? i + 2 : i + 1);
+  return catmullRom(before, value(i), value(i + 1), after, u);
 }
 
 }  // namespace zz

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -88,6 +89,28 @@ TEST(SchedulerTest, ManyCancellationsKeepOnlyWhatIsPending) {
   EXPECT_EQ(s.nextDue(), 5.0);
   s.runDue(2e9);
   EXPECT_EQ(ran, 100);
+}
+
+TEST(SchedulerTest, ACallbackThatRanOrWasCancelledIsReleasedAndItsPlaceServesTheNext) {
+  Scheduler s;
+  auto held = std::make_shared<int>(0);
+  const ScheduleId ran = s.at(10, [held] { ++*held; });
+  const ScheduleId cancelled = s.at(20, [held] { *held += 100; });
+  s.runDue(10);
+  EXPECT_TRUE(s.cancel(cancelled));
+  EXPECT_EQ(held.use_count(), 1) << "nothing kept holds what the callbacks captured";
+
+  // The next calls reuse the places of those two: each runs its own body, under a new id.
+  std::string order;
+  const ScheduleId first = s.at(30, [&] { order += 'a'; });
+  const ScheduleId second = s.at(30, [&] { order += 'b'; });
+  EXPECT_NE(first, ran);
+  EXPECT_NE(second, cancelled);
+  EXPECT_FALSE(s.pending(ran));
+  EXPECT_FALSE(s.cancel(cancelled)) << "an old id names none of the new calls";
+  s.runDue(30);
+  EXPECT_EQ(order, "ab");
+  EXPECT_EQ(*held, 1);
 }
 
 }  // namespace
