@@ -13,24 +13,6 @@ bool pzSoundEffects::isNoEventEffect(std::string_view id) {
 
 double pzSoundEffects::now() { return Runtime::current().clock().wallTime() / 1000; }
 
-std::vector<std::shared_ptr<pzSoundSequence>> pzSoundEffects::sequences(const ListPtr& list) {
-  std::vector<std::shared_ptr<pzSoundSequence>> out;
-  if (!list) return out;
-  for (const auto& v : *list) {
-    if (auto s = v.objectAs<pzSoundSequence>()) out.push_back(std::move(s));
-  }
-  return out;
-}
-
-std::vector<std::shared_ptr<pzSoundSequence>> pzSoundEffects::allSequences() const {
-  auto all = sequences(effect);
-  for (const auto& list : {color, food}) {
-    auto more = sequences(list);
-    all.insert(all.end(), more.begin(), more.end());
-  }
-  return all;
-}
-
 std::shared_ptr<pzSoundSequence> pzSoundEffects::find(const Table& table, std::string_view id) {
   auto it = table.find(std::string(id));
   return it == table.end() ? nullptr : it->second;
@@ -87,9 +69,9 @@ void pzSoundEffects::playBonus(std::string_view name, SoundsCache& cache) {
 }
 
 void pzSoundEffects::stop(const std::unordered_set<std::string>& exceptions) {
-  for (const auto& seq : allSequences()) {
+  forEachSequence([&exceptions](const auto& seq) {
     if (!exceptions.contains(seq->id)) seq->stop();
-  }
+  });
   bonuses->stop();
   if (alarm) alarm->stop();
 }
@@ -105,21 +87,21 @@ void pzSoundEffects::setAlarm(bool on) {
 }
 
 void pzSoundEffects::addPrefix(const std::string& p) {
-  for (const auto& seq : allSequences()) seq->addPrefix(p);
+  forEachSequence([&p](const auto& seq) { seq->addPrefix(p); });
   bonuses->addPrefix(p);
   if (alarm) alarm->addPrefix(p);
 }
 
 void pzSoundEffects::updateVolume(double factor) {
   pzSound::updateVolume(factor);
-  for (const auto& seq : allSequences()) seq->updateVolume(_level);
+  forEachSequence([this](const auto& seq) { seq->updateVolume(_level); });
   bonuses->updateVolume(_level);
   // The alarm stands beside the effects: their volume does not apply to it.
   if (alarm) alarm->updateVolume(factor);
 }
 
 void pzSoundEffects::getAllSounds(Record& table) const {
-  for (const auto& seq : allSequences()) seq->getAllSounds(table);
+  forEachSequence([&table](const auto& seq) { seq->getAllSounds(table); });
   bonuses->getAllSounds(table);
   if (alarm) table.set(alarm->id, Value(alarm));
 }
@@ -129,13 +111,13 @@ void pzSoundEffects::afterParse() {
   const std::pair<const ListPtr*, Table*> lists[] = {{&effect, &_effects}, {&color, &_colors}, {&food, &_foods}};
   for (const auto& [list, table] : lists) {
     table->clear();
-    for (const auto& seq : sequences(*list)) {
+    forEachObjectIn<pzSoundSequence>(*list, [table](const auto& seq) {
       if (seq->id.empty()) throw Error("pzSoundEffects: No ID property defined for Effect group in XML");
       (*table)[seq->id] = seq;
-    }
+    });
   }
   addPrefix(prefix);
-  for (const auto& seq : allSequences()) seq->setLoop(true);
+  forEachSequence([](const auto& seq) { seq->setLoop(true); });
   updateVolume(1);
 }
 

@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "lib/core/Record.hpp"
+#include "sound/ObjectsIn.hpp"
 #include "sound/pzSoundBonuses.hpp"
 #include "sound/pzSoundSequence.hpp"
 
@@ -77,8 +78,12 @@ class pzSoundEffects : public pzSound {
 
  private:
   using Table = std::unordered_map<std::string, std::shared_ptr<pzSoundSequence>>;
-  static std::vector<std::shared_ptr<pzSoundSequence>> sequences(const ListPtr& list);
-  std::vector<std::shared_ptr<pzSoundSequence>> allSequences() const;
+  // Calls fn(const std::shared_ptr<pzSoundSequence>&) for each effect, colour and food
+  // sequence, in that order.
+  template <class F>
+  void forEachSequence(F&& fn) const {
+    for (const ListPtr& list : {effect, color, food}) forEachObjectIn<pzSoundSequence>(list, fn);
+  }
   static std::shared_ptr<pzSoundSequence> find(const Table& table, std::string_view id);
   static double now();
   void note() { _lastEvent = now(); }

@@ -8,24 +8,21 @@ namespace zz {
 
 std::vector<std::shared_ptr<pzSingleSound>> pzSoundGroup::singles() const {
   std::vector<std::shared_ptr<pzSingleSound>> out;
-  if (!sounds) return out;
-  for (const auto& v : *sounds) {
-    if (auto s = v.objectAs<pzSingleSound>()) out.push_back(std::move(s));
-  }
+  forEachSingle([&out](const auto& s) { out.push_back(s); });
   return out;
 }
 
 void pzSoundGroup::addPrefix(const std::string& p) {
-  for (const auto& s : singles()) s->addPrefix(p);
+  forEachSingle([&p](const auto& s) { s->addPrefix(p); });
 }
 
 void pzSoundGroup::updateVolume(double factor) {
   pzSound::updateVolume(factor);
-  for (const auto& s : singles()) s->updateVolume(_level);
+  forEachSingle([this](const auto& s) { s->updateVolume(_level); });
 }
 
 void pzSoundGroup::getAllSounds(Record& table) const {
-  for (const auto& s : singles()) table.set(s->id, Value(s));
+  forEachSingle([&table](const auto& s) { table.set(s->id, Value(s)); });
 }
 
 void pzSoundGroup::afterParse() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lib/core/Record.hpp"
+#include "sound/ObjectsIn.hpp"
 #include "sound/pzSingleSound.hpp"
 
 namespace zz {
@@ -21,6 +22,11 @@ class pzSoundGroup : public pzSound {
 
   // The sounds, in the order of the file.
   std::vector<std::shared_ptr<pzSingleSound>> singles() const;
+  // Calls fn(const std::shared_ptr<pzSingleSound>&) for each sound, in the order of the file.
+  template <class F>
+  void forEachSingle(F&& fn) const {
+    forEachObjectIn<pzSingleSound>(sounds, std::forward<F>(fn));
+  }
 
   void addPrefix(const std::string& prefix);
   void updateVolume(double factor) override;
