@@ -109,9 +109,10 @@ void pzSoundEffects::getAllSounds(Record& table) const {
 void pzSoundEffects::afterParse() {
   pzSound::afterParse();
   const std::pair<const ListPtr*, Table*> lists[] = {{&effect, &_effects}, {&color, &_colors}, {&food, &_foods}};
-  for (const auto& [list, table] : lists) {
+  for (const auto& entry : lists) {
+    Table* table = entry.second;
     table->clear();
-    forEachObjectIn<pzSoundSequence>(*list, [table](const auto& seq) {
+    forEachObjectIn<pzSoundSequence>(*entry.first, [table](const auto& seq) {
       if (seq->id.empty()) throw Error("pzSoundEffects: No ID property defined for Effect group in XML");
       (*table)[seq->id] = seq;
     });
