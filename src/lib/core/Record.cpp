@@ -3,6 +3,7 @@
 namespace zz {
 
 Record::Record(std::initializer_list<Field> fields) {
+  _fields.reserve(fields.size());  // one allocation for a record written out in full
   for (const auto& [k, v] : fields) set(k, v);
 }
 
