@@ -13,19 +13,17 @@
 #include "game/pzRound.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzAllZibs.hpp"
-#include "platform/audio/RecordingAudioDevice.hpp"
-#include "platform/headless/HeadlessPlatform.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
-#include "sim/MenuPilot.hpp"
-#include "sim/TouchInput.hpp"
 #include "sound/pzSoundManager.hpp"
 #include "store/pzSO.hpp"
 #include "support/AllocationCount.hpp"
-
+#include "support/BenchGame.hpp"
 
 namespace zz {
 namespace {
+
+using bench::BenchGame;
 
 void BM_ManagerFrameBusiest(benchmark::State& state) {
   TraceCapture quiet;
@@ -33,21 +31,13 @@ void BM_ManagerFrameBusiest(benchmark::State& state) {
   pzSO::setFolder(storeFolder);
   PackagedFiles::setFolder(ZZ_BENCH_PACKAGE_DIR);
   {
-    HeadlessPlatform platform{11};
-    RecordingAudioDevice device{64};
-    auto manager = std::make_shared<pzManager>();
-    platform.stage().addChild(manager);
-    manager->init();
-    sim::TouchInput fingers(platform);
-    sim::MenuPilot pilot(*manager, fingers, {.mode = "classic", .creature = "pink", .retry = true});
-    for (int f = 0; f < 2000 && !manager->ready; ++f) {
-      pilot.frame();
-      platform.advance(40);
-    }
-    if (!manager->ready) {
+    BenchGame game(11, sim::Bot::Idle, {.mode = "classic", .creature = "pink", .retry = true});
+    if (!game.reachFirstRound()) {
       state.SkipWithError("the game did not reach its first round");
       return;
     }
+    HeadlessPlatform& platform = game.platform;
+    const std::shared_ptr<pzManager>& manager = game.manager;
     // Round 15: seven items, fast drift, every bonus kind.
     for (int n = 0; n < 15; ++n) manager->nextLevel();
     manager->roundChangeColor();
@@ -68,7 +58,6 @@ void BM_ManagerFrameBusiest(benchmark::State& state) {
     state.counters["allocs/frame"] =
         static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames);
     state.counters["ready"] = manager->ready ? 1 : 0;
-    manager->removeFromParent();
   }
   pzSO::setSoundManager(nullptr);
   pzSO::setTipsSwitch({});

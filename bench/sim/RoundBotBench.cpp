@@ -5,22 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 
-#include "app/pzManager.hpp"
-#include "platform/audio/RecordingAudioDevice.hpp"
-#include "platform/headless/HeadlessPlatform.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
-#include "sim/MenuPilot.hpp"
-#include "sim/RoundBot.hpp"
-#include "sim/TouchInput.hpp"
 #include "store/pzSO.hpp"
+#include "support/BenchGame.hpp"
 
 namespace zz {
 namespace {
 
-constexpr double FRAME_MS = 40;
 constexpr int MINUTE_FRAMES = 60 * 25;
 
 void BM_VirtualMinuteOfPlay(benchmark::State& state, sim::Bot kind) {
@@ -30,23 +23,11 @@ void BM_VirtualMinuteOfPlay(benchmark::State& state, sim::Bot kind) {
   for (auto _ : state) {
     state.PauseTiming();
     {
-      HeadlessPlatform platform{5};
-      RecordingAudioDevice device{64};
-      auto manager = std::make_shared<pzManager>();
-      platform.stage().addChild(manager);
-      manager->init();
-      sim::TouchInput fingers(platform);
-      sim::MenuPilot pilot(*manager, fingers, {});
-      auto bot = sim::makeRoundBot(kind, *manager, fingers);
-      auto frame = [&] {
-        if (!pilot.frame() && bot) bot->frame();
-        platform.advance(FRAME_MS);
-      };
-      for (int f = 0; f < 2000 && !manager->ready; ++f) frame();
+      bench::BenchGame game(5, kind, {});
+      game.reachFirstRound();
       state.ResumeTiming();
-      for (int f = 0; f < MINUTE_FRAMES; ++f) frame();
+      for (int f = 0; f < MINUTE_FRAMES; ++f) game.frame();
       state.PauseTiming();
-      manager->removeFromParent();
     }
     state.ResumeTiming();
   }

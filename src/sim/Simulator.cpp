@@ -23,8 +23,7 @@
 #include "platform/runtime/ProcessMemory.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "sim/InputScript.hpp"
-#include "sim/MenuPilot.hpp"
-#include "sim/RoundBot.hpp"
+#include "sim/Player.hpp"
 #include "sim/RunFolder.hpp"
 #include "sim/TouchInput.hpp"
 #include "store/pzSO.hpp"
@@ -140,13 +139,10 @@ class Session {
         _store(storeFolder),
         _fingers(_platform),
         _game(_platform.stage(), std::move(reports)) {
-    pzManager& manager = *_game.manager;
-    manager.init();
-    if (options.bot != Bot::None) {
-      _pilot = std::make_unique<MenuPilot>(
-          manager, _fingers, MenuChoices{options.mode, options.creature, options.afterGame == AfterGame::Retry});
-    }
-    _bot = makeRoundBot(options.bot, manager, _fingers);
+    _game.manager->init();
+    _player = std::make_unique<Player>(
+        *_game.manager, _fingers, options.bot,
+        MenuChoices{options.mode, options.creature, options.afterGame == AfterGame::Retry});
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -173,9 +169,7 @@ class Session {
     const double endMs = seconds * 1000;
     double now = _platform.runtime().now();
     do {
-      if (!_pilot || !_pilot->frame()) {
-        if (_bot) _bot->frame();
-      }
+      _player->frame();
       _platform.advance(std::min(FRAME_MS, endMs - now));
       now = _platform.runtime().now();
     } while (now < endMs);
@@ -226,8 +220,7 @@ class Session {
   RunStore _store;
   TouchInput _fingers;
   ManagerOnStage _game;
-  std::unique_ptr<MenuPilot> _pilot;
-  std::unique_ptr<RoundBot> _bot;
+  std::unique_ptr<Player> _player;
   bool _failedScreenshots = false;
 };
 

@@ -1,0 +1,49 @@
+#pragma once
+// The whole game on the headless platform, played as the simulator plays it: the manager on a
+// started stage, the shipped package folder, a recording audio device, one pair of hands and
+// the simulated player. Set PackagedFiles' folder and the store's before making one.
+
+#include <cstdint>
+#include <memory>
+
+#include "app/pzManager.hpp"
+#include "platform/audio/RecordingAudioDevice.hpp"
+#include "platform/headless/HeadlessPlatform.hpp"
+#include "sim/Player.hpp"
+#include "sim/TouchInput.hpp"
+
+namespace zz::bench {
+
+class BenchGame {
+ public:
+  static constexpr double FRAME_MS = 40;
+
+  BenchGame(std::uint64_t seed, sim::Bot bot, sim::MenuChoices choices)
+      : platform(seed), manager(std::make_shared<pzManager>()) {
+    platform.stage().addChild(manager);
+    manager->init();
+    player = std::make_unique<sim::Player>(*manager, fingers, bot, std::move(choices));
+  }
+  ~BenchGame() { manager->removeFromParent(); }
+  BenchGame(const BenchGame&) = delete;
+  BenchGame& operator=(const BenchGame&) = delete;
+
+  // One frame: the player looks and touches, then 40 ms pass.
+  void frame() {
+    player->frame();
+    platform.advance(FRAME_MS);
+  }
+  // Frames through loading and the menus until round 1 is live; false if it never is.
+  bool reachFirstRound(int maxFrames = 2000) {
+    for (int f = 0; f < maxFrames && !manager->ready; ++f) frame();
+    return manager->ready;
+  }
+
+  HeadlessPlatform platform;
+  RecordingAudioDevice device{64};
+  std::shared_ptr<pzManager> manager;
+  sim::TouchInput fingers{platform};
+  std::unique_ptr<sim::Player> player;
+};
+
+}  // namespace zz::bench

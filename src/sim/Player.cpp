@@ -1,0 +1,14 @@
+#include "sim/Player.hpp"
+
+namespace zz::sim {
+
+Player::Player(pzManager& manager, TouchInput& fingers, Bot kind, MenuChoices choices)
+    : _pilot(kind == Bot::None ? nullptr : std::make_unique<MenuPilot>(manager, fingers, std::move(choices))),
+      _bot(makeRoundBot(kind, manager, fingers)) {}
+
+void Player::frame() {
+  if (_pilot && _pilot->frame()) return;
+  if (_bot) _bot->frame();
+}
+
+}  // namespace zz::sim
