@@ -1,5 +1,6 @@
 // Zibzib as a family runs it: a window on the real clock with sound, the packaged files beside
-// the executable and the player's store in the user's own data folder. It takes no command
+// the executable (where they are looked for by default) and the player's store in the user's
+// own data folder. It takes no command
 // line and reads no environment.
 
 #define SDL_MAIN_HANDLED  // a plain main: nothing to set up before it here
@@ -9,14 +10,12 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <system_error>
 
 #include "app/pzManager.hpp"
 #include "lib/core/Error.hpp"
 #include "platform/audio/MixerAudioDevice.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/net/HttpClient.hpp"
-#include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/RealRuntime.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/sdl/SdlLibraries.hpp"
@@ -25,12 +24,6 @@
 #include "store/pzSO.hpp"
 
 namespace {
-
-std::filesystem::path executableFolder() {
-  std::error_code error;
-  auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::current_path() : self.parent_path();
-}
 
 // Where the store lives: the user's data folder for the game, as the system names it.
 std::filesystem::path userDataFolder() {
@@ -57,7 +50,6 @@ int play() {
   zz::SdlLibraries sdl(false);
   zz::RealRuntime runtime(std::random_device{}());
   zz::TweenEngine tweens;
-  zz::PackagedFiles::setFolder(executableFolder());
   zz::pzSO::setFolder(userDataFolder());
   const auto audio = openAudio(runtime.loop());
   zz::HttpClient http;
