@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/pzManager.hpp"
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "platform/audio/MixerAudioDevice.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/net/HttpClient.hpp"

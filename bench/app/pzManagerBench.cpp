@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
 #include "game/pzRound.hpp"

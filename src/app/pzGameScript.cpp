@@ -1,7 +1,7 @@
 #include "app/pzGameScript.hpp"
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "game/dialogs/pzGameOver.hpp"
 #include "game/dialogs/pzLevelUp.hpp"
 #include "game/dialogs/pzRate.hpp"

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/core/Record.hpp"
+#include "core/Record.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/runtime/DelayedCall.hpp"

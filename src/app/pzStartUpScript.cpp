@@ -1,7 +1,7 @@
 #include "app/pzStartUpScript.hpp"
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "game/food/pzFood.hpp"
 #include "game/screens/pzIntro.hpp"
 #include "game/tip/pzTip.hpp"

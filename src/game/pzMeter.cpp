@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
-#include "lib/core/Function.hpp"
+#include "constants/pz.hpp"
+#include "core/Function.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "platform/tween/Tween.hpp"
 #include "sound/pzSoundManager.hpp"

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "core/Record.hpp"
 #include "game/pzSimpleItem.hpp"
-#include "lib/core/Record.hpp"
 
 namespace zz {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <tuple>
 
-#include "app/pz.hpp"
+#include "constants/pz.hpp"
 #include "lib/parsing/XmlNode.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
 #include "game/hud/pzScore.hpp"

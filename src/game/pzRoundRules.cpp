@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/pz.hpp"
+#include "constants/pz.hpp"
 #include "platform/runtime/Trace.hpp"
 
 namespace zz {

@@ -1,6 +1,6 @@
 #include "game/pzSimpleItem.hpp"
 
-#include "lib/core/Function.hpp"
+#include "core/Function.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace zz {

@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "lib/core/EventSource.hpp"
-#include "lib/core/Record.hpp"
+#include "core/EventSource.hpp"
+#include "core/Record.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
 

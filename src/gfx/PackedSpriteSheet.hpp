@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Listener.hpp"
 #include "gfx/SpriteSheetTileData.hpp"
-#include "lib/core/Listener.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "lib/core/ClassBuilder.hpp"
+#include "core/ClassBuilder.hpp"
 #include "lib/parsing/XMLish.hpp"
 
 namespace zz {

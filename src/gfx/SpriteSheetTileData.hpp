@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "lib/core/Object.hpp"
-#include "lib/core/Value.hpp"
+#include "core/Object.hpp"
+#include "core/Value.hpp"
 
 namespace zz {
 

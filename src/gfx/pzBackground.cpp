@@ -1,8 +1,8 @@
 #include "gfx/pzBackground.hpp"
 
-#include "app/pz.hpp"
+#include "constants/pz.hpp"
+#include "core/Function.hpp"
 #include "gfx/SpriteSheet.hpp"
-#include "lib/core/Function.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/tween/Tween.hpp"
 

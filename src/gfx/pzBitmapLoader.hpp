@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/pz.hpp"
-#include "lib/core/EventSource.hpp"
+#include "constants/pz.hpp"
+#include "core/EventSource.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/runtime/DelayedCall.hpp"
 

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 
 namespace zz::sim {
 

@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
-#include "lib/core/Error.hpp"
-#include "lib/core/Value.hpp"
+#include "constants/pz.hpp"
+#include "core/Error.hpp"
+#include "core/Value.hpp"
 #include "platform/audio/RecordingAudioDevice.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"

@@ -3,7 +3,7 @@
 // place, rather than gathering them into a new vector first, keeps a volume fade, which sets
 // every level on each of its frames, free of heap allocation.
 
-#include "lib/core/Value.hpp"
+#include "core/Value.hpp"
 
 namespace zz {
 

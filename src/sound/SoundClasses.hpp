@@ -2,7 +2,7 @@
 // The sound configuration classes as the XML reader sees them: their properties and reading
 // instructions, registered once in the class registry.
 
-#include "lib/core/ClassInfo.hpp"
+#include "core/ClassInfo.hpp"
 
 namespace zz {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "lib/core/EventSource.hpp"
+#include "core/EventSource.hpp"
 
 namespace zz {
 

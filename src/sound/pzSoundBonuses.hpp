@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "lib/core/EventSource.hpp"
-#include "lib/core/Record.hpp"
+#include "core/EventSource.hpp"
+#include "core/Record.hpp"
 #include "sound/pzSingleSound.hpp"
 
 namespace zz {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/core/Record.hpp"
+#include "core/Record.hpp"
 #include "sound/pzSoundEffects.hpp"
 #include "sound/pzSoundMusic.hpp"
 

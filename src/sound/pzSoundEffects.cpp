@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace zz {

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "lib/core/Record.hpp"
+#include "core/Record.hpp"
 #include "sound/ObjectsIn.hpp"
 #include "sound/pzSoundBonuses.hpp"
 #include "sound/pzSoundSequence.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 
 namespace zz {
 

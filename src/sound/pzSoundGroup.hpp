@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/core/Record.hpp"
+#include "core/Record.hpp"
 #include "sound/ObjectsIn.hpp"
 #include "sound/pzSingleSound.hpp"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "lib/core/EventSource.hpp"
+#include "core/EventSource.hpp"
 #include "lib/sound/SoundsCache.hpp"
 #include "platform/runtime/DelayedCall.hpp"
 #include "sound/pzSoundConfig.hpp"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "lib/core/Record.hpp"
+#include "core/Record.hpp"
 #include "sound/pzSingleSound.hpp"
 
 namespace zz {

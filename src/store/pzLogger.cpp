@@ -1,6 +1,6 @@
 #include "store/pzLogger.hpp"
 
-#include "app/pz.hpp"
+#include "constants/pz.hpp"
 #include "platform/crypto/Md5.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/pzSO.hpp"

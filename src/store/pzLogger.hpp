@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/core/Record.hpp"
+#include "core/Record.hpp"
 #include "platform/runtime/URLTransport.hpp"
 #include "store/pzReportSource.hpp"
 

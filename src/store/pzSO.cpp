@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/pz.hpp"
-#include "lib/core/Error.hpp"
+#include "constants/pz.hpp"
+#include "core/Error.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/storage/KeyValueStore.hpp"

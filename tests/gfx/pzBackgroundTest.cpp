@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/pz.hpp"
+#include "constants/pz.hpp"
 #include "gfx/SpriteSheet.hpp"
 #include "gfx/pzBackground.hpp"
 #include "platform/display/Shape.hpp"

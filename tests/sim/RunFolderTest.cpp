@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "sim/RunFolder.hpp"
 
 namespace zz::sim {

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "app/pz.hpp"
+#include "constants/pz.hpp"
 #include "platform/crypto/Md5.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"

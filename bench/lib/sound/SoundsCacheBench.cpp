@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "lib/core/Record.hpp"
+#include "core/Record.hpp"
 #include "lib/sound/SoundsCache.hpp"
 #include "platform/audio/MixerAudioDevice.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"

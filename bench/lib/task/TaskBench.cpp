@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "lib/core/Function.hpp"
+#include "core/Function.hpp"
 #include "lib/task/TaskFactory.hpp"
 #include "lib/task/TaskScript.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"

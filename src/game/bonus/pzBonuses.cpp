@@ -1,7 +1,7 @@
 #include "game/bonus/pzBonuses.hpp"
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "game/food/pzFood.hpp"
 #include "game/pzMeter.hpp"
 #include "game/pzRound.hpp"

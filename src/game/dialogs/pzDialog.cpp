@@ -1,7 +1,7 @@
 #include "game/dialogs/pzDialog.hpp"
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/tween/Tween.hpp"
 

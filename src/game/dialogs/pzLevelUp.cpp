@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
+#include "core/Function.hpp"
 #include "game/pzRound.hpp"
-#include "lib/core/Function.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/tween/Tween.hpp"

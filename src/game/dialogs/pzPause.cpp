@@ -1,7 +1,7 @@
 #include "game/dialogs/pzPause.hpp"
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "game/dialogs/pzLevelUp.hpp"
 #include "game/hud/pzScore.hpp"
 #include "game/hud/pzSidePanelGame.hpp"

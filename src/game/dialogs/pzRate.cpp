@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "platform/net/Browser.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/pzSO.hpp"

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/core/EventSource.hpp"
+#include "core/EventSource.hpp"
 #include "platform/display/Point.hpp"
 
 namespace zz {

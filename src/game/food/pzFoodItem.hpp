@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/core/EventSource.hpp"
+#include "core/EventSource.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Point.hpp"

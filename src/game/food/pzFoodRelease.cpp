@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/pz.hpp"
+#include "constants/pz.hpp"
 
 namespace zz {
 

@@ -1,7 +1,7 @@
 #include "game/hud/pzFaintStars.hpp"
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzZib.hpp"
 #include "platform/tween/Tween.hpp"

@@ -1,7 +1,7 @@
 #include "game/hud/pzNewHighscore.hpp"
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 
 namespace zz {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/hud/pzNewHighscore.hpp"
 #include "platform/display/TextField.hpp"

@@ -1,7 +1,7 @@
 #include "game/hud/pzSidePanelGame.hpp"
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "platform/display/PointerEvent.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/tween/Tween.hpp"

@@ -1,7 +1,7 @@
 #include "game/hud/pzTextPopup.hpp"
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "platform/display/TextField.hpp"
 
 namespace zz {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "lib/core/Event.hpp"
+#include "core/Event.hpp"
 #include "platform/display/MovieClip.hpp"
 
 namespace zz {

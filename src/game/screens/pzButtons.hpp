@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "lib/core/Listener.hpp"
+#include "core/Listener.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
 namespace zz {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "core/Listener.hpp"
 #include "game/pzSimpleItem.hpp"
-#include "lib/core/Listener.hpp"
 
 namespace zz {
 

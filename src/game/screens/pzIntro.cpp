@@ -1,7 +1,7 @@
 #include "game/screens/pzIntro.hpp"
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "game/screens/pzInfo.hpp"
 #include "game/screens/pzOptions.hpp"
 #include "platform/runtime/Trace.hpp"

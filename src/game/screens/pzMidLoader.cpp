@@ -1,7 +1,7 @@
 #include "game/screens/pzMidLoader.hpp"
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 
 namespace zz {
 

@@ -1,7 +1,7 @@
 #include "game/screens/pzModer.hpp"
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "platform/runtime/Trace.hpp"
 
 namespace zz {

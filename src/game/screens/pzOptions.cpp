@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "game/dialogs/pzPause.hpp"
 #include "game/hud/pzScore.hpp"
 #include "game/pzRound.hpp"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "game/screens/pzMidLoader.hpp"
 #include "game/zib/pzZib.hpp"
 #include "gfx/PackedSpriteSheet.hpp"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "lib/core/EventSource.hpp"
+#include "core/EventSource.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/runtime/DelayedCall.hpp"
 

@@ -1,7 +1,8 @@
 #include "game/zib/pzBubble.hpp"
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
+#include "core/Function.hpp"
 #include "game/BuiltinImage.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
@@ -9,7 +10,6 @@
 #include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzZib.hpp"
 #include "gfx/SpriteSheet.hpp"
-#include "lib/core/Function.hpp"
 #include "platform/display/PointerEvent.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/tween/Tween.hpp"

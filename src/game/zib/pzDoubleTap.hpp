@@ -3,7 +3,7 @@
 // the previous one. Every tap becomes the previous one, so a third quick tap is a second
 // double tap. Times are milliseconds of the process clock.
 
-#include "app/pz.hpp"
+#include "constants/pz.hpp"
 
 namespace zz {
 

@@ -3,8 +3,9 @@
 #include <array>
 #include <stdexcept>
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
+#include "core/Function.hpp"
 #include "game/BuiltinImage.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
@@ -12,7 +13,6 @@
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzBubble.hpp"
 #include "gfx/PackedSpriteSheet.hpp"
-#include "lib/core/Function.hpp"
 #include "platform/display/PointerEvent.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Trace.hpp"

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/pz.hpp"
+#include "constants/pz.hpp"
 #include "game/zib/pzDoubleTap.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "lib/parsing/ParsingUtils.hpp"
 #include "lib/parsing/XmlNode.hpp"
 #include "platform/display/Bitmap.hpp"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "lib/core/Event.hpp"
-#include "lib/core/Value.hpp"
+#include "core/Event.hpp"
+#include "core/Value.hpp"
 
 namespace zz {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "lib/parsing/ParsingUtils.hpp"
 #include "lib/parsing/XMLishItemInstructions.hpp"
 #include "lib/parsing/detail/XMLishReader.hpp"

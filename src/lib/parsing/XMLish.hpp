@@ -28,8 +28,8 @@
 
 #include <string_view>
 
-#include "lib/core/Function.hpp"
-#include "lib/core/Value.hpp"
+#include "core/Function.hpp"
+#include "core/Value.hpp"
 #include "lib/parsing/XMLishError.hpp"
 
 namespace zz {

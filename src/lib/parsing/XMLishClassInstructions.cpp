@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "lib/core/ClassRegistry.hpp"
-#include "lib/core/Record.hpp"
+#include "core/ClassRegistry.hpp"
+#include "core/Record.hpp"
 #include "lib/parsing/XMLish.hpp"
 #include "lib/parsing/XMLishError.hpp"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/core/ClassInfo.hpp"
+#include "core/ClassInfo.hpp"
 #include "lib/parsing/NamedTable.hpp"
 #include "lib/parsing/XMLishItemInstructions.hpp"
 

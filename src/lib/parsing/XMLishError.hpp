@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 
 namespace zz {
 

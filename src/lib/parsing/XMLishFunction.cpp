@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "lib/core/ClassInfo.hpp"
-#include "lib/core/Error.hpp"
-#include "lib/core/Record.hpp"
+#include "core/ClassInfo.hpp"
+#include "core/Error.hpp"
+#include "core/Record.hpp"
 #include "lib/parsing/XMLishError.hpp"
 
 namespace zz {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "lib/core/Function.hpp"
-#include "lib/core/Object.hpp"
-#include "lib/core/Value.hpp"
+#include "core/Function.hpp"
+#include "core/Object.hpp"
+#include "core/Value.hpp"
 
 namespace zz {
 

@@ -1,7 +1,7 @@
 #include "lib/parsing/XMLishItemInstructions.hpp"
 
-#include "lib/core/ClassRegistry.hpp"
-#include "lib/core/Record.hpp"
+#include "core/ClassRegistry.hpp"
+#include "core/Record.hpp"
 #include "lib/parsing/XMLish.hpp"
 #include "lib/parsing/XMLishClassInstructions.hpp"
 #include "lib/parsing/XMLishError.hpp"

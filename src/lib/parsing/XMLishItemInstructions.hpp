@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "lib/core/ClassInfo.hpp"
-#include "lib/core/Value.hpp"
+#include "core/ClassInfo.hpp"
+#include "core/Value.hpp"
 #include "lib/parsing/NamedTable.hpp"
 #include "lib/parsing/XMLishFunction.hpp"
 #include "lib/parsing/XmlNode.hpp"

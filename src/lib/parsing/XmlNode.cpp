@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "lib/core/ClassBuilder.hpp"
+#include "core/ClassBuilder.hpp"
 #include "lib/parsing/detail/XmlDocument.hpp"
 
 namespace zz {

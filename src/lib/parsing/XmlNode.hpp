@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/core/ClassInfo.hpp"
-#include "lib/core/Object.hpp"
+#include "core/ClassInfo.hpp"
+#include "core/Object.hpp"
 
 namespace pugi {
 struct xml_node_struct;

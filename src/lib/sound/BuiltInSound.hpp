@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "lib/core/Object.hpp"
+#include "core/Object.hpp"
 
 namespace zz {
 

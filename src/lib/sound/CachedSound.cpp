@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lib/core/ClassInfo.hpp"
-#include "lib/core/Error.hpp"
+#include "core/ClassInfo.hpp"
+#include "core/Error.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace zz {

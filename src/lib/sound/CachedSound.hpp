@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "lib/core/EventSource.hpp"
-#include "lib/core/Value.hpp"
+#include "core/EventSource.hpp"
+#include "core/Value.hpp"
 #include "lib/sound/BuiltInSound.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/runtime/URLRequest.hpp"

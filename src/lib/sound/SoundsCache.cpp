@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "lib/sound/SoundsGroupXml.hpp"
 
 namespace zz {

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "lib/core/EventSource.hpp"
+#include "core/EventSource.hpp"
 #include "lib/sound/SoundTable.hpp"
 #include "lib/sound/SoundsCacheEvent.hpp"
 #include "lib/sound/SoundsGroup.hpp"

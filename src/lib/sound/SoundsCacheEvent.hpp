@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/core/Event.hpp"
+#include "core/Event.hpp"
 
 namespace zz {
 

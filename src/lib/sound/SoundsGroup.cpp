@@ -4,9 +4,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "lib/core/ClassInfo.hpp"
-#include "lib/core/Error.hpp"
-#include "lib/core/Record.hpp"
+#include "core/ClassInfo.hpp"
+#include "core/Error.hpp"
+#include "core/Record.hpp"
 
 namespace zz {
 namespace {

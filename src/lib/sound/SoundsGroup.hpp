@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "lib/core/EventSource.hpp"
-#include "lib/core/Value.hpp"
+#include "core/EventSource.hpp"
+#include "core/Value.hpp"
 #include "lib/sound/SoundTable.hpp"
 
 namespace zz {

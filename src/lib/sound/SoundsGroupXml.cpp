@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
-#include "lib/core/ClassInfo.hpp"
-#include "lib/core/ClassRegistry.hpp"
+#include "core/ClassInfo.hpp"
+#include "core/ClassRegistry.hpp"
 #include "lib/parsing/ParsingUtils.hpp"
 #include "lib/sound/BuiltInSound.hpp"
 

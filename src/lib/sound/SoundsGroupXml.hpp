@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "lib/core/Record.hpp"
+#include "core/Record.hpp"
 #include "lib/parsing/XmlNode.hpp"
 
 namespace zz {

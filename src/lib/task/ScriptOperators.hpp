@@ -4,8 +4,8 @@
 // addition convert between kinds as the rules below say, the same rules as Value's own
 // truth, text form and numeric reading.
 
-#include "lib/core/Function.hpp"
-#include "lib/core/Value.hpp"
+#include "core/Function.hpp"
+#include "core/Value.hpp"
 
 namespace zz::ScriptOperators {
 

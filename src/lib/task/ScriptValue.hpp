@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "lib/core/Function.hpp"
-#include "lib/core/Value.hpp"
+#include "core/Function.hpp"
+#include "core/Value.hpp"
 
 namespace zz {
 

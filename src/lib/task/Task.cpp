@@ -1,6 +1,6 @@
 #include "lib/task/Task.hpp"
 
-#include "lib/core/Function.hpp"
+#include "core/Function.hpp"
 #include "lib/task/data/TaskData.hpp"
 #include "lib/utils/ASUtils.hpp"
 #include "platform/runtime/Trace.hpp"

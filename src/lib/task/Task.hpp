@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "lib/core/EventSource.hpp"
-#include "lib/core/Record.hpp"
-#include "lib/core/Value.hpp"
+#include "core/EventSource.hpp"
+#include "core/Record.hpp"
+#include "core/Value.hpp"
 #include "lib/task/ValueKind.hpp"
 
 namespace zz {

@@ -1,6 +1,6 @@
 #include "lib/task/TaskContainer.hpp"
 
-#include "lib/core/Function.hpp"
+#include "core/Function.hpp"
 #include "lib/task/TaskFactory.hpp"
 
 namespace zz {

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "lib/core/Record.hpp"
+#include "core/Record.hpp"
 #include "lib/task/FunctionTask.hpp"
 #include "lib/task/IfTask.hpp"
 #include "lib/task/ParallelTask.hpp"

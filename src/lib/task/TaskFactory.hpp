@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "lib/core/Value.hpp"
+#include "core/Value.hpp"
 #include "lib/task/Task.hpp"
 
 namespace zz {

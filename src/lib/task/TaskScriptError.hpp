@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 
 namespace zz {
 

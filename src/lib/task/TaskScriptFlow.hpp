@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "lib/core/Record.hpp"
+#include "core/Record.hpp"
 #include "lib/task/ScriptOperators.hpp"
 #include "lib/task/ScriptValue.hpp"
 #include "lib/task/Task.hpp"

@@ -1,6 +1,6 @@
 #include "lib/task/ValueKind.hpp"
 
-#include "lib/core/ClassRegistry.hpp"
+#include "core/ClassRegistry.hpp"
 
 namespace zz {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "lib/core/ClassInfo.hpp"
-#include "lib/core/Value.hpp"
+#include "core/ClassInfo.hpp"
+#include "core/Value.hpp"
 
 namespace zz {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "lib/core/ClassRegistry.hpp"
-#include "lib/core/Error.hpp"
+#include "core/ClassRegistry.hpp"
+#include "core/Error.hpp"
 
 namespace zz::ASUtils {
 

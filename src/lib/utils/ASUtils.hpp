@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "lib/core/ClassInfo.hpp"
-#include "lib/core/Record.hpp"
-#include "lib/core/Value.hpp"
+#include "core/ClassInfo.hpp"
+#include "core/Record.hpp"
+#include "core/Value.hpp"
 
 namespace zz::ASUtils {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "lib/core/EventSource.hpp"
-#include "lib/core/Listener.hpp"
+#include "core/EventSource.hpp"
+#include "core/Listener.hpp"
 
 namespace zz::EventUtils {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "lib/core/Record.hpp"
+#include "core/Record.hpp"
 #include "lib/utils/ASUtils.hpp"
 #include "lib/utils/EventUtils.hpp"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "lib/core/Listener.hpp"
-#include "lib/core/Value.hpp"
+#include "core/Listener.hpp"
+#include "core/Value.hpp"
 #include "platform/runtime/URLLoader.hpp"
 #include "platform/runtime/URLRequest.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include "lib/core/ValueCast.hpp"
+#include "core/ValueCast.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace zz::MathUtils {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 
 namespace zz {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 
 namespace zz::crypto {
 

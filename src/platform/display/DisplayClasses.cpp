@@ -1,6 +1,6 @@
 #include "platform/display/DisplayClasses.hpp"
 
-#include "lib/core/ClassBuilder.hpp"
+#include "core/ClassBuilder.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Shape.hpp"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "lib/core/Event.hpp"
+#include "core/Event.hpp"
 
 namespace zz {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "lib/core/EventSource.hpp"
+#include "core/EventSource.hpp"
 #include "platform/display/ColorTransform.hpp"
 #include "platform/display/DisplayEvent.hpp"
 #include "platform/display/Image.hpp"

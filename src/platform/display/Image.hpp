@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "lib/core/Object.hpp"
+#include "core/Object.hpp"
 #include "platform/display/Rectangle.hpp"
 
 namespace zz {

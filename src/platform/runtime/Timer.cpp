@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "lib/core/Error.hpp"
-#include "lib/core/Value.hpp"
+#include "core/Error.hpp"
+#include "core/Value.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace zz {

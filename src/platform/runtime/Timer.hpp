@@ -11,7 +11,7 @@
 
 #include <string_view>
 
-#include "lib/core/EventSource.hpp"
+#include "core/EventSource.hpp"
 #include "platform/runtime/DelayedCall.hpp"
 
 namespace zz {

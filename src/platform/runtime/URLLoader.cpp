@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "platform/runtime/ErrorEvent.hpp"
 #include "platform/runtime/ProgressEvent.hpp"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "lib/core/EventSource.hpp"
-#include "lib/core/Value.hpp"
+#include "core/EventSource.hpp"
+#include "core/Value.hpp"
 #include "platform/runtime/URLTransport.hpp"
 
 namespace zz {

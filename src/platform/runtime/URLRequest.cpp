@@ -1,6 +1,6 @@
 #include "platform/runtime/URLRequest.hpp"
 
-#include "lib/core/Record.hpp"
+#include "core/Record.hpp"
 
 namespace zz {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "lib/core/Object.hpp"
-#include "lib/core/Value.hpp"
+#include "core/Object.hpp"
+#include "core/Value.hpp"
 
 namespace zz {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "platform/runtime/Trace.hpp"
 
 namespace zz {

@@ -1,6 +1,6 @@
 #include "platform/tween/NumericProperty.hpp"
 
-#include "lib/core/ClassInfo.hpp"
+#include "core/ClassInfo.hpp"
 #include "platform/display/DisplayObject.hpp"
 
 namespace zz {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/core/Object.hpp"
+#include "core/Object.hpp"
 
 namespace zz {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lib/core/Function.hpp"
+#include "core/Function.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/runtime/FrameTicker.hpp"
 #include "platform/runtime/Runtime.hpp"

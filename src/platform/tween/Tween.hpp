@@ -35,8 +35,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/core/Object.hpp"
-#include "lib/core/Record.hpp"
+#include "core/Object.hpp"
+#include "core/Record.hpp"
 #include "platform/display/ColorTransform.hpp"
 #include "platform/runtime/DelayedCall.hpp"
 #include "platform/tween/Ease.hpp"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/sdl/ImageCodec.hpp"

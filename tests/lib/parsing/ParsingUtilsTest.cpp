@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "lib/parsing/ParsingUtils.hpp"
 
 namespace zz {

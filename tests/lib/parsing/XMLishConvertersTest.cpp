@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "lib/parsing/XMLish.hpp"
 
 namespace zz {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lib/core/ClassRegistry.hpp"
+#include "core/ClassRegistry.hpp"
 #include "lib/parsing/XMLish.hpp"
 #include "lib/parsing/XMLishClassInstructions.hpp"
 #include "support/parsing/Probe.hpp"

@@ -1,7 +1,7 @@
 #include "lib/sound/CachedSound.hpp"
 
-#include "lib/core/ClassBuilder.hpp"
-#include "lib/core/Error.hpp"
+#include "core/ClassBuilder.hpp"
+#include "core/Error.hpp"
 #include "lib/sound/SoundFixture.hpp"
 #include "support/Mp3Fixture.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/core/EventSource.hpp"
+#include "core/EventSource.hpp"
 #include "platform/audio/RecordingAudioDevice.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "support/TempPackageFolder.hpp"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "lib/core/Error.hpp"
-#include "lib/core/Record.hpp"
+#include "core/Error.hpp"
+#include "core/Record.hpp"
 #include "lib/parsing/XmlNode.hpp"
 #include "lib/sound/SoundFixture.hpp"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "lib/core/ClassBuilder.hpp"
-#include "lib/core/Error.hpp"
+#include "core/ClassBuilder.hpp"
+#include "core/Error.hpp"
 #include "lib/task/Task.hpp"
 #include "lib/task/data/TaskData.hpp"
 #include "lib/task/data/VarsAccessor.hpp"

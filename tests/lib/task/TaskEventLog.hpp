@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/core/Function.hpp"
-#include "lib/core/Record.hpp"
+#include "core/Function.hpp"
+#include "core/Record.hpp"
 #include "lib/task/Task.hpp"
 #include "lib/task/TaskFactory.hpp"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TaskEventLog.hpp"
-#include "lib/core/ClassRegistry.hpp"
-#include "lib/core/Error.hpp"
+#include "core/ClassRegistry.hpp"
+#include "core/Error.hpp"
 #include "lib/task/Task.hpp"
 #include "lib/task/TaskFactory.hpp"
 #include "lib/task/TaskGroup.hpp"

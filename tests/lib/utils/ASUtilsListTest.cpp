@@ -1,7 +1,7 @@
 // The list and record builders of ASUtils.
 #include <gtest/gtest.h>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "lib/utils/ASUtils.hpp"
 
 namespace zz {

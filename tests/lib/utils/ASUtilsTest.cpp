@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "lib/core/ClassBuilder.hpp"
-#include "lib/core/ClassRegistry.hpp"
-#include "lib/core/Error.hpp"
-#include "lib/core/Function.hpp"
+#include "core/ClassBuilder.hpp"
+#include "core/ClassRegistry.hpp"
+#include "core/Error.hpp"
+#include "core/Function.hpp"
 #include "lib/utils/ASUtils.hpp"
 
 namespace zz {

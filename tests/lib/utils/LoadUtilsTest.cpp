@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/core/ClassBuilder.hpp"
-#include "lib/core/Record.hpp"
+#include "core/ClassBuilder.hpp"
+#include "core/Record.hpp"
 #include "lib/utils/LoadUtils.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "support/TempPackageFolder.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "lib/core/ClassBuilder.hpp"
+#include "core/ClassBuilder.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/DisplayClasses.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "lib/core/Record.hpp"
+#include "core/Record.hpp"
 #include "platform/runtime/ErrorEvent.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/URLLoader.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/Timer.hpp"
 #include "platform/runtime/VirtualClock.hpp"

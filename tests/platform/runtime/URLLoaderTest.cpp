@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/core/Error.hpp"
-#include "lib/core/Record.hpp"
+#include "core/Error.hpp"
+#include "core/Record.hpp"
 #include "platform/runtime/DelayedCall.hpp"
 #include "platform/runtime/ErrorEvent.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"

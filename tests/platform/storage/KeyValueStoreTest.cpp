@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "support/TempPackageFolder.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/core/Function.hpp"
+#include "core/Function.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/Trace.hpp"

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/pz.hpp"
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "game/pzMeter.hpp"
 #include "game/pzRound.hpp"
 #include "platform/audio/RecordingAudioDevice.hpp"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "lib/core/ClassBuilder.hpp"
+#include "core/ClassBuilder.hpp"
 #include "lib/parsing/XMLish.hpp"
 #include "lib/parsing/XMLishError.hpp"
 #include "lib/parsing/XmlNode.hpp"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "lib/core/ClassBuilder.hpp"
+#include "core/ClassBuilder.hpp"
 #include "lib/parsing/XMLish.hpp"
 
 namespace zz::samples {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "lib/core/ClassInfo.hpp"
-#include "lib/core/Object.hpp"
+#include "core/ClassInfo.hpp"
+#include "core/Object.hpp"
 
 namespace zz::samples {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "lib/task/Task.hpp"
 #include "platform/runtime/Trace.hpp"
 

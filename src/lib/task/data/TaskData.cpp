@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lib/core/Error.hpp"
+#include "core/Error.hpp"
 #include "lib/task/Task.hpp"
 #include "lib/task/data/ObjectField.hpp"
 #include "lib/task/data/TaskDataExpression.hpp"

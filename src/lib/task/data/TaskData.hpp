@@ -8,9 +8,9 @@
 
 #include <string_view>
 
-#include "lib/core/Object.hpp"
-#include "lib/core/Record.hpp"
-#include "lib/core/Value.hpp"
+#include "core/Object.hpp"
+#include "core/Record.hpp"
+#include "core/Value.hpp"
 
 namespace zz {
 

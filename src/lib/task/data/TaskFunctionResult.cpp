@@ -1,6 +1,6 @@
 #include "lib/task/data/TaskFunctionResult.hpp"
 
-#include "lib/core/Function.hpp"
+#include "core/Function.hpp"
 
 namespace zz {
 

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "lib/core/Value.hpp"
+#include "core/Value.hpp"
 
 namespace zz {
 

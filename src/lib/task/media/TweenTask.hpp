@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "lib/core/Function.hpp"
+#include "core/Function.hpp"
 #include "lib/task/Task.hpp"
 
 namespace zz {

@@ -1,4 +1,4 @@
-#include "lib/core/Function.hpp"
+#include "core/Function.hpp"
 #include "lib/task/media/MediaTaskFixture.hpp"
 #include "lib/task/media/TweenTask.hpp"
 #include "platform/display/Shape.hpp"

@@ -1,0 +1,86 @@
+// Arbitrary bytes read by the XML reader with a few representative instruction sets: the
+// first byte picks the set, the rest is the text. The reader may refuse any input, but only
+// with its own error; anything else escaping, a crash or a sanitizer report is a fault.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/ClassBuilder.hpp"
+#include "lib/parsing/XMLish.hpp"
+#include "support/parsing/SampleClasses.hpp"
+
+namespace zz {
+namespace {
+
+// A strict class that nests into itself, with lists by tag of converted values.
+struct Tree : Object {
+  std::string name;
+  double weight = 0;
+  bool open = false;
+  ListPtr leaves;
+  std::shared_ptr<Tree> child;
+};
+
+Value convert(const FunctionPtr& f, List params = {}) {
+  return Value::record({{"func", f}, {"params", std::make_shared<List>(std::move(params))}});
+}
+
+Value tagged(const char* tag, Value definition) {
+  Value r = definition.isRecord() ? definition : Value::record({{"type", definition}});
+  r.asRecord()->set("tag", tag);
+  return r;
+}
+
+const ClassInfo& treeClass() {
+  static const ClassInfo& c =
+      ClassBuilder<Tree>("fuzz.Tree")
+          .field("name", &Tree::name)
+          .field("weight", &Tree::weight)
+          .field("open", &Tree::open)
+          .field("leaves", &Tree::leaves)
+          .field("child", &Tree::child)
+          .statics("XMLish_STRICT", true)
+          .statics("XMLish_ITEMS",
+                   Value::record(
+                       {{"name", Value::record({{"mandatory", true},
+                                                {"validate", XMLish::NON_EMPTY_STRING}})},
+                        {"weight", convert(XMLish::NUMBER, {100, -100})},
+                        {"leaves", Value::list({tagged("int", convert(XMLish::INT, {1000, 0, 16})),
+                                                tagged("color", convert(XMLish::COLOR)),
+                                                tagged("time", convert(XMLish::DURATION)),
+                                                tagged("list", convert(XMLish::VALUES_LIST,
+                                                                       {";", XMLish::UINT}))})}}))
+          .add();
+  return c;
+}
+
+const Value& instructionSet(std::uint8_t pick) {
+  static const Value sets[] = {
+      samples::configClass().asValue(),
+      samples::tileSheetInstructions(),
+      treeClass().asValue(),
+      Value::record({{"type", samples::configClass().asValue()}, {"strict", false}}),
+      Value::record(
+          {{"child", true},
+           {"strict", false},
+           {"type", Value::list({treeClass().asValue()})},
+           {"postProcess", Function::make([](Function::Args a) { return argAt(a, 0); })}}),
+      convert(XMLish::BOOLEAN),
+  };
+  return sets[pick % std::size(sets)];
+}
+
+}  // namespace
+}  // namespace zz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  try {
+    zz::XMLish::parse(text, zz::instructionSet(data[0]));
+  } catch (const zz::XMLishError&) {
+    // A refusal is an answer.
+  }
+  return 0;
+}

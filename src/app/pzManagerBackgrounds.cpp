@@ -1,0 +1,31 @@
+// The manager's backgrounds: the two background objects and the slide from one frame to another.
+#include "app/pzManager.hpp"
+
+#include "app/pzManagerLinks.hpp"
+#include "constants/pz.hpp"
+#include "platform/runtime/Runtime.hpp"
+
+namespace zz {
+
+void pzManager::makeBackgrounds() {
+  bg1 = std::make_shared<pzBackground>(*_links);
+  bg2 = std::make_shared<pzBackground>(*_links);
+}
+
+bool pzManager::changeBackground(int frame) {
+  if (frame == bgFrame) return false;
+  const std::shared_ptr<pzBackground> incoming = curBG == bg1 ? bg2 : bg1;
+  bool animate = curBG != nullptr;
+  if (vars->get("skipBackgroundEffect").truthy()) {
+    animate = false;
+    vars->set("skipBackgroundEffect", false);
+  }
+  const int direction = random().next() > 0.5 ? 1 : -1;
+  if (incoming) incoming->show(frame, animate, direction);
+  if (curBG) curBG->hide(animate, direction);
+  curBG = incoming;
+  bgFrame = frame;
+  return true;
+}
+
+}  // namespace zz

@@ -1,0 +1,48 @@
+// The manager's pause and focus: pausing and resuming a game, and leaving and coming back to
+// the front.
+#include "app/pzManager.hpp"
+
+#include "game/dialogs/pzPause.hpp"
+#include "game/food/pzFood.hpp"
+#include "game/pzRound.hpp"
+#include "game/zib/pzZib.hpp"
+#include "sound/pzSoundManager.hpp"
+#include "store/pzLogger.hpp"
+#include "store/pzSO.hpp"
+
+namespace zz {
+
+void pzManager::pauseGame() {
+  inPause = true;
+  if (soundsManager) {
+    soundsManager->stopEffects();
+    soundsManager->gamePause();
+  }
+  if (round) round->pause();
+  if (food) food->pause();
+  if (pauser) pauser->show();
+  if (pzZib* zib = myZib()) zib->pause();
+  if (round) round->stopTimer();
+  if (logger) logger->onPauseGame();
+}
+
+void pzManager::resumeGame() {
+  inPause = false;
+  if (soundsManager) soundsManager->gameStart();
+  if (round) round->resume();
+  if (food) food->resume();
+  if (pzZib* zib = myZib()) zib->resume();
+  if (round) round->startTimer();
+}
+
+void pzManager::onDeactivate(const Event&) {
+  if (inGame && !inPause) pauseGame();
+  pzSO::updateSoundsPref(false, false);
+}
+
+void pzManager::onActivate(const Event&) {
+  pzSO::loadSoundPref();
+  if (logger) logger->onStartApp(false);
+}
+
+}  // namespace zz

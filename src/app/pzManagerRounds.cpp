@@ -1,0 +1,216 @@
+// The manager's games and rounds: a game's reset, the request at a round's start and midway,
+// a round's end and the script variables that steer what follows.
+#include "app/pzManager.hpp"
+
+#include <algorithm>
+
+#include "constants/pz.hpp"
+#include "game/bonus/pzBonuses.hpp"
+#include "game/food/pzFood.hpp"
+#include "game/hud/pzFaintStars.hpp"
+#include "game/hud/pzSidePanelGame.hpp"
+#include "game/pzMeter.hpp"
+#include "game/pzRound.hpp"
+#include "game/tip/pzTip.hpp"
+#include "game/zib/pzAllZibs.hpp"
+#include "game/zib/pzBubble.hpp"
+#include "game/zib/pzZib.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Trace.hpp"
+#include "sound/pzSoundManager.hpp"
+
+namespace zz {
+
+namespace {
+bool isObjectName(std::string_view name) {
+  return std::ranges::find(pz::BUBBLE_OBJECTS, name) != pz::BUBBLE_OBJECTS.end();
+}
+
+template <class Range>
+void addCandidates(std::vector<std::string_view>& into, const Range& names, std::string_view excluded) {
+  for (std::string_view name : names) {
+    if (name != excluded) into.push_back(name);
+  }
+}
+}  // namespace
+
+void pzManager::later(double seconds, std::function<void()> fn) {
+  std::erase_if(_calls, [](const DelayedCall& c) { return !c.pending(); });
+  _calls.push_back(DelayedCall::after(seconds, std::move(fn)));
+}
+
+pzZib* pzManager::myZib() const { return zibs ? zibs->myZib : nullptr; }
+
+void pzManager::resetGame() {
+  inPause = false;
+  if (soundsManager) soundsManager->gameStart();
+  inGame = true;
+  if (food) {
+    food->allFoodLeave("remove");
+    food->poisonDoubleClick = false;
+  }
+  if (round) round->reset();
+  if (bonuses) bonuses->reset();
+  if (tip) {
+    tip->reset();
+    tip->remove();
+  }
+  if (faintStars) faintStars->hide();
+  if (vars->get("menuOption").toString() == "_retry" && myZib() != nullptr) {
+    myZib()->fall("game");
+    gameReady();
+  } else if (zibs) {
+    zibs->addEventListener(pz::ALL_ZIB_READY, Listener::member(this, &pzManager::onAllZibReady));
+    zibs->afterSelect();
+  } else {
+    gameReady();
+  }
+}
+
+void pzManager::onAllZibReady(const Event&) {
+  zibs->removeEventListener(pz::ALL_ZIB_READY, Listener::member(this, &pzManager::onAllZibReady));
+  gameReady();
+}
+
+void pzManager::gameReady() {
+  if (round) round->reset();
+  dispatchEvent(pz::GAME_READY);
+}
+
+void pzManager::nextLevel() {
+  ready = false;
+  if (round) round->setRound(round->round() + 1);
+}
+
+void pzManager::roundChangeColor() {
+  if (round && round->round() == 1) firstColorInGame = true;
+  ready = false;
+  prevColor.clear();
+  randomizeColor();
+  if (soundsManager) soundsManager->playEffect("happy");
+  if (pzZib* zib = myZib()) zib->playLabel("jump");
+  later(1, [this, color = myColor] {
+    if (soundsManager) soundsManager->playColor(color);
+  });
+  if (mode == "classic") {
+    if (pzZib* zib = myZib()) zib->waitDoubleClick();
+  }
+  later(0.4, [this] {
+    if (bubble) bubble->show();
+    if (round) {
+      round->meter->reset();
+      round->resetTimer();
+    }
+    ready = true;
+  });
+}
+
+void pzManager::randomizeColor() {
+  const pzZib* zib = myZib();
+  const std::string excluded = firstColorInGame ? (zib ? std::string(zib->color) : std::string()) : myColor;
+  const int bubbleType = round ? round->bubbleType : 1;
+  std::vector<std::string_view> candidates;
+  if ((bubbleType & 1) != 0) addCandidates(candidates, pz::BUBBLE_COLORS, excluded);
+  // A game's first request is always a colour.
+  if (!firstColorInGame && (bubbleType & 2) != 0) addCandidates(candidates, pz::BUBBLE_OBJECTS, excluded);
+  firstColorInGame = false;
+  if (candidates.empty()) {
+    // The parameters file refuses such rounds; keep the request rather than show nothing.
+    trace("ERROR - no request allowed by bubbleType " + std::to_string(bubbleType) + "; keeping '" +
+          myColor + "'");
+    return;
+  }
+  const auto index = static_cast<std::size_t>(random().next() * static_cast<double>(candidates.size()));
+  myColor = std::string(candidates[std::min(index, candidates.size() - 1)]);
+  isObject = isObjectName(myColor);
+  trace("Selected Color: " + myColor + " " + (isObject ? "true" : "false"));
+}
+
+void pzManager::changeColorMidway() {
+  if (!round || round->changeColorProb == 0) return;
+  if (bonuses && (bonuses->inFreeze || bonuses->inRainbow || bonuses->inMono)) return;
+  if (bubble && bubble->frameAge < pz::BUBBLE_MIN_FRAME_AGE) return;
+  if (random().next() > round->changeColorProb) return;
+  prevColor = myColor;
+  randomizeColor();
+  if (soundsManager) {
+    soundsManager->playColor(myColor);
+    soundsManager->playEffect("colorChange");
+  }
+  if (bubble) bubble->changeColorAnim();
+  if (food) food->fixAllFood();
+}
+
+void pzManager::clearGame0() {
+  ready = false;
+  inPause = false;
+  if (pzZib* zib = myZib()) zib->unswap();
+  if (bubble) bubble->hide();
+  if (tip) tip->hide();
+  if (bonuses) bonuses->reset();
+  if (food) food->allFoodLeave("fadeAllButEaten");
+  if (pzZib* zib = myZib()) zib->unwaitDoubleClick();
+}
+
+void pzManager::endGame(bool won) {
+  vars->set("stopGame", true);
+  vars->set("showGameOver", true);
+  vars->set("skipBackgroundEffect", false);
+  vars->set("showLevelUp", false);
+  if (won) {
+    if (soundsManager) {
+      soundsManager->stopEffects();
+      for (std::string_view effect : {"clock", "crowd", "happy"}) soundsManager->playEffect(effect);
+    }
+    if (pzZib* zib = myZib()) zib->playLabel("jump");
+  } else {
+    if (pzZib* zib = myZib()) zib->playLabel("faint");
+    if (soundsManager) soundsManager->die();
+    later(0.3, [this] {
+      if (faintStars) faintStars->show();
+    });
+  }
+  if (round) round->clear();
+  clearGame2done = false;
+  later(3, [this] { clearGame2(); });
+}
+
+void pzManager::checkPoint() {
+  const std::string result = round ? round->meter->result : std::string("none");
+  trace("CheckPoint: " + result);
+  if (result == "lose") {
+    endGame(false);
+  } else if (result == "win" && mode == "classic") {
+    vars->set("showLevelUp", true);
+    if (soundsManager) {
+      soundsManager->stopEffects();
+      soundsManager->playEffect("crowd");
+      soundsManager->playEffect("level");
+    }
+    round->panel->addStar();
+  } else if (result == "win") {
+    endGame(true);
+  } else if (result == "quit") {
+    vars->set("skipBackgroundEffect", true);
+    vars->set("stopGame", true);
+    vars->set("showGameOver", false);
+    vars->set("showLevelUp", false);
+    ready = inPause = inGame = false;
+    clearGame2done = true;
+    if (bubble) bubble->remove();
+    if (pzZib* zib = myZib()) zib->remove();
+    round->clearFast();
+    if (food) food->allFoodLeave("remove");
+  }
+}
+
+void pzManager::clearGame2() {
+  if (clearGame2done) return;
+  if (round) round->meter->hide();
+  if (pzZib* zib = myZib()) zib->runaway();
+  if (faintStars) faintStars->hide();
+  clearGame2done = true;
+  inGame = false;
+}
+
+}  // namespace zz

@@ -1,0 +1,50 @@
+#pragma once
+// A plain string-keyed record of values that keeps its keys in insertion order, so iterating a
+// record is deterministic.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/Value.hpp"
+
+namespace zz {
+
+class Record {
+ public:
+  using Field = std::pair<std::string, Value>;
+
+  Record() = default;
+  Record(std::initializer_list<Field> fields);
+  static RecordPtr make(std::initializer_list<Field> fields = {});
+
+  // The value under key, or unset when the record has no such key.
+  Value get(std::string_view key) const;
+  // Whether the key is present, whatever its value (an unset value stored under it counts).
+  bool has(std::string_view key) const;
+  // Sets the key; a new key goes to the end, an existing one keeps its place.
+  void set(std::string_view key, Value value);
+  // Removes the key; false when it was not there.
+  bool remove(std::string_view key);
+  void clear() { _fields.clear(); }
+
+  // A reference to the value under key, inserting unset first when the key is new.
+  Value& operator[](std::string_view key);
+
+  std::size_t size() const { return _fields.size(); }
+  bool empty() const { return _fields.empty(); }
+  std::vector<std::string> keys() const;
+
+  auto begin() const { return _fields.begin(); }
+  auto end() const { return _fields.end(); }
+
+ private:
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  std::size_t indexOf(std::string_view key) const;
+  // Records hold a handful of keys: a linear scan beats hashing and keeps the order for free.
+  std::vector<Field> _fields;
+};
+
+}  // namespace zz

@@ -1,0 +1,158 @@
+// The food item dragged and let go: a return, a feed or a swipe away, and the wait for a grab.
+#include "game/food/pzFoodItem.hpp"
+
+#include <cmath>
+#include "constants/pz.hpp"
+#include "game/food/pzFood.hpp"
+#include "game/food/pzFoodItemShared.hpp"
+#include "game/food/pzFoodRelease.hpp"
+#include "game/hud/pzTextPopup.hpp"
+#include "game/pzRound.hpp"
+#include "game/zib/pzZib.hpp"
+#include "platform/display/PointerEvent.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/tween/TweenEngine.hpp"
+#include "sound/pzSoundManager.hpp"
+
+namespace zz {
+
+using namespace foodItem;
+
+void pzFoodItem::startDrag(int touchPointID_) {
+  if (!game().ready || !waiting || dragged) return;
+  legalOnDrag = legalNow();
+  game().foodHolder->addChild(mc);  // on top of the other food
+  ready = false;
+  stopMotions();
+  dragStartX = static_cast<int>(mc->x());
+  dragStartY = static_cast<int>(mc->y());
+  dragStartTime = static_cast<int>(getTimer());
+  touchPointID = touchPointID_;
+  if (touchPointID == PointerEvent::MOUSE_ID)
+    mc->startDrag();
+  else
+    mc->startTouchDrag(touchPointID);
+  dragged = true;
+  // An item caught while fading or still small recovers.
+  move(0.5, Record{{"alpha", 1}, {"scaleX", 1}, {"scaleY", 1}}, nullptr);
+}
+
+void pzFoodItem::stopDrag(int touchPointID_) {
+  if (!dragged || touchPointID_ != touchPointID) return;
+  endPointerDrag();
+  timeGap = static_cast<int>(getTimer()) - dragStartTime;
+
+  const pzZib* zib = creature();
+  const std::optional<Point> mouth = pzFood::creatureMouth();
+  if (!mouth) {
+    flyBack();  // nobody to feed
+    return;
+  }
+  const pzFoodRelease release = pzFoodRelease::classify(
+      {static_cast<double>(dragStartX), static_cast<double>(dragStartY)}, position(),
+      mc->parent()->globalToLocal(*mouth), timeGap, zib->swapping);
+  switch (release.kind) {
+    case pzFoodRelease::Kind::Return:
+      flyBack();
+      break;
+    case pzFoodRelease::Kind::Feed:
+      check(false);
+      break;
+    case pzFoodRelease::Kind::FlyOut:
+      flyOut(release.angle);
+      break;
+  }
+}
+
+void pzFoodItem::externalCheck() {
+  legalOnDrag = legalNow();
+  timeGap = 0;
+  check(true);
+}
+
+void pzFoodItem::check(bool byDoubleTap) {
+  isExternalCheck = byDoubleTap;
+  waitForGrab(false);
+  ready = false;
+  if (color == "dummy" || eatable()) {
+    toMouth();
+    return;
+  }
+  const Point refusedAt = position();
+  if (byDoubleTap)
+    leave(true);
+  else
+    flyBack();
+  if (pzZib* zib = creature()) zib->playLabel("no");
+  game().soundsManager->playEffect("no");
+  if (game().ready)
+    popupAt(std::to_string(game().round->error()), pzTextPopup::ERROR, refusedAt.x, refusedAt.y);
+}
+
+void pzFoodItem::flyOut(double angle) {
+  pzManager& m = game();
+  m.soundsManager->playEffect("flyOut");
+  if (m.ready && !isBonus) {
+    if (color != m.myColor) {
+      popupAt(points(m.round->addSwipePoints()), pzTextPopup::RIGHT_FOOD, origX, origY);
+      m.round->checkSpeedBonus();
+    } else {
+      m.round->miss();
+    }
+  }
+  waitForGrab(false);
+  ready = false;
+  mc->setAlpha(1);
+  move(0.3,
+       Record{{"x", dragStartX + pz::WIDTH * std::cos(angle)},
+              {"y", dragStartY + pz::WIDTH * std::sin(angle)}},
+       [this] { remove(); });
+}
+
+void pzFoodItem::flyBack() {
+  time = 0;
+  waitForGrab(true);
+  ready = true;
+  move(
+      0.3,
+      Record{
+          {"x", dragStartX + spread()}, {"y", dragStartY + spread()}, {"scaleX", 1}, {"scaleY", 1}},
+      [this] { drift(); });
+}
+
+void pzFoodItem::endPointerDrag() {
+  if (!dragged) return;
+  if (touchPointID == PointerEvent::MOUSE_ID)
+    mc->stopDrag();
+  else
+    mc->stopTouchDrag(touchPointID);
+  dragged = false;
+}
+
+void pzFoodItem::waitForGrab(bool on) {
+  waiting = on;
+  // Where the device has touch, the spawner routes every touch; else the item hears the mouse.
+  Stage* stage = on && pz::screen ? game().stage() : nullptr;
+  const bool mouse = stage && !stage->supportsTouchEvents();
+  if (mouse == !_mouseStage.expired()) return;
+  // Otherwise the area lets taps through to what lies below (the creature, the bubble).
+  _touchArea->setMouseEnabled(mouse);
+  const Listener down = Listener::member(this, &pzFoodItem::onMouseDown);
+  const Listener up = Listener::member(this, &pzFoodItem::onMouseUp);
+  if (mouse) {
+    _touchArea->addEventListener(PointerEvent::MOUSE_DOWN, down);
+    stage->addEventListener(PointerEvent::MOUSE_UP, up);
+    _mouseStage = std::static_pointer_cast<Stage>(stage->shared_from_this());
+  } else {
+    _touchArea->removeEventListener(PointerEvent::MOUSE_DOWN, down);
+    if (const std::shared_ptr<Stage> listened = _mouseStage.lock())
+      listened->removeEventListener(PointerEvent::MOUSE_UP, up);
+    _mouseStage.reset();
+  }
+}
+
+void pzFoodItem::onMouseDown(const PointerEvent&) { startDrag(PointerEvent::MOUSE_ID); }
+void pzFoodItem::onMouseUp(const PointerEvent&) { stopDrag(PointerEvent::MOUSE_ID); }
+
+}  // namespace zz

@@ -1,0 +1,133 @@
+// The food item eaten or spat out: the flight to the mouth, the points, the bonuses it fires.
+#include "game/food/pzFoodItem.hpp"
+
+#include "constants/pz.hpp"
+#include "game/bonus/pzBonuses.hpp"
+#include "game/food/pzFood.hpp"
+#include "game/food/pzFoodBonus.hpp"
+#include "game/food/pzFoodItemShared.hpp"
+#include "game/hud/pzTextPopup.hpp"
+#include "game/pzRound.hpp"
+#include "game/tip/pzTip.hpp"
+#include "game/zib/pzZib.hpp"
+#include "platform/runtime/Trace.hpp"
+#include "sound/pzSoundManager.hpp"
+
+namespace zz {
+
+using namespace foodItem;
+
+bool pzFoodItem::eatable() const {
+  const pzManager& m = game();
+  return isBonus || color == m.myColor || m.bonuses->inRainbow ||
+         (timeGap < LEGAL_GRAB_MS && legalOnDrag);
+}
+
+void pzFoodItem::toMouth() {
+  stopMotions();
+  pzZib* zib = creature();
+  if (!zib) {  // a double tap is the creature's own, so only a test gets here
+    trace("ERROR - food: no creature to feed, the item goes back");
+    flyBack();
+    return;
+  }
+  const Point local = zib->globalToLocal(mc->parent()->localToGlobal(position()));
+  zib->addChild(mc);
+  mc->setX(local.x);
+  mc->setY(local.y);
+  insideZib = true;
+  const double mirror = zib->scaleX() < 0 ? -1 : 1;
+  mc->setScaleX(mc->scaleX() * mirror);  // shown unmirrored inside a mirrored creature
+  eaten = true;
+  mc->setAlpha(1);
+  move(0.2,
+       Record{{"x", pz::MOUTH_OFFSET_X},
+              {"y", pz::MOUTH_OFFSET_Y},
+              {"scaleX", 0.7 * mirror},
+              {"scaleY", 0.7}},
+       [this] { eatable() ? eat() : spit(); });
+}
+
+void pzFoodItem::eat() {
+  pzManager& m = game();
+  m.soundsManager->playEffect("eat");
+  if (pzZib* zib = creature()) zib->playLabel("eat");
+  if (const std::string_view name = pz::foodName(curFrame); !name.empty())
+    m.soundsManager->playFood(name);
+  if (m.ready) {
+    if (isBonus) {
+      fireBonus();
+    } else {
+      scorePopup(points(m.round->addFoodPoints()), pzTextPopup::RIGHT_FOOD);
+      if (!isExternalCheck) m.round->checkSpeedBonus();
+    }
+  }
+  move(0.2, Record{{"scaleX", 0}, {"scaleY", 0}}, [this] {
+    eaten = false;
+    remove();
+  });
+}
+
+void pzFoodItem::fireBonus() {
+  pzManager& m = game();
+  const pzFoodBonus::Look* look = pzFoodBonus::look(bonusID);
+  if (!look) {
+    trace("ERROR - food: no bonus numbered " + std::to_string(bonusID));
+    return;
+  }
+  if (m.tip) m.tip->hideTip("bonus");
+  m.round->bonusCount += 1;
+  m.soundsManager->playBonus(look->sound);
+  pzBonuses& b = *m.bonuses;
+  switch (bonusID) {
+    case pzFoodBonus::PRESENT:
+      scorePopup(points(m.round->addBonusPoints()), pzTextPopup::BONUS);
+      if (!isExternalCheck) m.round->checkSpeedBonus();
+      return;
+    case pzFoodBonus::FREEZE:
+      b.startFreeze();
+      break;
+    case pzFoodBonus::MONO:
+      b.startMono();
+      break;
+    case pzFoodBonus::RAINBOW:
+      b.startRainbow();
+      break;
+    case pzFoodBonus::PROMOTION:
+      m.round->levelUpBonus();
+      break;
+    case pzFoodBonus::MUSHROOM:
+      b.startMushroom();
+      break;
+    case pzFoodBonus::CHAOS:
+      b.startChaos();
+      break;
+    case pzFoodBonus::POISON:
+      m.round->poisonBonus();
+      break;
+    case pzFoodBonus::BIRTHDAY:
+      b.startBirthday();
+      break;
+  }
+  scorePopup(std::string(look->text), pzTextPopup::BONUS);
+}
+
+void pzFoodItem::spit() {
+  pzZib* zib = creature();
+  if (zib) zib->playLabel("spit");
+  const double mirror = zib && zib->scaleX() < 0 ? -1 : 1;
+  move(0.2, Record{{"scaleX", 0.1 * mirror}, {"scaleY", 0.1}}, [this, mirror] {
+    pzManager& m = game();
+    if (m.ready) scorePopup(std::to_string(m.round->error()), pzTextPopup::ERROR);
+    m.soundsManager->playEffect("spit");
+    const Point away = mc->parent()->globalToLocal(
+        {static_cast<double>(pz::SPIT_DEST_X), static_cast<double>(pz::SPIT_DEST_Y)});
+    move(0.5, Record{{"x", away.x}, {"y", away.y}, {"scaleX", 1.3 * mirror}, {"scaleY", 1.3}},
+         [this] {
+           eaten = false;
+           remove();
+         });
+  });
+}
+
+}  // namespace zz

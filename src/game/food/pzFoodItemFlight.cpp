@@ -1,0 +1,121 @@
+// The food item flying in, landing and drifting, and leaving the play area.
+#include "game/food/pzFoodItem.hpp"
+
+#include <algorithm>
+#include "constants/pz.hpp"
+#include "game/bonus/pzBonuses.hpp"
+#include "game/food/pzArrow.hpp"
+#include "game/food/pzFoodItemShared.hpp"
+#include "game/pzRound.hpp"
+#include "platform/runtime/Trace.hpp"
+#include "platform/tween/TweenEngine.hpp"
+
+namespace zz {
+
+using namespace foodItem;
+
+void pzFoodItem::createAndThrow(std::string_view kind, int life, int bonusNumber) {
+  stopMotions();
+  timeTo = life;
+  mc->setScale(0);
+  mc->setAlpha(1);
+  mc->setX(draw() * pz::WIDTH);
+  mc->setY(pz::FOOD_START_Y);
+  endPointerDrag();
+  if (!inside || insideZib) game().foodHolder->addChildAt(mc, 0);
+  game().round->foodIn();
+
+  inside = true;
+  insideZib = ready = eaten = false;
+  waitForGrab(false);
+  animCtr = 0;
+
+  color = kind;
+  isBonus = bonusNumber > 0;
+  bonusID = isBonus ? bonusNumber : 0;
+  if (isBonus) color += std::to_string(bonusNumber);
+
+  const pzManager& m = game();
+  const pz::FoodFrames* frames = pz::lookup(pz::FOOD_FRAMES, color);
+  if (!frames) {
+    trace("ERROR - food: no tiles for the kind '" + color + "', thrown as a dummy");
+    color = "dummy";
+    frames = pz::lookup(pz::FOOD_FRAMES, color);
+  }
+  if (frames->isList()) {
+    curFrame = frameFrom = frameTo =
+        frames->list[static_cast<std::size_t>(draw() * static_cast<double>(frames->list.size()))];
+  } else {
+    frameFrom = frames->from;
+    frameTo = frames->to;
+    curFrame = frameFrom + static_cast<int>((frameTo - frameFrom + 1) * draw());
+  }
+  // Any coloured food may turn out to be the requested object.
+  if (const pz::FoodFrames* wanted = pz::lookup(pz::FOOD_FRAMES, m.myColor);
+      color == "allfood" && m.isObject && wanted && wanted->contains(curFrame))
+    color = m.myColor;
+  showTile(curFrame);
+
+  const double landX = origX + spread();
+  const double landY = origY + spread();
+  // Straight in x, an arc up towards the top of the screen and down in y, growing meanwhile.
+  move(0.4,
+       Record{{"x", landX},
+              {"bezier", Value::list({Value::record({{"y", 0}}), Value::record({{"y", landY}})})},
+              {"scaleX", 1},
+              {"scaleY", 1}},
+       [this] { land(); });
+  waitForGrab(true);
+  arrow->createOutTarget();
+}
+
+void pzFoodItem::land() {
+  ready = true;
+  time = 0;
+  drift();
+}
+
+void pzFoodItem::drift() {
+  if (!ready || eaten) return;
+  if (_driftMotion) _driftMotion->kill();
+  _driftMotion.reset();
+  const pzBonuses& b = *game().bonuses;
+  const int f = b.inChaos ? pz::CHAOS_DRIFT_FACTOR : b.inFreeze ? 0 : game().round->driftFactor;
+  if (f == 0) return;
+
+  const double x = mc->x();
+  const int d = x > origX ? -1 : x < origX ? 1 : (draw() < 0.5 ? 1 : 0);
+  int targetX = static_cast<int>(origX + (draw() * pz::DRIFT_RANDOM_MULTIPLIER + 3 * f) * d);
+  const double dyRandom = draw() * pz::DRIFT_RANDOM_MULTIPLIER * 0.25 + 3 * f;
+  const int dy = static_cast<int>(dyRandom * (draw() < 0.5 ? 1 : -1));
+  int targetY = static_cast<int>(origY + dy);
+  const int midY = static_cast<int>(origY + dy / 2.0);
+  targetX = std::clamp(targetX, pz::FOOD_DRIFT_MIN_X, pz::FOOD_DRIFT_MAX_X);
+  targetY = std::clamp(targetY, pz::FOOD_DRIFT_MIN_Y, pz::FOOD_DRIFT_MAX_Y);
+  _driftBend->set("x", origX);
+  _driftBend->set("y", midY);
+  _driftEnd->set("x", targetX);
+  _driftEnd->set("y", targetY);
+  _driftMotion = Tween::to(mc, 0.1 + 4.0 / f, _driftLeg);
+}
+
+void pzFoodItem::leave(bool evenNotLanded) {
+  if (!inside || !(ready || (evenNotLanded && !eaten))) return;
+  stopMotions();
+  endPointerDrag();
+  ready = false;
+  move(0.5, Record{{"alpha", 0}}, [this] { remove(); });
+  if (!evenNotLanded && color == game().myColor) game().round->miss();
+}
+
+void pzFoodItem::remove(bool force) {
+  if (!inside || (eaten && !force)) return;
+  stopMotions();
+  endPointerDrag();
+  mc->removeFromParent();
+  inside = insideZib = ready = eaten = false;
+  waitForGrab(false);
+  arrow->hide();
+}
+
+}  // namespace zz

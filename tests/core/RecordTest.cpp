@@ -1,0 +1,32 @@
+#include "core/Record.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zz {
+namespace {
+
+TEST(Record, KeepsInsertionOrderAcrossUpdatesAndRemovals) {
+  Record r{{"b", 1}, {"a", 2}};
+  r.set("c", 3);
+  r.set("b", 10);  // an update keeps its place
+  EXPECT_EQ(r.keys(), (std::vector<std::string>{"b", "a", "c"}));
+  EXPECT_TRUE(r.remove("a"));
+  EXPECT_FALSE(r.remove("a"));
+  r.set("a", 4);  // back at the end
+  EXPECT_EQ(r.keys(), (std::vector<std::string>{"b", "c", "a"}));
+  EXPECT_EQ(r.get("b").asNumber(), 10);
+}
+
+TEST(Record, AbsentKeysReadAsUnsetAndPresenceCountsEvenForUnset) {
+  Record r;
+  EXPECT_TRUE(r.get("x").isUnset());
+  EXPECT_FALSE(r.has("x"));
+  r.set("x", Value());
+  EXPECT_TRUE(r.has("x")) << "a key holding unset is still present";
+  r["y"] = 5;
+  EXPECT_EQ(r.get("y").asNumber(), 5);
+  EXPECT_EQ(r.size(), 2u);
+}
+
+}  // namespace
+}  // namespace zz
