@@ -6,7 +6,6 @@
 #define SDL_MAIN_HANDLED  // a plain main: nothing to set up before it here
 #include <SDL.h>
 
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -25,15 +24,6 @@
 
 namespace {
 
-// Where the store lives: the user's data folder for the game, as the system names it.
-std::filesystem::path userDataFolder() {
-  char* path = SDL_GetPrefPath("Zibzib Studio", "Zibzib");
-  if (!path) throw std::runtime_error(std::string("no folder for the player's data: ") + SDL_GetError());
-  std::filesystem::path folder(path);
-  SDL_free(path);
-  return folder;
-}
-
 // The sound output; a machine without one plays into SDL's silent driver, so the game keeps
 // its timing and runs the same.
 std::unique_ptr<zz::MixerAudioDevice> openAudio(zz::Loop& loop) {
@@ -50,7 +40,6 @@ int play() {
   zz::SdlLibraries sdl(false);
   zz::RealRuntime runtime(std::random_device{}());
   zz::TweenEngine tweens;
-  zz::pzSO::setFolder(userDataFolder());
   const auto audio = openAudio(runtime.loop());
   zz::HttpClient http;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -19,11 +18,9 @@ namespace {
 
 struct State {
   std::filesystem::path folder;  // empty: the user's data folder
+  // The open store: the file, or one in memory when no file could be opened, so that
+  // counters still count and the identity stays the same for the run.
   std::unique_ptr<KeyValueStore> mySO;
-  bool tried = false;  // an open was attempted since the last close
-  // Holds the values of this run when no store could be opened, so that counters still count
-  // and the identity stays the same.
-  std::map<std::string, StoredValue, std::less<>> memory;
   pzSoundManager* sounds = nullptr;
   std::function<void(bool)> setTipsOn;
 };
@@ -33,23 +30,15 @@ State& state() {
   return s;
 }
 
-std::optional<StoredValue> read(std::string_view key) {
+KeyValueStore& store() {
   pzSO::initSO();
-  State& s = state();
-  if (s.mySO) return s.mySO->get(key);
-  auto found = s.memory.find(key);
-  return found == s.memory.end() ? std::nullopt : std::optional<StoredValue>(found->second);
+  return *state().mySO;
 }
 
-void write(std::string_view key, StoredValue value) {
-  pzSO::initSO();
-  State& s = state();
-  if (s.mySO) {
-    s.mySO->set(key, value);  // traces its own failure; the game goes on with `value`
-  } else {
-    s.memory.insert_or_assign(std::string(key), std::move(value));
-  }
-}
+std::optional<StoredValue> read(std::string_view key) { return store().get(key); }
+
+// The store traces its own failure and keeps the value for the run.
+void write(std::string_view key, const StoredValue& value) { store().set(key, value); }
 
 template <class T>
 constexpr std::string_view typeName() {
@@ -61,13 +50,17 @@ constexpr std::string_view typeName() {
 // A value of the key's type, or none when absent; a value of another type (from a damaged or
 // foreign store) is reported and read as absent, so the key's default applies.
 template <class T>
-std::optional<T> readAs(std::string_view key) {
-  auto value = read(key);
+std::optional<T> typed(std::string_view key, const std::optional<StoredValue>& value) {
   if (!value) return std::nullopt;
   if (const T* typed = std::get_if<T>(&*value)) return *typed;
   trace("pzSO: the stored \"" + std::string(key) + "\" is not a " + std::string(typeName<T>()) +
         "; it reads as absent");
   return std::nullopt;
+}
+
+template <class T>
+std::optional<T> readAs(std::string_view key) {
+  return typed<T>(key, read(key));
 }
 
 // The game counts in int; a stored value beyond its range is held at the nearest end.
@@ -80,10 +73,13 @@ int readInt(std::string_view key) { return toInt(readAs<std::int64_t>(key).value
 
 void writeInt(std::string_view key, int value) { write(key, std::int64_t{value}); }
 
+// Reads and writes in one step of the store, so that two copies of the game never lose a count.
 int addToCount(std::string_view key, int delta) {
-  const int count = toInt(std::int64_t{readInt(key)} + delta);
-  writeInt(key, count);
-  return count;
+  auto next = store().update(key, [key, delta](const std::optional<StoredValue>& current) {
+    const std::int64_t count = toInt(typed<std::int64_t>(key, current).value_or(0));
+    return StoredValue(std::int64_t{toInt(count + delta)});
+  });
+  return toInt(std::get<std::int64_t>(next));
 }
 
 bool isUserID(const std::string& id) {
@@ -107,19 +103,17 @@ void pzSO::setFolder(std::filesystem::path folder) {
 void pzSO::close() {
   State& s = state();
   s.mySO.reset();
-  s.memory.clear();
-  s.tried = false;
 }
 
 void pzSO::initSO() {
   State& s = state();
-  if (s.tried) return;
-  s.tried = true;
+  if (s.mySO) return;
   try {
     s.mySO = s.folder.empty() ? KeyValueStore::open(SO_NAME) : KeyValueStore::open(SO_NAME, s.folder);
   } catch (const Error& e) {
     trace(std::string("pzSO: no local store (") + e.what() +
           "); preferences, bests and counters last only for this run");
+    s.mySO = KeyValueStore::inMemory();
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -9,6 +11,7 @@
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/StoreFolder.hpp"
+#include "support/Unprivileged.hpp"
 
 namespace zz {
 namespace {
@@ -167,6 +170,88 @@ TEST_F(pzSOTest, ACorruptStoreFileGivesAFreshStoreAndATraceLine) {
   pzSO::setSoundPrefs(true, false);
   pzSO::close();
   EXPECT_FALSE(pzSO::getPref("musicPref")) << "the fresh store keeps what is written to it";
+}
+
+// Makes the store's folder reachable by an unprivileged process and gives its file `fileMode`;
+// the folder itself may then be read but not written.
+void shareStore(const test::StoreFolder& folder, std::filesystem::perms fileMode) {
+  using std::filesystem::perms;
+  const auto file = folder.openDirect()->file();
+  std::filesystem::permissions(folder.path().parent_path(), perms::all);
+  std::filesystem::permissions(folder.path(), perms::owner_all | perms::others_read | perms::others_exec);
+  std::filesystem::permissions(file, fileMode);
+}
+
+// A read-only store (or a full disk): the counters go on from what this run computed, so
+// reports keep distinct numbers and the rate request keeps its pace, with one trace line.
+TEST_F(pzSOTest, AStoreThatCannotBeWrittenStillCountsForTheRun) {
+  {
+    auto direct = _folder.openDirect();
+    direct->set("events", std::int64_t{5});
+    direct->set("games", std::int64_t{2});
+  }
+  shareStore(_folder, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+  EXPECT_EQ(test::unprivileged([]() -> std::string {
+              TraceCapture log;
+              std::string found;
+              pzSO::close();
+              for (int expected : {6, 7, 8}) {
+                if (pzSO::eventCount() != expected) found += "an event number was given again; ";
+              }
+              if (pzSO::gameCount() != 3 || pzSO::gameCount() != 4) found += "a game number was given again; ";
+              if (pzSO::sessionCount(1) != 1 || pzSO::sessionCount(1) != 2) found += "finished games are not counted; ";
+              if (pzSO::getBestFromSO("scoreclassic", 700) != 700 || pzSO::getBestFromSO("scoreclassic", 0) != 700)
+                found += "the best of this run is forgotten; ";
+              if (log.lines().size() != 1) found += std::to_string(log.lines().size()) + " trace lines, not one";
+              return found;
+            }),
+            "");
+  EXPECT_EQ(_folder.openDirect()->getInt("events"), 5) << "the next run sees the old value";
+}
+
+// A store the game may not open is no bad store: it stays as it is, this run plays in memory,
+// and once the permission is mended the player's values are all there.
+TEST_F(pzSOTest, AStoreTheGameMayNotOpenIsKeptForWhenItCanAgain) {
+  const auto id = pzSO::getUserID();
+  pzSO::getBestFromSO("scoretime", 450);
+  pzSO::close();
+  shareStore(_folder, std::filesystem::perms::none);
+  EXPECT_EQ(test::unprivileged([]() -> std::string {
+              TraceCapture log;
+              std::string found;
+              if (pzSO::eventCount() != 1 || pzSO::eventCount() != 2) found += "the run does not count in memory; ";
+              if (log.lines().size() != 1 || !log.contains("pzSO: no local store") || log.contains("set aside")) {
+                found += "the trace does not say what happened: " + (log.lines().empty() ? "" : log.lines().front());
+              }
+              return found;
+            }),
+            "");
+  const auto file = _folder.path() / (std::string(pzSO::SO_NAME) + ".sqlite");
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad1")) << "the store was set aside";
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  pzSO::close();
+  EXPECT_EQ(pzSO::getUserID(), id);
+  EXPECT_EQ(pzSO::getBestFromSO("scoretime", 0), 450);
+}
+
+TEST_F(pzSOTest, WithoutADataFolderTheGamePlaysOnAStoreInMemory) {
+  const char* home = getenv("HOME");
+  const std::string savedHome = home ? home : "";
+  const char* xdg = getenv("XDG_DATA_HOME");
+  const std::string savedXdg = xdg ? xdg : "";
+  setenv("HOME", "/proc/none", 1);
+  unsetenv("XDG_DATA_HOME");
+  pzSO::setFolder({});  // the user's data folder, as the game itself uses
+
+  EXPECT_EQ(pzSO::eventCount(), 1);
+  EXPECT_EQ(pzSO::eventCount(), 2);
+  EXPECT_EQ(pzSO::getUserID(), pzSO::getUserID());
+  EXPECT_EQ(_trace.lines().size(), 1u);
+  EXPECT_TRUE(_trace.contains("pzSO: no local store"));
+
+  pzSO::close();
+  if (home) setenv("HOME", savedHome.c_str(), 1);
+  if (xdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
 }
 
 TEST_F(pzSOTest, WithoutAStoreTheValuesLastForTheRun) {

@@ -37,23 +37,22 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_
   return std::filesystem::path(file.string() + std::string(suffix));
 }
 
-// Why a failed open means the file itself is bad (and may be set aside), as opposed to a
-// passing condition such as another process holding the lock.
+// Whether a failed open means the file itself is damaged or no database at all (and may be set
+// aside), as opposed to a file the store may not open or a passing condition such as another
+// process holding the lock, which leave the file as it is.
 bool fileIsBad(int code) {
   switch (code & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
     case SQLITE_FORMAT:
-    case SQLITE_SCHEMA:
-    case SQLITE_CONSTRAINT:
       return true;
     default:
       return false;
   }
 }
+
+// The result code of an open that found a sound database of some other program.
+constexpr int FOREIGN = SQLITE_AUTH;
 
 }  // namespace
 
@@ -73,26 +72,14 @@ struct KeyValueStore::Database {
   std::string message() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
   // Runs a statement that returns rows and checks that the first column of the first row is
-  // `expected` (empty: no check); the error code, or SQLITE_OK.
+  // `expected`; the error code, or SQLITE_OK.
   int check(const char* sql, std::string_view expected, std::string& why) const {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) {
-      rc = sqlite3_step(stmt);
-      if (rc == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        if (!expected.empty() && (!text || expected != text)) {
-          why = std::string("integrity check: ") + (text ? text : "no answer");
-          rc = SQLITE_CORRUPT;
-        } else {
-          rc = SQLITE_OK;
-        }
-      } else if (rc == SQLITE_DONE) {
-        rc = SQLITE_OK;
-      }
+    std::string answer;
+    int rc = text(sql, answer, why);
+    if (rc == SQLITE_OK && answer != expected) {
+      why = "integrity check: " + (answer.empty() ? std::string("no answer") : answer);
+      rc = SQLITE_CORRUPT;
     }
-    if (rc != SQLITE_OK && why.empty()) why = message();
-    sqlite3_finalize(stmt);
     return rc;
   }
 
@@ -110,8 +97,42 @@ struct KeyValueStore::Database {
     return rc;
   }
 
-  // Opens the file as a store: SQLITE_OK, or the code and the reason of the failure.
-  int open(const std::filesystem::path& file, std::string& why) {
+  // SQLITE_OK when the database holds the store's table or no table at all (a new file);
+  // FOREIGN, with the reason, when it holds tables of some other program.
+  int checkOurs(std::string& why) const {
+    std::string columns, tables;
+    int rc = text("SELECT group_concat(name, ',') FROM pragma_table_info('kv')", columns, why);
+    if (rc == SQLITE_OK && columns.empty()) {
+      rc = text("SELECT group_concat(name, ',') FROM sqlite_master WHERE type = 'table'", tables, why);
+    }
+    if (rc != SQLITE_OK) return rc;
+    if (!tables.empty() || (!columns.empty() && columns != "key,type,value")) {
+      why = "a database of another program (tables: " + (tables.empty() ? columns : tables) + ")";
+      return FOREIGN;
+    }
+    return SQLITE_OK;
+  }
+
+  // The first column of the first row as text (empty when NULL or no row).
+  int text(const char* sql, std::string& out, std::string& why) const {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = prepare(sql, &stmt, why);
+    if (rc == SQLITE_OK) {
+      rc = sqlite3_step(stmt);
+      if (rc == SQLITE_ROW) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        out = t ? t : "";
+      }
+      rc = rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
+      if (rc != SQLITE_OK) why = message();
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+  }
+
+  // Opens the file (":memory:" for a store in memory) as a store: SQLITE_OK, or the code and
+  // the reason of the failure.
+  int open(const std::string& file, std::string& why) {
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
     if (rc != SQLITE_OK) {
@@ -122,8 +143,8 @@ struct KeyValueStore::Database {
     sqlite3_busy_timeout(db, 2000);
     if ((rc = exec("PRAGMA synchronous = FULL", why)) != SQLITE_OK) return rc;
     if ((rc = check("PRAGMA quick_check", "ok", why)) != SQLITE_OK) return rc;
+    if ((rc = checkOurs(why)) != SQLITE_OK) return rc;
     if ((rc = exec(SCHEMA, why)) != SQLITE_OK) return rc;
-    // A table of that name from some other program would fail here rather than later.
     if ((rc = prepare("SELECT type, value FROM kv WHERE key = ?1", &select, why)) != SQLITE_OK)
       return rc;
     if ((rc = prepare("INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
@@ -174,7 +195,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(std::string_view name,
   auto file = folder / (std::string(name) + std::string(FILE_SUFFIX));
   auto db = std::make_unique<Database>();
   std::string why;
-  int rc = db->open(file, why);
+  int rc = db->open(file.string(), why);
   if (rc != SQLITE_OK && fileIsBad(rc)) {
     db.reset();
     auto aside = setAside(file);
@@ -182,9 +203,12 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(std::string_view name,
           "); it was set aside as " + aside.string() + " and a fresh store started");
     db = std::make_unique<Database>();
     why.clear();
-    rc = db->open(file, why);
+    rc = db->open(file.string(), why);
   }
-  if (rc != SQLITE_OK) throw Error("KeyValueStore: cannot open the store " + file.string() + ": " + why);
+  if (rc != SQLITE_OK) {
+    throw Error("KeyValueStore: cannot open the store " + file.string() + " (" + why +
+                "); the file is left as it is");
+  }
   return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(file), std::move(db)));
 }
 
@@ -192,8 +216,15 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(std::string_view name) {
   return open(name, userDataFolder());
 }
 
+std::unique_ptr<KeyValueStore> KeyValueStore::inMemory() {
+  auto db = std::make_unique<Database>();
+  std::string why;
+  if (db->open(":memory:", why) != SQLITE_OK) throw Error("KeyValueStore: no store in memory: " + why);
+  return std::unique_ptr<KeyValueStore>(new KeyValueStore({}, std::move(db)));
+}
+
 std::filesystem::path KeyValueStore::userDataFolder() {
-  char* path = SDL_GetPrefPath("Zibzib", "Zibzib");
+  char* path = SDL_GetPrefPath("Zibzib Studio", "Zibzib");
   if (!path) throw Error(std::string("KeyValueStore: no user data folder: ") + SDL_GetError());
   std::filesystem::path folder(path);
   SDL_free(path);
@@ -206,6 +237,11 @@ KeyValueStore::KeyValueStore(std::filesystem::path file, std::unique_ptr<Databas
 KeyValueStore::~KeyValueStore() = default;
 
 std::optional<StoredValue> KeyValueStore::get(std::string_view key) const {
+  if (auto kept = _unstored.find(key); kept != _unstored.end()) return kept->second;
+  return stored(key);
+}
+
+std::optional<StoredValue> KeyValueStore::stored(std::string_view key) const {
   sqlite3_stmt* stmt = _db->select;
   sqlite3_reset(stmt);
   sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -258,48 +294,76 @@ std::optional<std::string> KeyValueStore::getText(std::string_view key) const {
 }
 
 bool KeyValueStore::set(std::string_view key, const StoredValue& value) {
-  sqlite3_stmt* stmt = _db->upsert;
-  sqlite3_reset(stmt);
-  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  std::visit(
-      [stmt](const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, bool>) {
-          sqlite3_bind_text(stmt, 2, "boolean", -1, SQLITE_STATIC);
-          sqlite3_bind_int64(stmt, 3, v ? 1 : 0);
-        } else if constexpr (std::is_same_v<T, std::int64_t>) {
-          sqlite3_bind_text(stmt, 2, "integer", -1, SQLITE_STATIC);
-          sqlite3_bind_int64(stmt, 3, v);
-        } else if constexpr (std::is_same_v<T, double>) {
-          sqlite3_bind_text(stmt, 2, "real", -1, SQLITE_STATIC);
-          sqlite3_bind_double(stmt, 3, v);
-        } else {
-          sqlite3_bind_text(stmt, 2, "text", -1, SQLITE_STATIC);
-          sqlite3_bind_text(stmt, 3, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-        }
-      },
-      value);
-  return commit(stmt, "store", key);
+  return settle(write(key, value), "store", key, value);
 }
 
 bool KeyValueStore::remove(std::string_view key) {
-  sqlite3_stmt* stmt = _db->erase;
-  sqlite3_reset(stmt);
-  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  return commit(stmt, "remove", key);
+  return settle(write(key, std::nullopt), "remove", key, std::nullopt);
 }
 
-bool KeyValueStore::commit(sqlite3_stmt* stmt, std::string_view action, std::string_view key) {
+StoredValue KeyValueStore::update(
+    std::string_view key, const std::function<StoredValue(const std::optional<StoredValue>&)>& change) {
+  if (auto kept = _unstored.find(key); kept != _unstored.end()) {
+    StoredValue next = change(kept->second);
+    settle(write(key, next), "store", key, next);
+    return next;
+  }
+  // IMMEDIATE takes the write lock before the read, so no other copy writes in between.
+  std::string why;
+  const bool inTransaction = _db->exec("BEGIN IMMEDIATE", why) == SQLITE_OK;
+  StoredValue next = change(stored(key));
+  int rc = write(key, next);
+  if (inTransaction && rc == SQLITE_DONE && _db->exec("COMMIT", why) != SQLITE_OK) rc = SQLITE_ERROR;
+  if (!settle(rc, "store", key, next) && inTransaction) _db->exec("ROLLBACK", why);
+  return next;
+}
+
+int KeyValueStore::write(std::string_view key, const std::optional<StoredValue>& value) {
+  sqlite3_stmt* stmt = value ? _db->upsert : _db->erase;
+  sqlite3_reset(stmt);
+  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (value) {
+    std::visit(
+        [stmt](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, bool>) {
+            sqlite3_bind_text(stmt, 2, "boolean", -1, SQLITE_STATIC);
+            sqlite3_bind_int64(stmt, 3, v ? 1 : 0);
+          } else if constexpr (std::is_same_v<T, std::int64_t>) {
+            sqlite3_bind_text(stmt, 2, "integer", -1, SQLITE_STATIC);
+            sqlite3_bind_int64(stmt, 3, v);
+          } else if constexpr (std::is_same_v<T, double>) {
+            sqlite3_bind_text(stmt, 2, "real", -1, SQLITE_STATIC);
+            sqlite3_bind_double(stmt, 3, v);
+          } else {
+            sqlite3_bind_text(stmt, 2, "text", -1, SQLITE_STATIC);
+            sqlite3_bind_text(stmt, 3, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+          }
+        },
+        *value);
+  }
   // Outside a transaction each statement commits on its own, synchronously.
   int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
-  if (rc != SQLITE_DONE) {
-    trace("KeyValueStore: cannot " + std::string(action) + " '" + std::string(key) + "': " + _db->message());
-    _writesStored = false;
-    return false;
+  return rc;
+}
+
+bool KeyValueStore::settle(int rc, std::string_view action, std::string_view key,
+                           const std::optional<StoredValue>& value) {
+  if (rc == SQLITE_DONE) {
+    if (auto kept = _unstored.find(key); kept != _unstored.end()) _unstored.erase(kept);
+    return true;
   }
-  return true;
+  if (!_failureTraced) {
+    trace("KeyValueStore: cannot " + std::string(action) + " '" + std::string(key) + "' in " +
+          (_file.empty() ? std::string("memory") : _file.string()) + ": " + _db->message() +
+          "; this run keeps its values in memory");
+    _failureTraced = true;
+  }
+  _unstored.insert_or_assign(std::string(key), value);
+  _writesStored = false;
+  return false;
 }
 
 bool KeyValueStore::flush() {

@@ -1,12 +1,20 @@
 #pragma once
 // The game's local persistent store: typed values under text keys, kept in one database file
 // per store name. Every write is committed before the call returns, so a process killed
-// between two writes leaves the store with every value written so far. A file that cannot be
-// read as a store is set aside (renamed, never deleted) and a fresh store started, with a
-// trace line saying where the old file went.
+// between two writes leaves the store with every value written so far. A file that is not a
+// database (or a damaged one) is set aside (renamed, never deleted) and a fresh store started,
+// with a trace line saying where the old file went. A file the store may not open, or a
+// database of some other program under the store's name, is left exactly as it is: opening
+// fails, and the caller may play on a store kept in memory.
+//
+// A write that cannot be stored (a read-only file, a full disk) is kept in memory for the rest
+// of the run, so readings and counts go on from what was computed; the first such failure is
+// traced, later ones are not.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,11 +33,14 @@ class KeyValueStore {
  public:
   // Opens (or creates) the store `name` in `folder`, creating the folder if needed. The name
   // becomes a file name: letters, digits, '_', '-' and '.' only, not starting with '.';
-  // any other name is refused with zz::Error, as is a folder that cannot be created.
+  // any other name is refused with zz::Error, as is a folder that cannot be created and a
+  // file that cannot be opened as a store of ours (left untouched).
   static std::unique_ptr<KeyValueStore> open(std::string_view name,
                                              const std::filesystem::path& folder);
   // The same in the user's data folder for the game (SDL_GetPrefPath).
   static std::unique_ptr<KeyValueStore> open(std::string_view name);
+  // A store that lives in memory only, for a run that has no file to keep its values in.
+  static std::unique_ptr<KeyValueStore> inMemory();
   // The user's data folder for the game; throws zz::Error when the platform gives none.
   static std::filesystem::path userDataFolder();
 
@@ -51,23 +62,37 @@ class KeyValueStore {
   bool set(std::string_view key, const StoredValue& value);
   // Removes the key and commits at once; false when it could not be removed.
   bool remove(std::string_view key);
+  // Reads the value under `key` (none when absent) and stores what `change` makes of it, in one
+  // transaction, so that two copies of the game counting on one store never lose a count.
+  // Returns the new value, which this run keeps even when it could not be stored.
+  StoredValue update(std::string_view key,
+                     const std::function<StoredValue(const std::optional<StoredValue>&)>& change);
 
   // Every write is already committed when it returns, so there is nothing left to write:
   // true when every write since the last flush (or since opening) was stored.
   bool flush();
 
-  // The database file behind the store.
+  // The database file behind the store; empty for a store in memory.
   const std::filesystem::path& file() const { return _file; }
 
  private:
   struct Database;
   KeyValueStore(std::filesystem::path file, std::unique_ptr<Database> db);
-  // Runs a bound write statement; false, with a trace line, when it did not commit.
-  bool commit(sqlite3_stmt* stmt, std::string_view action, std::string_view key);
+  // The value as read from the database, ignoring what is kept in memory.
+  std::optional<StoredValue> stored(std::string_view key) const;
+  // Binds and runs the write of `value` (none: removal); SQLite's result code.
+  int write(std::string_view key, const std::optional<StoredValue>& value);
+  // Settles the outcome of a write: a failure keeps `value` in memory for this run (traced the
+  // first time); a success forgets what was kept. Returns whether it was stored.
+  bool settle(int rc, std::string_view action, std::string_view key,
+              const std::optional<StoredValue>& value);
 
   std::filesystem::path _file;
   std::unique_ptr<Database> _db;
+  // Values (none: removed) this run wrote but could not store.
+  std::map<std::string, std::optional<StoredValue>, std::less<>> _unstored;
   bool _writesStored = true;
+  bool _failureTraced = false;
 };
 
 }  // namespace zz

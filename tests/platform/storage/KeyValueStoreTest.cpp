@@ -7,11 +7,14 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <sqlite3.h>
 
 #include "core/Error.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "support/TempPackageFolder.hpp"
+#include "support/Unprivileged.hpp"
 
 namespace zz {
 namespace {
@@ -27,7 +30,25 @@ class KeyValueStoreTest : public ::testing::Test {
  protected:
   test::TempPackageFolder _folder;
   std::filesystem::path folder() const { return _folder.path() / "data"; }
+
+  // The store's folder, reachable by an unprivileged process.
+  std::filesystem::path sharedFolder() const {
+    std::filesystem::create_directories(folder());
+    for (const auto& f : {_folder.path(), folder()}) {
+      std::filesystem::permissions(f, std::filesystem::perms::all);
+    }
+    return folder();
+  }
 };
+
+// Makes a database of some other program: a table of its own, or a "kv" of other columns.
+void foreignDatabase(const std::filesystem::path& file, const char* sql) {
+  std::filesystem::create_directories(file.parent_path());
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
 
 TEST_F(KeyValueStoreTest, ValuesKeepTheirTypeAcrossAReopen) {
   const std::pair<std::string, StoredValue> values[] = {
@@ -114,6 +135,148 @@ TEST_F(KeyValueStoreTest, ADamagedDatabaseIsSetAsideNextToEarlierOnes) {
   EXPECT_TRUE(log.contains("set aside"));
   EXPECT_TRUE(std::filesystem::exists(folder() / "damaged.sqlite.bad2"));
   EXPECT_EQ(readFile(folder() / "damaged.sqlite.bad1"), "an earlier bad file");
+}
+
+// What cannot be opened as a store of ours is refused and left exactly as it is: never set
+// aside, so that the player's values come back once the cause is mended.
+TEST_F(KeyValueStoreTest, AFileThatCannotBeOpenedIsLeftAsItIs) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& file)> make;
+  };
+  const Case cases[] = {
+      {"a database of another program",
+       [](const auto& file) { foreignDatabase(file, "CREATE TABLE notes (id, body); INSERT INTO notes VALUES (1, 'x')"); }},
+      {"another program's table named kv",
+       [](const auto& file) { foreignDatabase(file, "CREATE TABLE kv (name, size)"); }},
+      {"a folder under the store's name",
+       [](const auto& file) { std::filesystem::create_directories(file / "inside"); }},
+  };
+  for (const auto& c : cases) {
+    const auto file = folder() / (std::string("case") + ".sqlite");
+    std::filesystem::remove_all(file);
+    c.make(file);
+    const auto before = std::filesystem::is_regular_file(file) ? readFile(file) : std::string();
+    TraceCapture log;
+    EXPECT_THROW(KeyValueStore::open("case", folder()), Error) << c.what;
+    EXPECT_FALSE(log.contains("set aside")) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(folder() / "case.sqlite.bad1")) << c.what << " must stay where it is";
+    if (!before.empty()) {
+      EXPECT_EQ(readFile(file), before) << c.what << " must not be changed";
+    }
+  }
+}
+
+TEST_F(KeyValueStoreTest, AStoreThePlayerMayNotOpenIsLeftAsItIsAndComesBack) {
+  const auto shared = sharedFolder();
+  KeyValueStore::open("locked", shared)->set("scoreclassic", std::int64_t{900});
+  const auto file = shared / "locked.sqlite";
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+
+  EXPECT_EQ(test::unprivileged([&]() -> std::string {
+              TraceCapture log;
+              try {
+                KeyValueStore::open("locked", shared);
+                return "a file it may not read was opened";
+              } catch (const Error& e) {
+                if (std::string(e.what()).find("left as it is") == std::string::npos) return e.what();
+              }
+              return log.contains("set aside") ? "the trace speaks of setting the file aside" : "";
+            }),
+            "");
+  EXPECT_FALSE(std::filesystem::exists(shared / "locked.sqlite.bad1"));
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(KeyValueStore::open("locked", shared)->getInt("scoreclassic"), 900)
+      << "mending the permission brings the values back";
+
+  // A folder it may not write, with no file in it: nothing was set aside, so nothing is said to be.
+  std::filesystem::permissions(shared, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+                                           std::filesystem::perms::others_exec);
+  EXPECT_EQ(test::unprivileged([&]() -> std::string {
+              TraceCapture log;
+              try {
+                KeyValueStore::open("absent", shared);
+                return "a store was made in a folder it may not write";
+              } catch (const Error&) {
+              }
+              return log.contains("set aside") ? "the trace says a file that never was was set aside" : "";
+            }),
+            "");
+}
+
+TEST_F(KeyValueStoreTest, WritesThatCannotBeStoredLiveOnInMemoryWithOneTraceLine) {
+  const auto shared = sharedFolder();
+  {
+    auto store = KeyValueStore::open("readonly", shared);
+    store->set("events", std::int64_t{5});
+    store->set("musicPref", true);
+  }
+  std::filesystem::permissions(shared / "readonly.sqlite", std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::others_read);
+  std::filesystem::permissions(shared, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+                                           std::filesystem::perms::others_exec);
+  EXPECT_EQ(test::unprivileged([&]() -> std::string {
+              TraceCapture log;
+              auto store = KeyValueStore::open("readonly", shared);
+              std::string found;
+              auto add = [](const std::optional<StoredValue>& v) {
+                return StoredValue(std::get<std::int64_t>(*v) + 1);
+              };
+              for (std::int64_t expected : {6, 7, 8}) {
+                if (store->update("events", add) != StoredValue(expected)) found += "a count did not go on; ";
+              }
+              if (store->set("musicPref", false)) found += "a write to a read-only file says it was stored; ";
+              if (store->getBool("musicPref") != false) found += "the value written is not read back; ";
+              store->remove("musicPref");
+              if (store->get("musicPref")) found += "a removed value still reads; ";
+              if (store->flush()) found += "flush says every write was stored; ";
+              if (log.lines().size() != 1 || !log.contains("keeps its values in memory")) {
+                found += "not one trace line: " + std::to_string(log.lines().size());
+              }
+              auto nextRun = KeyValueStore::open("readonly", shared);
+              if (nextRun->getInt("events") != 5) found += "the next run does not see the old value; ";
+              return found;
+            }),
+            "");
+}
+
+// Four copies of the game counting on one store: every count is kept and no number is given
+// twice.
+TEST_F(KeyValueStoreTest, CountsFromSeveralProcessesAreNeitherLostNorGivenTwice) {
+  constexpr int PROCESSES = 4, COUNTS = 60;
+  KeyValueStore::open("shared", folder());
+  int pipefd[2];
+  ASSERT_EQ(pipe(pipefd), 0);
+  std::vector<pid_t> children;
+  for (int p = 0; p < PROCESSES; ++p) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipefd[0]);
+      auto store = KeyValueStore::open("shared", folder());
+      for (int i = 0; i < COUNTS; ++i) {
+        auto next = store->update("events", [](const std::optional<StoredValue>& v) {
+          return StoredValue((v ? std::get<std::int64_t>(*v) : 0) + 1);
+        });
+        std::int64_t n = std::get<std::int64_t>(next);
+        if (write(pipefd[1], &n, sizeof n) != sizeof n) _exit(1);
+      }
+      _exit(0);
+    }
+    children.push_back(child);
+  }
+  close(pipefd[1]);
+  std::set<std::int64_t> given;
+  std::int64_t n;
+  int received = 0;
+  while (read(pipefd[0], &n, sizeof n) == sizeof n) {
+    ++received;
+    EXPECT_TRUE(given.insert(n).second) << "the number " << n << " was given twice";
+  }
+  close(pipefd[0]);
+  for (pid_t child : children) waitpid(child, nullptr, 0);
+  EXPECT_EQ(received, PROCESSES * COUNTS);
+  EXPECT_EQ(KeyValueStore::open("shared", folder())->getInt("events"), PROCESSES * COUNTS);
 }
 
 // A writer process is killed at an arbitrary moment of a run of writes: the store must still
