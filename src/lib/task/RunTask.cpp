@@ -9,7 +9,7 @@ void RunTask::run() {
     return;
   }
   _task = task;
-  task->addEventListener(END, Listener::member(this, &RunTask::onRunTaskEnd), false, TREE_PRIORITY);
+  listenTo(task, END, Listener::member(this, &RunTask::onRunTaskEnd), TREE_PRIORITY);
   if (!task->start(token())) {
     release();
     onTaskEnded();
@@ -33,7 +33,7 @@ void RunTask::onCleanup() { release(); }
 
 void RunTask::release() {
   if (!_task) return;
-  _task->removeEventListener(END, Listener::member(this, &RunTask::onRunTaskEnd));
+  unlisten(*_task, END, Listener::member(this, &RunTask::onRunTaskEnd));
   _task.reset();
 }
 

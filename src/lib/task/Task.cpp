@@ -15,6 +15,33 @@ constexpr std::string_view RULE = "---------------";
 
 Task::Task(std::string type) : _type(std::move(type)) {}
 
+Task::~Task() { unlistenAll(); }
+
+void Task::listenTo(const std::shared_ptr<EventSource>& source, std::string_view event,
+                    Listener listener, int priority) {
+  source->addEventListener(event, listener, false, priority);
+  _listening.push_back({source, std::string(event), std::move(listener)});
+}
+
+void Task::unlisten(const EventSource& source, std::string_view event, const Listener& listener) {
+  std::erase_if(_listening, [&](const Listening& l) {
+    auto held = l.source.lock();
+    if (held && held.get() != &source) return false;
+    if (l.event != event || !(l.listener == listener)) return false;
+    if (held) held->removeEventListener(event, listener);
+    return true;
+  });
+}
+
+void Task::unlistenAll() {
+  // Taken out first: a source's removal may end in code that listens again.
+  std::vector<Listening> all = std::move(_listening);
+  _listening.clear();
+  for (const Listening& l : all) {
+    if (auto source = l.source.lock()) source->removeEventListener(l.event, l.listener);
+  }
+}
+
 void Task::init(RecordPtr config) {
   if (initialized() || _disposed) return;
   _config = std::move(config);

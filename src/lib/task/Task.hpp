@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/EventSource.hpp"
 #include "core/Record.hpp"
@@ -53,6 +54,8 @@ class Task : public EventSource {
   static inline bool strictAccessMode = false;
 
   explicit Task(std::string type);
+  // Removes every listener the task still has on other sources (see listenTo).
+  ~Task() override;
 
   // Keeps the record (by reference), reads "autoReset" and enters "ready". Called once, right
   // after construction; later calls do nothing.
@@ -122,6 +125,18 @@ class Task : public EventSource {
   // One debug-log line: the run's indentation, then the parts joined by spaces.
   void debugTrace(std::initializer_list<std::string_view> parts) const;
 
+  // The one way a task listens to another source: the registration is remembered, so that
+  // unlisten removes it and the task's destruction at the latest, even without cleanup; a
+  // source that outlives the task then never calls into freed memory.
+  void listenTo(const std::shared_ptr<EventSource>& source, std::string_view event,
+                Listener listener, int priority = 0);
+  // Removes one registration made by listenTo; nothing when there is none.
+  void unlisten(const EventSource& source, std::string_view event, const Listener& listener);
+  // Removes every registration made by listenTo.
+  void unlistenAll();
+  // Whether some registration made by listenTo is still there.
+  bool listening() const { return !_listening.empty(); }
+
   // True when the config has key as its own key, whatever its value.
   bool configContains(std::string_view key) const;
 
@@ -145,7 +160,14 @@ class Task : public EventSource {
   void traceLeave();
   std::string indentation() const;
 
+  struct Listening {
+    std::weak_ptr<EventSource> source;
+    std::string event;
+    Listener listener;
+  };
+
   std::string _type;
+  std::vector<Listening> _listening;
   Phase _phase = Phase::Preinit;
   RecordPtr _config;
   bool _firstRun = true;

@@ -11,7 +11,7 @@ Listener TaskContainer::childEndListener() {
 
 TaskPtr TaskContainer::initChildTask(const Value& definition) {
   TaskPtr task = TaskFactory::create(definition);
-  if (task) task->addEventListener(END, childEndListener(), false, TREE_PRIORITY);
+  if (task) listenTo(task, END, childEndListener(), TREE_PRIORITY);
   return task;
 }
 
@@ -19,7 +19,7 @@ void TaskContainer::onChildTaskEnd(const Event& /*event*/) {}
 
 void TaskContainer::cleanupChild(const TaskPtr& task) {
   if (!task) return;
-  task->removeEventListener(END, childEndListener());
+  unlisten(*task, END, childEndListener());
   task->cleanup();
 }
 

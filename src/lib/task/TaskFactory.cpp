@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/Error.hpp"
 #include "core/Record.hpp"
 #include "lib/task/FunctionTask.hpp"
 #include "lib/task/IfTask.hpp"
@@ -54,6 +55,16 @@ TaskPtr TaskFactory::create(const Value& definition) {
   if (!type.truthy()) return nullptr;
   auto row = registry().find(type.toString());
   if (row == registry().end()) return nullptr;
+  // Starting a tree recurses through its levels: a depth beyond any script is refused here,
+  // while it is built, rather than overflowing the stack when it starts.
+  static int depth = 0;
+  if (depth >= MAX_DEPTH) {
+    throw Error("TaskFactory: tasks nested more than " + std::to_string(MAX_DEPTH) + " levels deep");
+  }
+  struct Level {
+    Level() { ++depth; }
+    ~Level() { --depth; }
+  } level;
   TaskPtr task = row->second();
   task->init(record);
   return task;

@@ -50,8 +50,7 @@ void TaskLoop::startWait() {
   // The wait reads the loop's own record: its time and end pairs, and its shared keys too.
   _waitTask = std::make_shared<WaitTask>();
   _waitTask->init(config());
-  _waitTask->addEventListener(END, Listener::member(this, &TaskLoop::onWaitEnd), false,
-                              TREE_PRIORITY);
+  listenTo(_waitTask, END, Listener::member(this, &TaskLoop::onWaitEnd), TREE_PRIORITY);
   std::shared_ptr<WaitTask> wait = _waitTask;
   wait->start(token());
 }
@@ -123,7 +122,7 @@ void TaskLoop::loopCleanup() {
   _maxRounds = -1;
   _counter = -1;
   if (std::shared_ptr<WaitTask> wait = std::move(_waitTask)) {
-    wait->removeEventListener(END, Listener::member(this, &TaskLoop::onWaitEnd));
+    unlisten(*wait, END, Listener::member(this, &TaskLoop::onWaitEnd));
     wait->cancel();
     wait->cleanup();
   }

@@ -283,9 +283,7 @@ void TaskScriptFlow::END_SCRIPT() {
     error("Unexpected end of script while in '" + _blockStack.back().type + "' block",
           std::string(END_OF_SCRIPT));
   _task = TaskFactory::create(Value(_scriptConfig));
-  if (_task)
-    _task->addEventListener(END, Listener::member(this, &TaskScriptFlow::onRootEnd), false,
-                            TREE_PRIORITY);
+  if (_task) listenTo(_task, END, Listener::member(this, &TaskScriptFlow::onRootEnd), TREE_PRIORITY);
   _contextStack.clear();
   _blockStack.clear();
   _closed = true;
@@ -309,7 +307,7 @@ void TaskScriptFlow::onCancel() {
 
 void TaskScriptFlow::onCleanup() {
   if (!_task) return;
-  _task->removeEventListener(END, Listener::member(this, &TaskScriptFlow::onRootEnd));
+  unlisten(*_task, END, Listener::member(this, &TaskScriptFlow::onRootEnd));
   _task->cleanup();
   _task.reset();
 }

@@ -1,6 +1,5 @@
 #include "lib/task/WaitTask.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/Timer.hpp"
@@ -20,10 +19,9 @@ WaitTask::WaitTask(std::string type) : Task(std::move(type)) {}
 WaitTask::~WaitTask() = default;
 
 void WaitTask::run() {
-  _endEvents.clear();
   listenToEndSources();
   startTimer();
-  if (_endEvents.empty()) {
+  if (!listening()) {
     stopWaiting();
     onTaskEnded();
   }
@@ -46,7 +44,7 @@ void WaitTask::listenToEndSources() {
         continue;
       }
       for (const Value& e : asList(events))
-        if (e.truthy()) listen(source, e.toString());
+        if (e.truthy()) listenTo(source, e.toString(), Listener::member(this, &WaitTask::onEndEvent));
     }
   }
 }
@@ -60,19 +58,8 @@ void WaitTask::startTimer() {
     return;
   }
   _timer = std::make_shared<Timer>(ms, 1);
-  listen(_timer, std::string(Timer::TIMER));
+  listenTo(_timer, Timer::TIMER, Listener::member(this, &WaitTask::onEndEvent));
   _timer->start();
-}
-
-void WaitTask::listen(const std::shared_ptr<EventSource>& source, std::string event) {
-  source->addEventListener(event, Listener::member(this, &WaitTask::onEndEvent));
-  auto entry = std::find_if(_endEvents.begin(), _endEvents.end(),
-                            [&](const auto& e) { return e.first == source; });
-  if (entry == _endEvents.end()) {
-    _endEvents.emplace_back(source, std::vector<std::string>{std::move(event)});
-  } else {
-    entry->second.push_back(std::move(event));
-  }
 }
 
 void WaitTask::onEndEvent(const Event& /*event*/) {
@@ -83,10 +70,7 @@ void WaitTask::onEndEvent(const Event& /*event*/) {
 
 void WaitTask::stopWaiting() {
   if (_timer) _timer->stop();
-  const Listener listener = Listener::member(this, &WaitTask::onEndEvent);
-  for (const auto& [source, events] : _endEvents)
-    for (const std::string& event : events) source->removeEventListener(event, listener);
-  _endEvents.clear();
+  unlistenAll();
   _timer.reset();
 }
 

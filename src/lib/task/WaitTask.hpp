@@ -7,8 +7,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "lib/task/Task.hpp"
 
@@ -29,13 +27,10 @@ class WaitTask : public Task {
  private:
   void listenToEndSources();
   void startTimer();
-  void listen(const std::shared_ptr<EventSource>& source, std::string event);
   void onEndEvent(const Event& event);
   void stopWaiting();
 
   std::shared_ptr<Timer> _timer;
-  // The sources listened to (by identity) with the event names on each.
-  std::vector<std::pair<std::shared_ptr<EventSource>, std::vector<std::string>>> _endEvents;
 };
 
 }  // namespace zz

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TaskEventLog.hpp"
+#include "core/Error.hpp"
 #include "lib/task/WaitTask.hpp"
 #include "lib/task/data/TaskData.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
@@ -130,6 +131,43 @@ TEST(RunTask, RunsAnotherTaskAndEndsWithIt) {
   TaskPtr nothing = makeTask({{"type", "run"}, {"task", 5}});
   EXPECT_TRUE(nothing->start());
   EXPECT_TRUE(nothing->ended());
+}
+
+// A task dropped while it still listens, without cleanup: the sources that outlive it must not
+// call into it afterwards (each line is one kind of listener left on an outside source).
+TEST(TaskLifetime, ATaskDestroyedWithoutCleanupLeavesNoListenerBehind) {
+  HeadlessRuntime rt;
+  auto source = std::make_shared<EventSource>();
+  TaskPtr outer = makeTask({{"type", "wait"}, {"time", 5}});
+  const Value records[] = {
+      Value::record({{"type", "wait"}, {"endSource", source}, {"endEvent", "go"}}),
+      Value::record({{"type", "run"}, {"task", outer}}),
+      Value::record({{"type", "sequence"}, {"tasks", Value::list({outer})}}),
+      Value::record({{"type", "parallel"}, {"tasks", Value::list({outer})}}),
+  };
+  for (const Value& record : records) {
+    TaskPtr task = TaskFactory::create(record);
+    task->start();
+    task.reset();
+    source->dispatchEvent("go");
+    outer->cancel();
+    outer->reset();
+    outer->start();
+    rt.advance(5000);  // the outer task ends: a container's or a run's listener would hear it
+    EXPECT_FALSE(source->hasEventListener("go"));
+    EXPECT_FALSE(outer->hasEventListener(Task::END)) << record.toString();
+  }
+}
+
+TEST(TaskLifetime, ATreeNestedBeyondAnyScriptIsRefusedWhenBuilt) {
+  auto nested = [](int depth) {
+    Value tree = Value::record({{"type", "wait"}});
+    for (int i = 0; i < depth; ++i) tree = Value::record({{"type", "sequence"}, {"tasks", Value::list({tree})}});
+    return tree;
+  };
+  EXPECT_TRUE(TaskFactory::create(nested(TaskFactory::MAX_DEPTH - 2))->start());
+  EXPECT_THROW(TaskFactory::create(nested(2 * TaskFactory::MAX_DEPTH)), Error);
+  EXPECT_TRUE(TaskFactory::create(nested(10))->start()) << "a refusal leaves the factory sound";
 }
 
 TEST(UpdateTask, WritesItsValueThroughAWritableTarget) {
