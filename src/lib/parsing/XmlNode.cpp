@@ -4,13 +4,15 @@
 
 #include "core/ClassBuilder.hpp"
 #include "lib/parsing/detail/XmlDocument.hpp"
+#include "lib/parsing/detail/XmlWellFormed.hpp"
 
 namespace zz {
 namespace {
 
-// As a fragment, so that text outside the root element is kept, and then refused.
-constexpr unsigned PARSE_OPTIONS = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
-                                   pugi::parse_trim_pcdata | pugi::parse_fragment;
+// As a fragment, so that text outside the root element is kept, and then refused. Text is
+// trimmed after the references are read (settleTree), so that both ends are trimmed alike.
+constexpr unsigned PARSE_OPTIONS =
+    pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_fragment;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -65,6 +67,7 @@ std::string detail::XmlRef::text() const {
 }
 
 std::shared_ptr<XmlNode> XmlNode::parse(std::string_view text) {
+  if (!detail::wellFormedText(text)) return nullptr;
   auto document = std::make_shared<XmlDocument>();
   pugi::xml_parse_result result =
       document->xml.load_buffer(text.data(), text.size(), PARSE_OPTIONS, declaredEncoding(text));
@@ -75,7 +78,7 @@ std::shared_ptr<XmlNode> XmlNode::parse(std::string_view text) {
     if (top.type() != pugi::node_element || root) return nullptr;
     root = top;
   }
-  if (!root) return nullptr;
+  if (!root || !detail::settleTree(root)) return nullptr;
   return std::make_shared<XmlNode>(std::move(document), root.internal_object());
 }
 

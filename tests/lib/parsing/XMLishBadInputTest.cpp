@@ -35,6 +35,41 @@ TEST(XMLishBadInput, TextThatIsNotOneXmlElement) {
       << "a list of no nodes is read by its text form, 1,2";
 }
 
+// What the underlying parser would let through: each is refused as a whole, never read in part.
+TEST(XMLishBadInput, TextThatIsNotWellFormedIsRefused) {
+  const std::string inputs[] = {
+      "<a>cut&#0;short</a>",
+      "<a v='&#x0;'/>",
+      std::string("<a>1</a>\0<b>2</b>", 17),
+      std::string("<a>1</a>\0trailing", 17),
+      "<a>&bogus;</a>",
+      "<a v='&nbsp;'/>",
+      "<a>fish & chips</a>",
+      "<a v='fish & chips'/>",
+      "<a>&#;</a>",
+      "<a>&#x;</a>",
+      "<a>&#12a;</a>",
+      "<a>&amp</a>",
+      "<a v='1<2'/>",
+      "<a v=\"<b/>\"/>",
+      "<a v='1' v='2'/>",
+      "<a><b x='1' y='2' x='3'/></a>",
+      "<a>&#xD800;</a>",
+      "<a>&#57343;</a>",
+      "<a>&#x110000;</a>",
+      "<a>&#99999999999999999999;</a>",
+  };
+  for (const std::string& input : inputs) {
+    XMLishError e = parseError(input, true);
+    EXPECT_EQ(std::string(e.what()), "Invalid XML input") << input;
+  }
+  // Their well-formed neighbours still read.
+  EXPECT_EQ(XMLish::parse("<a>fish &amp; chips &lt;&gt;&quot;&apos; &#65;&#x42;&#x1F600;</a>", true).toString(),
+            "fish & chips <>\"' AB\xf0\x9f\x98\x80");
+  EXPECT_EQ(XMLish::parse("<a><![CDATA[fish & <chips>]]><!-- & < --></a>", true).toString(), "fish & <chips>");
+  EXPECT_EQ(XMLish::parse("<a v='x > y'>ok</a>", true).toString(), "ok");
+}
+
 TEST(XMLishBadInput, EveryTruncationOfAGoodFileFailsCleanly) {
   // Any prefix either parses (to a full configuration) or fails with a reader error.
   const std::string good =

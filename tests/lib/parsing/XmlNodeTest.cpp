@@ -31,6 +31,23 @@ TEST(XmlNode, TextValuesOfEveryKindOfNode) {
   EXPECT_EQ(root->attribute("b"), "");
 }
 
+// White space at either end of a text goes alike, written literally or as a reference; inside
+// the text it stays.
+TEST(XmlNode, TextIsTrimmedAtBothEndsAlike) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<t>  word  </t>", "word"},
+      {"<t>&#32;word&#32;</t>", "word"},
+      {"<t>&#x9;&#10;word &#13;</t>", "word"},
+      {"<t> two&#32;&#32;words </t>", "two  words"},
+      {"<t>&#32;</t>", ""},
+  };
+  for (const auto& [xml, text] : cases) {
+    auto root = XmlNode::parse(xml);
+    ASSERT_TRUE(root) << xml;
+    EXPECT_EQ(root->text(), text) << xml;
+  }
+}
+
 TEST(XmlNode, NodesKeepTheirDocumentAlive) {
   std::shared_ptr<XmlNode> inner;
   {

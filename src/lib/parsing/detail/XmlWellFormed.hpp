@@ -1,0 +1,19 @@
+#pragma once
+// Private to lib/parsing: the checks of well-formedness that the underlying parser lets pass,
+// made on the raw text before it is parsed and on the parsed tree after.
+
+#include <pugixml.hpp>
+#include <string_view>
+
+namespace zz::detail {
+
+// False when the text holds a NUL byte, a reference that is neither one of the five named
+// entities nor a character reference to a character other than NUL, a surrogate or one beyond
+// U+10FFFF, or a '<' inside an attribute value.
+bool wellFormedText(std::string_view text);
+
+// False when an element repeats an attribute. Trims white space at both ends of every text
+// node, whether written literally or as a character reference, dropping nodes left empty.
+bool settleTree(pugi::xml_node root);
+
+}  // namespace zz::detail
