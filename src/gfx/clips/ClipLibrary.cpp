@@ -36,9 +36,11 @@ class SymbolReader {
   // Fills `timeline`; the nested clips' symbols are left in `nested`.
   void read(ClipTimeline& timeline, std::vector<NestedClip>& nested) {
     _nested = &nested;
-    timeline.totalFrames = static_cast<int>(number(_symbol, "frames", 1));
-    if (timeline.totalFrames < 1 || timeline.totalFrames > 100000)
-      fail("frames must be 1 or more, not " + std::string(_symbol.attribute("frames")));
+    // Checked as read, before it becomes an int: a huge count is no int at all.
+    const double frames = number(_symbol, "frames", 1);
+    if (!(frames >= 1 && frames < 100001))
+      fail("frames must be 1 to 100000, not " + std::string(_symbol.attribute("frames")));
+    timeline.totalFrames = static_cast<int>(frames);
     _frames = timeline.totalFrames;
     std::set<std::string, std::less<>> labels;
     for (const Node& e : _symbol.elements()) {

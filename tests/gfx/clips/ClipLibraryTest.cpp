@@ -95,6 +95,9 @@ TEST(ClipLibrary, BadInputNamesTheFileAndTheSymbol) {
       {"<clips><symbol name='a'/><symbol name='a'/></clips>", "lib.xml: symbol 'a': given twice"},
       {"<clips><symbol name='a'", "lib.xml: not an XML text"},
       {"<library/>", "lib.xml: the root element is <library>, not <clips>"},
+      {"<clips><symbol name='a' frames='1e70'/></clips>", "lib.xml: symbol 'a': frames must be 1 to 100000, not 1e70"},
+      {"<clips><symbol name='a' frames='-1e300'/></clips>", "frames must be 1 to 100000"},
+      {"<clips><symbol name='a' frames='0.5'/></clips>", "frames must be 1 to 100000"},
   };
   for (const auto& c : cases) {
     try {
