@@ -238,7 +238,15 @@ std::optional<Point> pzFood::creatureMouth() {
   return zib->parent() ? zib->parent()->localToGlobal(local) : local;
 }
 
+bool pzFood::takesPress(const PointerEvent& press) {
+  const pzManager& m = game();
+  if (m.inPause) return false;
+  const auto* under = dynamic_cast<const DisplayObject*>(press.target());
+  return under == nullptr || under == m.stage() || (m.root && m.root->contains(*under));
+}
+
 void pzFood::onTouchBegin(const PointerEvent& e) {
+  if (!takesPress(e)) return;
   pzFoodItem* nearest = nullptr;
   int best = TOUCH_GRAB_DIST2;
   for (const auto& item : foodItems) {

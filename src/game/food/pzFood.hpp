@@ -61,6 +61,10 @@ class pzFood : public EventSource {
 
   // The player's creature's mouth on the screen; none without a creature.
   static std::optional<Point> creatureMouth();
+  // Whether a press may grab food: the game is not paused and the object under the finger
+  // belongs to the play (the stage or the root clip's layers). A dialog, screen or display
+  // drawn over the play takes the press itself, so nothing under it gets it.
+  static bool takesPress(const PointerEvent& press);
 
   std::vector<std::shared_ptr<pzFoodItem>> foodItems;
   std::shared_ptr<SpriteSheet> foodSheet;

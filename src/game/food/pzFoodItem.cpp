@@ -99,7 +99,14 @@ void pzFoodItem::tint() {
 
 void pzFoodItem::untint() { _picture->setColorTransform(pz::TINT_NONE); }
 
-void pzFoodItem::pause() { Tween::pauseTweensOf(*mc); }
+void pzFoodItem::pause() {
+  // Nothing is fed while paused: an item in a finger's hold is let go, to fly home on resume.
+  if (dragged) {
+    endPointerDrag();
+    flyBack();
+  }
+  Tween::pauseTweensOf(*mc);
+}
 void pzFoodItem::resume() { Tween::resumeTweensOf(*mc); }
 
 void pzFoodItem::showTile(int tile) {

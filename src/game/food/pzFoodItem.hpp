@@ -81,7 +81,8 @@ class pzFoodItem : public EventSource {
   // A random colour transform of the picture (not of the touch area), or none.
   void tint();
   void untint();
-  // Halt and continue the item's motions.
+  // Halt and continue the item's motions. A pause lets go of an item in a finger's hold: it
+  // flies back home once play resumes.
   void pause();
   void resume();
 

@@ -152,7 +152,9 @@ void pzFoodItem::waitForGrab(bool on) {
   }
 }
 
-void pzFoodItem::onMouseDown(const PointerEvent&) { startDrag(PointerEvent::MOUSE_ID); }
+void pzFoodItem::onMouseDown(const PointerEvent& e) {
+  if (pzFood::takesPress(e)) startDrag(PointerEvent::MOUSE_ID);
+}
 void pzFoodItem::onMouseUp(const PointerEvent&) { stopDrag(PointerEvent::MOUSE_ID); }
 
 }  // namespace zz

@@ -5,6 +5,8 @@
 #include "game/food/FoodFixture.hpp"
 #include "game/food/pzFood.hpp"
 #include "gfx/SpriteSheet.hpp"
+#include "platform/display/PointerEvent.hpp"
+#include "platform/display/Shape.hpp"
 #include "platform/runtime/Random.hpp"
 
 namespace zz {
@@ -165,6 +167,60 @@ TEST_F(pzFoodMouseTest, TheMouseGrabsAnItemOnItsTouchArea) {
   platform.drag(c, MOUTH, 400, 8, 0);
   EXPECT_TRUE(it.eaten);
 }
+
+// Touch and mouse alike: a paused game or a panel drawn over the play keeps the food from
+// being grabbed, and a pause lets go of an item held by a finger.
+class pzFoodCoveredTest : public ::testing::TestWithParam<bool>, protected test::FoodFixture {
+ protected:
+  pzFoodCoveredTest() : FoodFixture(/*touch=*/GetParam()) {}
+  int pointer() const { return GetParam() ? 1 : 0; }
+};
+
+TEST_P(pzFoodCoveredTest, NoFoodIsGrabbedWhilePausedOrUnderAPanel) {
+  pzFoodItem& it = landed(1, "red");
+  const Point c = it.mc->localToGlobal({});
+  manager->inPause = true;
+  platform.drag(c, MOUTH, 400, 8, pointer());
+  EXPECT_FALSE(it.eaten) << "paused";
+  manager->inPause = false;
+
+  // A panel on top of the play, as a dialog or screen is shown.
+  auto panel = std::make_shared<Shape>();
+  panel->drawRect(0, 0, pz::WIDTH, pz::HEIGHT, 0xFFFFFF);
+  manager->addChild(panel);
+  int heard = 0;
+  panel->addEventListener(GetParam() ? PointerEvent::TOUCH_BEGIN : PointerEvent::MOUSE_DOWN,
+                          Listener::of([&](const Event&) { ++heard; }));
+  platform.drag(c, MOUTH, 400, 8, pointer());
+  EXPECT_FALSE(it.eaten) << "under the panel";
+  EXPECT_EQ(heard, 1) << "the panel took the press";
+  panel->removeFromParent();
+
+  platform.advance(600);
+  ASSERT_TRUE(it.waiting) << "the item waits for a grab again";
+  platform.drag(c, MOUTH, 400, 8, pointer());
+  EXPECT_TRUE(it.eaten) << "with neither, the same move feeds it";
+}
+
+TEST_P(pzFoodCoveredTest, APauseLetsGoOfAHeldItem) {
+  pzFoodItem& it = landed(1, "red");
+  platform.press(it.mc->localToGlobal({}), pointer());
+  ASSERT_TRUE(it.dragged);
+  manager->inPause = true;
+  food->pause();
+  EXPECT_FALSE(it.dragged);
+  platform.moveTo(MOUTH, pointer());
+  platform.release(MOUTH, pointer());
+  EXPECT_FALSE(it.eaten) << "let go on the mouth while paused";
+  manager->inPause = false;
+  food->resume();
+  platform.advance(600);
+  EXPECT_TRUE(it.waiting) << "back home after the resume";
+  EXPECT_FALSE(it.eaten);
+}
+
+INSTANTIATE_TEST_SUITE_P(, pzFoodCoveredTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
 
 }  // namespace
 }  // namespace zz
