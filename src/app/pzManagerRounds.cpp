@@ -23,7 +23,7 @@ namespace zz {
 
 namespace {
 bool isObjectName(std::string_view name) {
-  return std::ranges::find(pz::BUBBLE_OBJECTS, name) != pz::BUBBLE_OBJECTS.end();
+  return std::find(pz::BUBBLE_OBJECTS.begin(), pz::BUBBLE_OBJECTS.end(), name) != pz::BUBBLE_OBJECTS.end();
 }
 
 template <class Range>

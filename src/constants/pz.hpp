@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
-#include <ranges>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -67,10 +67,10 @@ inline constexpr std::string_view FALL_FILE_XML = "fallSpriteSheet.xml";
 
 // The entry named `name` of a table of entries with a `name` field, or null when there is
 // none. The entry is mutable exactly when the table is.
-template <std::ranges::range Table>
+template <typename Table>
 auto* lookup(Table& table, std::string_view name) {
-  auto found = std::ranges::find_if(table, [name](const auto& e) { return e.name == name; });
-  return found == std::ranges::end(table) ? nullptr : &*found;
+  auto found = std::find_if(std::begin(table), std::end(table), [name](const auto& e) { return e.name == name; });
+  return found == std::end(table) ? nullptr : &*found;
 }
 
 // ---- Links -----------------------------------------------------------------------------------
@@ -153,7 +153,7 @@ struct FoodFrames {
   bool isList() const { return !list.empty(); }
   // True when `tile` is one of this kind's tiles.
   bool contains(int tile) const {
-    return isList() ? std::ranges::find(list, tile) != list.end() : from <= tile && tile <= to;
+    return isList() ? std::find(list.begin(), list.end(), tile) != list.end() : from <= tile && tile <= to;
   }
 };
 

@@ -1,10 +1,10 @@
 #include "core/Value.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/Function.hpp"
+#include "core/NumberChars.hpp"
 #include "core/Object.hpp"
 #include "core/Record.hpp"
 
@@ -54,9 +54,7 @@ std::string numberToString(double n) {
   if (n == 0) return "0";  // -0 too
   if (std::isinf(n)) return n > 0 ? "Infinity" : "-Infinity";
 
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(n), std::chars_format::scientific);
-  std::string sci(buf, res.ptr);
+  const std::string sci = shortestScientific(std::fabs(n));
   // sci is "d[.ddd]e[+-]xx": take the significant digits and the decimal exponent.
   auto ePos = sci.find('e');
   std::string digits;
@@ -145,11 +143,11 @@ double textToNumber(const std::string& text) {
     body.remove_prefix(1);
   }
   if (body == "Infinity") return neg ? -INFINITY : INFINITY;
-  // from_chars takes no sign and no "inf"/"nan" words here: letters make the reading fail.
+  // readDouble takes no sign and no "inf"/"nan" words here: letters make the reading fail.
   if (body.empty() || !(std::isdigit(static_cast<unsigned char>(body[0])) || body[0] == '.'))
     return NAN;
   double v = 0;
-  auto res = std::from_chars(body.data(), body.data() + body.size(), v);
+  auto res = readDouble(body.data(), body.data() + body.size(), v);
   if (res.ec == std::errc::result_out_of_range) {
     v = std::strtod(std::string(body).c_str(), nullptr);
   } else if (res.ec != std::errc() || res.ptr != body.data() + body.size()) {

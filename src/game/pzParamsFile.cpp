@@ -1,12 +1,12 @@
 #include "game/pzParamsFile.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <tuple>
 
 #include "constants/pz.hpp"
+#include "core/NumberChars.hpp"
 #include "lib/parsing/XmlNode.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
@@ -47,7 +47,7 @@ std::optional<double> decimal(std::string_view text) {
     if (text.starts_with('+') || text.starts_with('-')) return std::nullopt;
   }
   double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, ec] = readDouble(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
     return std::nullopt;
   return value;

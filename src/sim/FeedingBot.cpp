@@ -49,7 +49,7 @@ void FeedingBot::frame() {
   }
   // The moment has passed: grab, if the item is still there and still what was meant.
   const auto reach = _view.grabbable();
-  if (std::ranges::find(reach, _target) == reach.end() || !suits(*_target, _move)) {
+  if (std::find(reach.begin(), reach.end(), _target) == reach.end() || !suits(*_target, _move)) {
     _target = nullptr;
     return;
   }

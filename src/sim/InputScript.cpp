@@ -1,8 +1,9 @@
 #include "sim/InputScript.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "core/NumberChars.hpp"
 
 namespace zz::sim {
 
@@ -35,7 +36,7 @@ std::vector<std::string_view> words(std::string_view line) {
 
 std::optional<double> number(std::string_view w) {
   double d = 0;
-  auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), d);
+  auto [end, ec] = readDouble(w.data(), w.data() + w.size(), d);
   if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(d)) return std::nullopt;
   return d;
 }

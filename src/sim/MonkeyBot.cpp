@@ -23,8 +23,9 @@ MonkeyBot::MonkeyBot(pzManager& manager, TouchInput& fingers, Temper temper)
     : _m(manager), _fingers(fingers), _temper(temper) {}
 
 void MonkeyBot::frame() {
-  const bool offPlay = std::ranges::any_of(
-      exits(), [](const Exit& exit) { return exit.screen && exit.screen->inside; });
+  const auto& ways = exits();
+  const bool offPlay = std::any_of(
+      ways.begin(), ways.end(), [](const Exit& exit) { return exit.screen && exit.screen->inside; });
   _offPlay = offPlay ? _offPlay + 1 : 0;
   if (_offPlay >= STUCK_FRAMES && wayBack()) _offPlay = 0;
 

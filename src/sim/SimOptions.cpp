@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/NumberChars.hpp"
+
 namespace zz::sim {
 
 namespace {
@@ -41,7 +43,7 @@ bool oneOf(const std::string_view (&names)[N], std::string_view v) {
 
 std::optional<double> seconds(std::string_view v) {
   double d = 0;
-  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+  auto [end, ec] = readDouble(v.data(), v.data() + v.size(), d);
   if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(d) || d < 0)
     return std::nullopt;
   return d;

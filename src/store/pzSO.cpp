@@ -84,7 +84,7 @@ int addToCount(std::string_view key, int delta) {
 
 bool isUserID(const std::string& id) {
   return id.size() == static_cast<std::size_t>(pzSO::USER_ID_LENGTH) &&
-         std::ranges::all_of(id, [](char c) { return pzSO::lets.find(c) != std::string_view::npos; });
+         std::all_of(id.begin(), id.end(), [](char c) { return pzSO::lets.find(c) != std::string_view::npos; });
 }
 
 }  // namespace

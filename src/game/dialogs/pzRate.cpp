@@ -17,7 +17,7 @@ pzRate::~pzRate() = default;
 void pzRate::show() {
   const int count = pzSO::sessionCount(1);
   trace("sessionCount: " + std::to_string(count));
-  if (std::ranges::find(pz::RATE_SESSIONS, count) == pz::RATE_SESSIONS.end()) {
+  if (std::find(pz::RATE_SESSIONS.begin(), pz::RATE_SESSIONS.end(), count) == pz::RATE_SESSIONS.end()) {
     dispatchEvent(pz::RATE_SELECTION);
     return;
   }

@@ -1,5 +1,7 @@
 #include "game/tip/pzTip.hpp"
 
+#include <algorithm>
+
 #include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "core/Function.hpp"
@@ -77,8 +79,8 @@ void pzTip::update() {
   const bool eligible = !doneAll && screen.round->frameAge > MIN_FRAME_AGE;
   const auto& food = *screen.food;
   const auto& bonuses = *screen.bonuses;
-  auto next = std::ranges::find_if(pz::TIP_FRAMES,
-                                   [](const auto& tip) { return tip.showCount < tip.maxCount; });
+  auto next = std::find_if(pz::TIP_FRAMES.begin(), pz::TIP_FRAMES.end(),
+                           [](const auto& tip) { return tip.showCount < tip.maxCount; });
   if (next != pz::TIP_FRAMES.end()) {
     const std::string_view name = next->name;
     bool fits = false;

@@ -1,5 +1,6 @@
 #include "game/zib/pzZib.hpp"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -41,7 +42,7 @@ const pz::FrameRange& range(std::string_view label) {
 }  // namespace
 
 const pzZib::ColorInfo& pzZib::info(std::string_view color) {
-  auto* found = std::ranges::find(COLORS, color, &ColorInfo::color);
+  auto* found = std::find_if(COLORS.begin(), COLORS.end(), [color](const ColorInfo& c) { return c.color == color; });
   if (found == COLORS.end())
     throw std::invalid_argument("no creature of colour '" + std::string(color) + "'");
   return *found;

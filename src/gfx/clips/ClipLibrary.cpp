@@ -1,11 +1,11 @@
 #include "gfx/clips/ClipLibrary.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <set>
 
 #include "core/Error.hpp"
+#include "core/NumberChars.hpp"
 #include "lib/parsing/ParsingUtils.hpp"
 #include "lib/parsing/XmlNode.hpp"
 #include "platform/display/Bitmap.hpp"
@@ -83,7 +83,7 @@ class SymbolReader {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     double v = 0;
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    auto [end, ec] = readDouble(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
       fail("malformed number '" + std::string(e.attribute(attr)) + "' in attribute '" +
            std::string(attr) + "'" + childName(e));

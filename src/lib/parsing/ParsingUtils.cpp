@@ -1,8 +1,8 @@
 #include "lib/parsing/ParsingUtils.hpp"
 
-#include <charconv>
 #include <cmath>
 
+#include "core/NumberChars.hpp"
 #include "lib/utils/ASUtils.hpp"
 #include "lib/utils/TextUtils.hpp"
 
@@ -83,7 +83,7 @@ double decimalAtStart(std::string_view text) {
     }
   }
   double value = 0;
-  auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
+  auto [ptr, ec] = readDouble(text.data() + start, text.data() + end, value);
   if (ec == std::errc::result_out_of_range) value = magnitude > 0 ? INF : 0.0;
   return negative ? -value : value;
 }
