@@ -1,25 +1,23 @@
 #include "platform/crypto/Md5.hpp"
 
-#include <openssl/evp.h>
+#include <md5.h>
 
-#include <array>
-
-#include "core/Error.hpp"
+#include <cstdint>
 
 namespace zz::crypto {
 
 std::string md5Hex(std::string_view text) {
-  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-  unsigned int size = 0;
-  if (EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_md5(), nullptr) != 1) {
-    throw Error("md5Hex: the crypto library could not compute an MD5 digest");
-  }
+  MD5_CTX context;
+  MD5Init(&context);
+  MD5Update(&context, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  std::uint8_t digest[MD5_DIGEST_LENGTH];
+  MD5Final(digest, &context);
   static constexpr char HEX[] = "0123456789abcdef";
   std::string out;
-  out.reserve(2 * size);
-  for (unsigned int i = 0; i < size; ++i) {
-    out += HEX[digest[i] >> 4];
-    out += HEX[digest[i] & 0x0f];
+  out.reserve(2 * MD5_DIGEST_LENGTH);
+  for (std::uint8_t byte : digest) {
+    out += HEX[byte >> 4];
+    out += HEX[byte & 0x0f];
   }
   return out;
 }

@@ -7,7 +7,6 @@
 namespace zz::crypto {
 
 // The MD5 digest of `text` (its bytes as given) in 32 lower-case hexadecimal digits.
-// Throws zz::Error only if the crypto library cannot compute a digest at all.
 std::string md5Hex(std::string_view text);
 
 }  // namespace zz::crypto
