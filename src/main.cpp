@@ -37,19 +37,20 @@ std::unique_ptr<zz::MixerAudioDevice> openAudio(zz::Loop& loop) {
 }
 
 int play() {
-  zz::SdlLibraries sdl(false);
-  zz::RealRuntime runtime(std::random_device{}());
-  zz::TweenEngine tweens;
-  const auto audio = openAudio(runtime.loop());
-  zz::HttpClient http;
+  // On the heap: in the browser the window's loop gives up this function's stack for good.
+  const auto sdl = std::make_unique<zz::SdlLibraries>(false);
+  const auto runtime = std::make_unique<zz::RealRuntime>(std::random_device{}());
+  const auto tweens = std::make_unique<zz::TweenEngine>();
+  const auto audio = openAudio(runtime->loop());
+  const auto http = std::make_unique<zz::HttpClient>();
 
   auto stage = std::make_shared<zz::Stage>();
-  zz::Window window("Zibzib", *stage);
+  const auto window = std::make_unique<zz::Window>("Zibzib", *stage);
   auto manager = std::make_shared<zz::pzManager>();
   stage->addChild(manager);
   stage->start();
   manager->init();
-  window.run(runtime);
+  window->run(*runtime);
 
   // The game goes before the services it uses.
   stage->stop();

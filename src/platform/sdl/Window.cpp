@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "platform/display/FontEngine.hpp"
@@ -11,16 +9,12 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/sdl/EventPump.hpp"
+#include "platform/sdl/FrameLoop.hpp"
 #include "platform/sdl/Renderer.hpp"
 #include "platform/sdl/SdlLibraries.hpp"
 #include "platform/sdl/TtfFontEngine.hpp"
 
 namespace zz {
-
-namespace {
-// With nothing scheduled the loop still looks at the window now and then.
-constexpr double MAX_WAIT_MS = 250;
-}  // namespace
 
 struct Window::Impl {
   SdlLibraries libraries{false};
@@ -83,12 +77,7 @@ void Window::run(Runtime& runtime) {
         SDL_PushEvent(&wake);  // safe from any thread
       },
   });
-  while (w.running) {
-    runtime.loop().iterate(runtime.clock().now());
-    if (!w.running) break;
-    double wait = runtime.loop().msUntilNextDue(runtime.clock().now()).value_or(MAX_WAIT_MS);
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp(std::ceil(wait), 0.0, MAX_WAIT_MS)));
-  }
+  runFrameLoop(runtime, w.running);
 }
 
 }  // namespace zz

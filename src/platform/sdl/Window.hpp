@@ -3,7 +3,8 @@
 // drawn with an accelerated renderer where there is one and SDL's software renderer
 // otherwise. `run` is the game's main loop on the real clock: events, due work, and a new
 // picture after each display frame, sleeping in between (no busy waiting) until the window
-// is closed.
+// is closed; in the browser it runs on the page's animation frames and never returns
+// (FrameLoop.hpp).
 
 #include <memory>
 #include <string>

@@ -8,6 +8,7 @@
 
 #include "core/Error.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "platform/storage/DiskSync.hpp"
 
 namespace zz {
 namespace {
@@ -209,6 +210,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(std::string_view name,
     throw Error("KeyValueStore: cannot open the store " + file.string() + " (" + why +
                 "); the file is left as it is");
   }
+  syncStoredFiles();  // a new store's schema, or a file set aside
   return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(file), std::move(db)));
 }
 
@@ -353,6 +355,7 @@ bool KeyValueStore::settle(int rc, std::string_view action, std::string_view key
                            const std::optional<StoredValue>& value) {
   if (rc == SQLITE_DONE) {
     if (auto kept = _unstored.find(key); kept != _unstored.end()) _unstored.erase(kept);
+    syncStoredFiles();
     return true;
   }
   if (!_failureTraced) {

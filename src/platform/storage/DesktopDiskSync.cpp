@@ -1,0 +1,8 @@
+#include "platform/storage/DiskSync.hpp"
+
+namespace zz {
+
+// SQLite's synchronous commit has already reached the disk.
+void syncStoredFiles() {}
+
+}  // namespace zz
