@@ -5,6 +5,7 @@
 #include "core/Error.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/dialogs/pzGameOver.hpp"
+#include "game/dialogs/pzGate.hpp"
 #include "game/dialogs/pzLevelUp.hpp"
 #include "game/dialogs/pzPause.hpp"
 #include "game/dialogs/pzRate.hpp"
@@ -16,6 +17,7 @@
 #include "game/screens/pzMidLoader.hpp"
 #include "game/screens/pzModer.hpp"
 #include "game/screens/pzOptions.hpp"
+#include "game/screens/pzParentsCorner.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzBubble.hpp"
 #include "gfx/clips/ClipLibrary.hpp"
@@ -31,7 +33,7 @@ namespace zz {
 
 const std::vector<std::string>& pzManager::clipLibraryFiles() {
   static const std::vector<std::string> files{"clips/hud.xml", "clips/food.xml", "clips/screens.xml",
-                                              "clips/dialogs.xml"};
+                                              "clips/dialogs.xml", "clips/parents.xml"};
   return files;
 }
 
@@ -61,6 +63,7 @@ pzManager::~pzManager() {
   bonuses.reset();
   faintStars.reset();
   tip.reset();
+  gate.reset();
   pauser.reset();
   moder.reset();
   chooser.reset();
@@ -70,6 +73,7 @@ pzManager::~pzManager() {
   midLoader.reset();
   bubble.reset();
   round.reset();
+  corner.reset();
   options.reset();
   info.reset();
   intro.reset();

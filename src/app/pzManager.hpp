@@ -39,12 +39,14 @@ class pzChoose;
 class pzFaintStars;
 class pzFood;
 class pzGameOver;
+class pzGate;
 class pzInfo;
 class pzIntro;
 class pzLevelUp;
 class pzMidLoader;
 class pzModer;
 class pzOptions;
+class pzParentsCorner;
 class pzPause;
 class pzRate;
 class pzRound;
@@ -150,11 +152,13 @@ class pzManager : public Sprite {
   std::shared_ptr<pzChoose> chooser;
   std::shared_ptr<pzInfo> info;
   std::shared_ptr<pzOptions> options;
+  std::shared_ptr<pzParentsCorner> corner;
   std::shared_ptr<pzMidLoader> midLoader;
   std::shared_ptr<pzPause> pauser;
   std::shared_ptr<pzLevelUp> levelUp;
   std::shared_ptr<pzGameOver> gameOver;
   std::shared_ptr<pzRate> rate;
+  std::shared_ptr<pzGate> gate;  // before every way out of the game
   std::shared_ptr<pzFaintStars> faintStars;
   std::shared_ptr<pzLogger> logger;
 

@@ -11,6 +11,7 @@
 #include "constants/pz.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/dialogs/pzGameOver.hpp"
+#include "game/dialogs/pzGate.hpp"
 #include "game/dialogs/pzLevelUp.hpp"
 #include "game/dialogs/pzPause.hpp"
 #include "game/dialogs/pzRate.hpp"
@@ -22,6 +23,7 @@
 #include "game/screens/pzMidLoader.hpp"
 #include "game/screens/pzModer.hpp"
 #include "game/screens/pzOptions.hpp"
+#include "game/screens/pzParentsCorner.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzBubble.hpp"
 #include "gfx/SpriteSheet.hpp"
@@ -87,6 +89,7 @@ void pzManager::initOtherStuff() {
   intro = std::make_shared<pzIntro>();
   info = std::make_shared<pzInfo>();
   options = std::make_shared<pzOptions>();
+  corner = std::make_shared<pzParentsCorner>();
   round = std::make_shared<pzRound>();
   bubble = std::make_shared<pzBubble>();
   midLoader = std::make_shared<pzMidLoader>();
@@ -96,6 +99,7 @@ void pzManager::initOtherStuff() {
   chooser = std::make_shared<pzChoose>();
   moder = std::make_shared<pzModer>();
   pauser = std::make_shared<pzPause>();
+  gate = std::make_shared<pzGate>();
   tip = std::make_shared<pzTip>();
   tip->reset();
   faintStars = std::make_shared<pzFaintStars>();

@@ -3,12 +3,16 @@
 #include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "game/dialogs/pzGameOver.hpp"
+#include "game/dialogs/pzGate.hpp"
 #include "game/dialogs/pzLevelUp.hpp"
 #include "game/dialogs/pzPause.hpp"
 #include "game/dialogs/pzRate.hpp"
 #include "game/screens/pzChoose.hpp"
+#include "game/screens/pzInfo.hpp"
 #include "game/screens/pzIntro.hpp"
 #include "game/screens/pzModer.hpp"
+#include "game/screens/pzOptions.hpp"
+#include "game/screens/pzParentsCorner.hpp"
 #include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzZib.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -53,8 +57,18 @@ bool MenuPilot::chooseMode() {
 }
 
 bool MenuPilot::frame() {
-  if (_m.pauser && _m.pauser->inside) {
-    // Someone else paused (a scripted tap, the monkey): the dialogs underneath wait for them.
+  if (_m.gate && _m.gate->waiting()) {
+    if (_choices.leaveGate) {
+      _looking = nullptr;
+      return false;
+    }
+    if (due(_m.gate.get())) tapOn(_m.gate->button(_choices.parent ? _m.gate->rightButton() : _m.gate->wrongButton()));
+    return true;
+  }
+  const bool othersOpen = (_m.pauser && _m.pauser->inside) || (_m.options && _m.options->inside) ||
+                          (_m.info && _m.info->inside) || (_m.corner && _m.corner->inside);
+  if (othersOpen) {
+    // Someone else opened them (a scripted tap, the monkey): the screens underneath wait.
     _looking = nullptr;
     return false;
   }

@@ -3,8 +3,10 @@
 // chose, after a moment's look, as a child would. The intro's play, the mode (the time mode,
 // which has no button, is set directly), the creature once it has landed, next on the
 // level-up dialog, retry or menu on the game-over dialog, and no on the rate request. It
-// opens neither the options nor the help and never pauses; while someone else's pause screen
-// is up it leaves the screen to them.
+// opens neither the options nor the help and never pauses; while someone else's pause screen,
+// options, help or parents' corner is up it leaves the screen to them. It answers the
+// grown-ups' gate whoever opened it: rightly when it plays the parent, wrongly otherwise,
+// unless it leaves the gate to the round's bot (the monkey, which never passes it).
 
 #include <string>
 
@@ -22,6 +24,8 @@ struct MenuChoices {
   std::string mode = "classic";     // "classic", "time" or "baby"
   std::string creature = "yellow";  // "yellow", "pink" or "blue"
   bool retry = true;                // on the game-over dialog: retry, else menu
+  bool parent = false;              // the gate gets the right answer
+  bool leaveGate = false;           // the gate is left to the round's bot
 };
 
 class MenuPilot {

@@ -4,11 +4,13 @@
 #include <string_view>
 
 #include "app/pzManager.hpp"
+#include "game/dialogs/pzGate.hpp"
 #include "game/dialogs/pzPause.hpp"
 #include "game/hud/pzSidePanelGame.hpp"
 #include "game/pzRound.hpp"
 #include "game/screens/pzInfo.hpp"
 #include "game/screens/pzOptions.hpp"
+#include "game/screens/pzParentsCorner.hpp"
 #include "platform/display/Stage.hpp"
 #include "sim/Chance.hpp"
 #include "sim/RoundView.hpp"
@@ -36,13 +38,16 @@ void MonkeyBot::frame() {
 
 void MonkeyBot::touchAnywhere(int finger) {
   // Anywhere but the pause button: a stray drag pressed and released there would pause the
-  // game while the next dialog waits for the pilot, with nobody left to resume it.
+  // game while the next dialog waits for the pilot, with nobody left to resume it. Nor the
+  // gate's right answer: a toddler does not know it.
   const auto button = RoundView::boundsOf(pauseButton());
-  const auto anywhere = [&button] {
+  const auto answer = RoundView::boundsOf(
+      _m.gate && _m.gate->waiting() ? _m.gate->button(_m.gate->rightButton()) : nullptr);
+  const auto anywhere = [&button, &answer] {
     Point at;
     do {
       at = {chance::between(0, Stage::WIDTH), chance::between(0, Stage::HEIGHT)};
-    } while (button && button->contains(at.x, at.y));
+    } while ((button && button->contains(at.x, at.y)) || (answer && answer->contains(at.x, at.y)));
     return at;
   };
   if (chance::odds(TAP_SHARE)) {
@@ -79,9 +84,13 @@ bool MonkeyBot::wayBack() {
   return false;
 }
 
-std::array<MonkeyBot::Exit, 3> MonkeyBot::exits() const {
-  // Topmost first: options and help open over the pause screen.
-  return {{{_m.options.get(), "_back"}, {_m.info.get(), "_close"}, {_m.pauser.get(), "_resume"}}};
+std::array<MonkeyBot::Exit, 4> MonkeyBot::exits() const {
+  // Topmost first: the parents' corner opens over the options, options and help over the
+  // pause screen.
+  return {{{_m.corner.get(), "_back"},
+           {_m.options.get(), "_back"},
+           {_m.info.get(), "_close"},
+           {_m.pauser.get(), "_resume"}}};
 }
 
 int MonkeyBot::freeFinger() const {

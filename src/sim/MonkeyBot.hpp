@@ -5,7 +5,8 @@
 // tap made while no dialog is coming pauses safely: the pilot does not resume). The menu pilot does
 // not answer the pause screen (nor the options and help it opens), so the monkey's taps land there
 // too; should they fail to leave it for STUCK_FRAMES, the monkey taps the way back (options' back,
-// help's close, then resume), so a run always returns to play.
+// help's close, then resume), so a run always returns to play. The grown-ups' gate it meets is
+// its own to tap, but its fingers never find the right answer.
 
 #include <array>
 #include <string_view>
@@ -42,7 +43,7 @@ class MonkeyBot final : public RoundBot {
     std::string_view button;
   };
 
-  std::array<Exit, 3> exits() const;
+  std::array<Exit, 4> exits() const;
   void touchAnywhere(int finger);
   // The side panel's pause button while the panel is shown; null otherwise.
   DisplayObjectPtr pauseButton() const;

@@ -64,6 +64,10 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
       o.timestamps = true;
       continue;
     }
+    if (name == "--parent") {
+      o.parent = true;
+      continue;
+    }
     if (!oneOf(VALUED_OPTIONS, name)) return fail(std::string(name) + ": unknown option");
     if (i + 1 >= args.size()) return fail(std::string(name) + ": needs a value");
     const std::string_view value = args[++i];
@@ -115,7 +119,7 @@ std::string simUsage() {
   return "usage: zibzib-sim [--seed N] [--seconds S] [--mode classic|time|baby]\n"
          "                  [--creature yellow|pink|blue] [--bot none|idle|good|sloppy|monkey]\n"
          "                  [--after-game retry|menu] [--input FILE] [--screenshot SECONDS:FILE]...\n"
-         "                  [--store DIR] [--analytics URL] [--timestamps]\n";
+         "                  [--store DIR] [--analytics URL] [--timestamps] [--parent]\n";
 }
 
 }  // namespace zz::sim

@@ -31,6 +31,7 @@ struct SimOptions {
   std::string storeDir;             // empty: a fresh temporary folder
   std::string analytics;            // empty: reports are traced, not sent
   bool timestamps = false;          // prefix each debug line with the virtual time
+  bool parent = false;              // the menu pilot knows the grown-ups' gate's answers
   bool help = false;
 };
 

@@ -142,7 +142,8 @@ class Session {
     _game.manager->init();
     _player = std::make_unique<Player>(
         *_game.manager, _fingers, options.bot,
-        MenuChoices{options.mode, options.creature, options.afterGame == AfterGame::Retry});
+        MenuChoices{options.mode, options.creature, options.afterGame == AfterGame::Retry,
+                    options.parent, options.bot == Bot::Monkey});
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

@@ -86,7 +86,13 @@ void pzLogger::sendGameReport(Record stats) {
   send("game", &params);
 }
 
+void pzLogger::newPlayer() { _userID = pzSO::getUserID(); }
+
 void pzLogger::send(std::string_view name, const std::string* params) {
+  if (!pzSO::getFlag(pzSO::REPORTS_ON, true)) {
+    trace("Analytics not sent (turned off): " + std::string(name));
+    return;
+  }
   const std::string eventID = std::to_string(pzSO::eventCount());
   const std::string h = crypto::md5Hex(_userID + eventID + _settings.pass);
 

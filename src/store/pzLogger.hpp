@@ -9,7 +9,9 @@
 // The game never waits for a report: it is sent and forgotten. The server's reply, or the
 // failure, only writes a trace line; nothing is retried, queued or stored. A report sent while
 // the previous one is under way completes beside it. Without a server address reports are
-// traced and not sent (their event numbers are still counted).
+// traced and not sent (their event numbers are still counted). When the parents have turned
+// the reports off (the store's "reportsOn") nothing is counted, built or sent: the trace says
+// "Analytics not sent (turned off)".
 
 #include <array>
 #include <cstdint>
@@ -61,6 +63,9 @@ class pzLogger {
   void onPauseGame();
   // Adds the last round and sends the game's statistics as ended.
   void onEndGame();
+
+  // The player was forgotten: the next reports carry the store's new identity.
+  void newPlayer();
 
   bool newSent() const { return _newSent; }
   const std::string& userID() const { return _userID; }

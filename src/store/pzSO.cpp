@@ -164,6 +164,10 @@ std::string pzSO::getUserID() {
     trace("pzSO: the stored \"userID\" is not " + std::to_string(USER_ID_LENGTH) +
           " capital letters; a new one is made");
   }
+  return newUserID();
+}
+
+std::string pzSO::newUserID() {
   std::string id;
   for (int i = 0; i < USER_ID_LENGTH; ++i) {
     id += lets[static_cast<std::size_t>(random().next() * static_cast<double>(lets.size()))];
@@ -175,5 +179,14 @@ std::string pzSO::getUserID() {
 int pzSO::gameCount() { return addToCount("games", 1); }
 
 int pzSO::eventCount() { return addToCount("events", 1); }
+
+bool pzSO::getFlag(std::string_view key, bool absent) { return readAs<bool>(key).value_or(absent); }
+
+void pzSO::setFlag(std::string_view key, bool on) { write(key, on); }
+
+void pzSO::forgetPlayer() {
+  newUserID();
+  for (std::string_view count : {"games", "events", "sessions", "tipSessions"}) writeInt(count, 0);
+}
 
 }  // namespace zz

@@ -11,6 +11,8 @@
 //   "games", "events"                    integer  0
 //   "score" + mode, "level" + mode       integer  0
 //   "userID"                             text     10 capital letters, made on first read
+//   "childLock"                          boolean  false  (the parents' corner)
+//   "reportsOn"                          boolean  true   (the parents' corner)
 // A stored value of another type reads as absent (with a trace line). The outcome of a write is
 // not examined: when it cannot be stored the game goes on with the value it computed, and the
 // next run sees the old one. A store that cannot be opened at all leaves the values in memory for
@@ -80,6 +82,20 @@ class pzSO {
   static int gameCount();
   // The number of the usage report being sent: "events" + 1, stored and returned.
   static int eventCount();
+
+  // ---- The parents' settings ----
+  static constexpr std::string_view CHILD_LOCK = "childLock";
+  static constexpr std::string_view REPORTS_ON = "reportsOn";
+  // The stored boolean under `key`, `absent` when there is none.
+  static bool getFlag(std::string_view key, bool absent);
+  static void setFlag(std::string_view key, bool on);
+  // Forgets the player: a new user identity, and the counts of started games, sent reports,
+  // finished games and tip sessions back to 0. The bests are the caller's to reset.
+  static void forgetPlayer();
+
+ private:
+  // A fresh identity of 10 letters drawn from `lets`, stored and returned.
+  static std::string newUserID();
 };
 
 }  // namespace zz

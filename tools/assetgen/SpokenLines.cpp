@@ -75,6 +75,7 @@ std::optional<SpokenLine> spokenLineFor(std::string_view clip) {
       {"strawberry", {"Strawberry!", "Yummy strawberry!", "Mmm, strawberry!"}},
       {"watermelon", {"Watermelon!", "Juicy watermelon!", "Mmm, watermelon!"}},
       {"carrot", {"Carrot!", "Crunchy carrot!", "Yummy carrot!"}},
+      {"askGrownUp", {"Ask a grown-up to help!"}},
   };
   auto found = LINES.find(group);
   if (found == LINES.end() || number < 1 || number > static_cast<int>(found->second.size()))

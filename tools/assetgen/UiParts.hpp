@@ -19,7 +19,8 @@ struct Picture {
 
 std::vector<Picture> buttonPictures();  // every button face, check box and tick
 std::vector<Picture> panelPictures();   // screen and dialog backdrops, mode panels, info pages
-std::vector<Picture> gamePictures();    // gauge, star, boxes, popups, bursts, arrow, grades, loader
+std::vector<Picture> gamePictures();     // gauge, star, boxes, popups, bursts, arrow, grades, loader
+std::vector<Picture> parentsPictures();  // the gate, the parents' corner and its button
 
 // Shared by the drawings: a glossy rounded button face filling w x h, with a darker lower
 // edge that makes it look pressable.

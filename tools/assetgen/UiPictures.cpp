@@ -6,7 +6,7 @@ namespace assetgen {
 
 void writeUiPictures(const Output& out) {
   std::vector<ui::Picture> pictures = ui::buttonPictures();
-  for (auto more : {ui::panelPictures(), ui::gamePictures()})
+  for (auto more : {ui::panelPictures(), ui::gamePictures(), ui::parentsPictures()})
     pictures.insert(pictures.end(), more.begin(), more.end());
   ContactSheet page("clip pictures (images_android/ui)", 200, 150, 7);
   for (const ui::Picture& picture : pictures) {

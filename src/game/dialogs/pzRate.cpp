@@ -4,7 +4,7 @@
 
 #include "app/pzManager.hpp"
 #include "constants/pz.hpp"
-#include "platform/net/Browser.hpp"
+#include "game/dialogs/pzGate.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/pzSO.hpp"
 
@@ -30,13 +30,14 @@ void pzRate::hide() { fadeOut(); }
 
 void pzRate::onButton(const std::string& name) {
   if (name == "_sure") {
-    // A web link: it opens the browser instead of clicking.
-    const auto* link = pz::lookup(pz::links, "_rate");
-    if (!link || !Browser::open(link->url)) trace("ERROR - rate: the rating page could not be opened");
+    // A web link: no click. Whatever the grown-up answers, the player goes back to the menu
+    // and the flow hears the answer once the gate has closed.
     pz::screen->vars->set("menuOption", "_menu");
-  } else {
-    click();
+    hide();
+    pzGate::guardedLink("_rate", [this] { dispatchEvent(pz::RATE_SELECTION); });
+    return;
   }
+  click();
   hide();
   dispatchEvent(pz::RATE_SELECTION);
 }

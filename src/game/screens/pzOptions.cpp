@@ -4,11 +4,13 @@
 
 #include "app/pzManager.hpp"
 #include "constants/pz.hpp"
+#include "game/dialogs/pzGate.hpp"
 #include "game/dialogs/pzPause.hpp"
 #include "game/hud/pzScore.hpp"
 #include "game/pzRound.hpp"
+#include "game/screens/pzParentsCorner.hpp"
 #include "game/tip/pzTip.hpp"
-#include "platform/net/Browser.hpp"
+#include "platform/runtime/Trace.hpp"
 #include "store/pzSO.hpp"
 
 namespace zz {
@@ -20,7 +22,7 @@ constexpr std::array<std::string_view, 3> CHECK_BOXES{"_music", "_effects", "_tu
 pzOptions::pzOptions()
     : pzSimpleItem(pz::screen->createClip("optionsMC"), pz::screen),
       _controls(
-          *mc, {"_back", "_reset", "_site1", "_site2", "_site3", "_music", "_effects", "_tutorial"},
+          *mc, {"_back", "_reset", "_parents", "_music", "_effects", "_tutorial"},
           [this](const std::string& name) { onTap(name); }) {
   // The tick lies over its box; a tap on it must reach the box.
   for (std::string_view box : CHECK_BOXES) {
@@ -56,19 +58,27 @@ void pzOptions::hide() {
 }
 
 void pzOptions::onTap(const std::string& name) {
-  if (name.starts_with("_site")) {
-    // The links leave the game, so they make no sound of their own.
-    if (const auto* link = pz::lookup(pz::links, name)) Browser::open(link->url);
-    return;
-  }
   pzButtons::click();
   if (name == "_back") {
     hide();
+  } else if (name == "_parents") {
+    openCorner();
   } else if (name == "_reset") {
     resetBests();
   } else {
     onCheckBox(name);
   }
+}
+
+void pzOptions::openCorner() {
+  pzManager& m = *pz::screen;
+  if (!m.gate || !m.corner) {
+    trace("ERROR - options: no parents' corner");
+    return;
+  }
+  m.gate->ask("parents' corner", [&m](bool passed) {
+    if (passed && m.corner) m.corner->show();
+  });
 }
 
 void pzOptions::onCheckBox(const std::string& name) {

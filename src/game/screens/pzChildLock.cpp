@@ -1,0 +1,57 @@
+#include "game/screens/pzChildLock.hpp"
+
+#include "constants/pz.hpp"
+#include "app/pzManager.hpp"
+#include "game/dialogs/pzGate.hpp"
+#include "platform/runtime/Trace.hpp"
+#include "store/pzSO.hpp"
+
+namespace zz {
+
+namespace {
+
+pzChildLock::Device& device() {
+  static pzChildLock::Device d;
+  return d;
+}
+
+void quit() {
+  trace("Quit.");
+  if (device().quit) device().quit();
+}
+
+}  // namespace
+
+void pzChildLock::connect(Device d) {
+  device() = std::move(d);
+  // Only a lock that is on changes the screen: the device keeps its own choice otherwise.
+  if (device().fullScreen && on()) device().fullScreen(true);
+}
+
+bool pzChildLock::on() { return pzSO::getFlag(pzSO::CHILD_LOCK, false); }
+
+void pzChildLock::set(bool lock) {
+  pzSO::setFlag(pzSO::CHILD_LOCK, lock);
+  trace(lock ? "Child lock on." : "Child lock off.");
+  if (device().fullScreen) device().fullScreen(lock);
+}
+
+void pzChildLock::requestQuit() {
+  trace("Quit requested.");
+  if (!on()) {
+    quit();
+    return;
+  }
+  pzManager* m = pz::screen;
+  if (!m || !m->gate) {
+    trace("ERROR - child lock: no gate, so the game stays");
+    return;
+  }
+  // The game holds still while a grown-up is asked, as when the window loses focus.
+  if (m->inGame && !m->inPause) m->pauseGame();
+  m->gate->ask("quit", [](bool passed) {
+    if (passed) quit();
+  });
+}
+
+}  // namespace zz

@@ -1,0 +1,110 @@
+#include "game/screens/pzParentsCorner.hpp"
+
+#include "constants/pz.hpp"
+#include "app/pzManager.hpp"
+#include "game/dialogs/pzGate.hpp"
+#include "game/screens/pzChildLock.hpp"
+#include "game/screens/pzOptions.hpp"
+#include "platform/runtime/Trace.hpp"
+#include "store/pzSO.hpp"
+
+namespace zz {
+
+const std::vector<pzParentsCorner::Switch>& pzParentsCorner::switches() {
+  static const std::vector<Switch> all{
+      {"_childLock", [] { return pzChildLock::on(); }, [](bool on) { pzChildLock::set(on); }},
+      {"_reports", [] { return pzSO::getFlag(pzSO::REPORTS_ON, true); },
+       [](bool on) {
+         pzSO::setFlag(pzSO::REPORTS_ON, on);
+         trace(on ? "Usage reports on." : "Usage reports off.");
+       }},
+  };
+  return all;
+}
+
+pzParentsCorner::pzParentsCorner()
+    : pzSimpleItem(pz::screen->createClip("parentsCornerMC"), pz::screen),
+      _controls(*mc, {"_back", "_childLock", "_reports", "_forget", "_site1", "_site2", "_site3"},
+                [this](const std::string& name) { onTap(name); }),
+      _confirm(std::dynamic_pointer_cast<MovieClip>(mc->getChildByName("confirm"))) {
+  if (_confirm) {
+    _answers = std::make_unique<pzButtons>(*_confirm, std::initializer_list<std::string_view>{"_forgetNo", "_forgetYes"},
+                                           [this](const std::string& name) { onConfirm(name); });
+  } else {
+    trace("ERROR - parents' corner: no 'confirm' box, so the player cannot be forgotten");
+  }
+}
+
+bool pzParentsCorner::showsOn(std::string_view name) const {
+  auto clip = std::dynamic_pointer_cast<MovieClip>(_controls.get(name));
+  return clip && clip->currentFrame() == 1;
+}
+
+bool pzParentsCorner::confirming() const { return _confirm && _confirm->visible(); }
+
+void pzParentsCorner::showSwitches() {
+  for (const Switch& s : switches()) {
+    if (auto clip = std::dynamic_pointer_cast<MovieClip>(_controls.get(s.name))) clip->gotoAndStop(s.on() ? "on" : "off");
+  }
+}
+
+void pzParentsCorner::show() {
+  showSwitches();
+  confirm(false);
+  // On top of the options, which stay open underneath.
+  remove();
+  add();
+  _controls.listen(true);
+  trace("Parents' corner.");
+}
+
+void pzParentsCorner::hide() {
+  confirm(false);
+  _controls.listen(false);
+  remove();
+}
+
+void pzParentsCorner::confirm(bool up) {
+  if (!_confirm) return;
+  _confirm->setVisible(up);
+  _answers->listen(up);
+  // Only the second question's buttons answer while it is up.
+  _controls.listen(!up && inside);
+}
+
+void pzParentsCorner::onTap(const std::string& name) {
+  if (name.starts_with("_site")) {
+    // The links leave the game: the gate again, and no sound of their own.
+    pzGate::guardedLink(name);
+    return;
+  }
+  pzButtons::click();
+  if (name == "_back") {
+    hide();
+  } else if (name == "_forget") {
+    if (_confirm) confirm(true);
+  } else {
+    for (const Switch& s : switches()) {
+      if (s.name == name) s.set(!s.on());
+    }
+    showSwitches();
+  }
+}
+
+void pzParentsCorner::onConfirm(const std::string& name) {
+  pzButtons::click();
+  if (name == "_forgetYes") forgetPlayer();
+  confirm(false);
+}
+
+void pzParentsCorner::forgetPlayer() {
+  pzOptions::resetBests();
+  pzSO::forgetPlayer();
+  pzManager* m = pz::screen;
+  if (m && m->logger) m->logger->newPlayer();
+  // A new player sees the tips again.
+  pzSO::tipSessionCount();
+  trace("Parents' corner: the player is forgotten; a new one starts.");
+}
+
+}  // namespace zz
