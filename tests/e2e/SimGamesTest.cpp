@@ -83,21 +83,28 @@ TEST_F(LostGamesTest, TheRateRequestComesOnTheFifthGameOverOnly) {
   EXPECT_EQ(run->count("sessionCount: 6"), 1u) << "and the 6th game over came after it";
 }
 
-TEST_F(LostGamesTest, AgreeingToRateLeadsToTheIntroDespiteRetry) {
+TEST_F(LostGamesTest, AgreeingToRateLeadsToTheIntroDespiteRetryWhateverTheGateSays) {
   const std::size_t request = run->find("Rate Screen.");
   ASSERT_LT(request, run->lines.size());
-  // The same run, and "sure" (rateMC's `_sure`, centred on the screen) before the pilot's "no".
+  // The same run, and "sure" (rateMC's `_sure`, centred on the screen) before the pilot's "no";
+  // the pilot then answers the grown-ups' gate, rightly only as the parent.
   const double shown = secondsOf(run->lines[request]);
   TempFolder folder;
   const std::string script = folder.file("sure.txt");
   std::ofstream(script) << shown + 0.7 << " tap 642 403\n";
-  const SimRun agreed = runSim({"--bot", "idle", "--after-game", "retry", "--seed", "1", "--seconds",
-                                std::to_string(shown + 5), "--timestamps", "--input", script});
-  ASSERT_EQ(agreed.exitCode, 0) << agreed.err;
-  EXPECT_TRUE(agreed.has("Browser: open https://")) << "the rating page opens";
-  const auto intros = linesWith(agreed, "Intro Screen.");
-  ASSERT_EQ(intros.size(), 2u) << "the next game begins from the intro";
-  EXPECT_GT(intros[1], agreed.find("Rate Screen."));
+  for (bool parent : {true, false}) {
+    SCOPED_TRACE(parent ? "the parent answers" : "a child answers");
+    std::vector<std::string> args{"--bot", "idle", "--after-game", "retry", "--seed", "1", "--seconds",
+                                  std::to_string(shown + 5), "--timestamps", "--input", script};
+    if (parent) args.push_back("--parent");
+    const SimRun agreed = runSim(args);
+    ASSERT_EQ(agreed.exitCode, 0) << agreed.err;
+    EXPECT_EQ(agreed.has("Browser: open https://"), parent) << "the rating page opens only for the parent";
+    EXPECT_TRUE(agreed.has(parent ? "Parents' gate for _rate: passed" : "Parents' gate for _rate: wrong answer"));
+    const auto intros = linesWith(agreed, "Intro Screen.");
+    ASSERT_EQ(intros.size(), 2u) << "the next game begins from the intro";
+    EXPECT_GT(intros[1], agreed.find("Parents' gate for _rate")) << "once the gate has closed";
+  }
 }
 
 TEST_F(LostGamesTest, RetrySkipsTheIntroTheModesAndTheCreatures) {

@@ -20,8 +20,6 @@ namespace {
 constexpr const char* INTRO_OPTIONS = "737 390";
 // optionsMC's `_music` check box (x 310, y 122, 72 x 72), the options clip at the origin.
 constexpr const char* OPTIONS_MUSIC = "346 158";
-// optionsMC's `_site1` button (x 600, y 120, 220 x 70).
-constexpr const char* OPTIONS_SITE1 = "710 155";
 
 std::string writeScript(const TempFolder& folder, const std::string& name, const std::string& text) {
   const std::string path = folder.file(name);
@@ -98,15 +96,6 @@ TEST(SimRunTest, TheOptionsOutliveTheRun) {
   EXPECT_EQ(start2[3], start1[3]) << "the same user";
   EXPECT_EQ(start1[4], "1");
   EXPECT_EQ(start2[4], "2") << "the report count goes on";
-}
-
-TEST(SimRunTest, AWebLinkIsRecordedNotOpened) {
-  TempFolder folder;
-  const std::string script = writeScript(
-      folder, "site.txt", std::string("2 tap ") + INTRO_OPTIONS + "\n3 tap " + OPTIONS_SITE1 + "\n");
-  const SimRun run = runSim({"--bot", "none", "--seconds", "4", "--input", script});
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.count("Browser: open https://"), 1u) << "the maker's page, in the log instead of a browser";
 }
 
 std::string bytesOf(const std::string& file) {

@@ -15,10 +15,10 @@ std::shared_ptr<pzSingleSound> soundOf(const pzSoundConfig& config, const std::s
   return config.allSounds().get(id).objectAs<pzSingleSound>();
 }
 
-TEST(SoundConfig, TheShippedFileGives144SoundsWithTheirLocationsAndIds) {
+TEST(SoundConfig, TheShippedFileGives145SoundsWithTheirLocationsAndIds) {
   auto config = readConfig(shippedSoundXml());
   ASSERT_TRUE(config);
-  EXPECT_EQ(config->allSounds().size(), 144u);
+  EXPECT_EQ(config->allSounds().size(), 145u);
   const std::pair<const char*, const char*> locations[] = {
       {"mainLoop", "sounds/music/mainLoop.mp3"}, {"die", "sounds/music/die.mp3"},
       {"alarm", "sounds/effects/alarm.mp3"},     {"freeze", "sounds/effects/freeze.mp3"},

@@ -105,8 +105,10 @@ Picture round(std::string name, int size, Rgb colour,
           }};
 }
 
+}  // namespace
+
 Picture pill(std::string name, int w, int h, Rgb colour, std::string label,
-             std::function<void(cairo_t*, double, double, double)> icon = nullptr) {
+             std::function<void(cairo_t*, double, double, double)> icon) {
   return {std::move(name), w, h, [=](cairo_t* cr) {
             buttonFace(cr, w, h, colour);
             double textX = w / 2.0;
@@ -117,8 +119,6 @@ Picture pill(std::string name, int w, int h, Rgb colour, std::string label,
             Text::draw(cr, label, textX, h * 0.45, h * 0.42, pal::WHITE, colour.darker(0.5), 3);
           }};
 }
-
-}  // namespace
 
 void buttonFace(cairo_t* cr, double w, double h, Rgb colour) {
   double r = std::min(w, h) / 2 - 3;

@@ -87,20 +87,6 @@ Picture toggle(std::string name, bool on) {
           }};
 }
 
-// A pill button with a white label and an optional icon on its left.
-Picture labelled(std::string name, int w, int h, Rgb colour, std::string label,
-                 std::function<void(cairo_t*, double, double, double)> icon = nullptr) {
-  return {std::move(name), w, h, [=](cairo_t* cr) {
-            buttonFace(cr, w, h, colour);
-            double textX = w / 2.0;
-            if (icon) {
-              icon(cr, h * 0.6, h * 0.46, h * 0.26);
-              textX = h * 0.6 + (w - h * 0.6) / 2;
-            }
-            Text::draw(cr, label, textX, h * 0.45, h * 0.38, pal::WHITE, colour.darker(0.5), 3);
-          }};
-}
-
 }  // namespace
 
 std::vector<Picture> parentsPictures() {
@@ -111,10 +97,10 @@ std::vector<Picture> parentsPictures() {
       grownUpPanel("panel_parents", 800, 560, "Parents' corner", TEAL),
       grownUpPanel("panel_confirm", 560, 330, "Forget this player?", pal::RED),
       {"button_answer", 124, 104, [](cairo_t* cr) { buttonFace(cr, 124, 104, pal::BLUE); }},
-      labelled("button_parents", 250, 76, TEAL, "Parents", closedLock),
-      labelled("button_forget", 250, 76, pal::RED, "Forget", forgetIcon),
-      labelled("button_forget_yes", 220, 80, pal::RED, "Forget"),
-      labelled("button_forget_no", 220, 80, pal::GREEN, "Keep"),
+      pill("button_parents", 250, 76, TEAL, "Parents", closedLock),
+      pill("button_forget", 250, 76, pal::RED, "Forget", forgetIcon),
+      pill("button_forget_yes", 220, 80, pal::RED, "Forget"),
+      pill("button_forget_no", 220, 80, pal::GREEN, "Keep"),
       toggle("switch_on", true),
       toggle("switch_off", false),
       roundIcon("icon_child_lock", TEAL, closedLock),

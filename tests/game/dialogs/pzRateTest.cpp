@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/dialogs/DialogFixture.hpp"
+#include "game/dialogs/pzGate.hpp"
 #include "platform/net/Browser.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/pzSO.hpp"
@@ -23,6 +24,7 @@ class RateTest : public DialogFixture {
       return true;
     });
     manager->rate = std::make_shared<pzRate>();
+    manager->gate = std::make_shared<pzGate>();
     manager->rate->addEventListener(pz::RATE_SELECTION, Listener::of([this](const Event&) { ++answers; }));
   }
   ~RateTest() override { Browser::setOpener(previous); }
@@ -68,17 +70,32 @@ TEST_F(RateTest, ShowsAfterAHalfSecondAndNoCloses) {
   EXPECT_FALSE(rate().inside);
 }
 
-TEST_F(RateTest, SureOpensTheRatingPageAndReturnsToTheMenu) {
-  manager->vars->set("menuOption", "_retry");
-  pzSO::sessionCount(4);
-  rate().show();
-  platform.advance(1000);
-  tapButton(rate(), "_sure");
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_TRUE(opened[0].ends_with("/redirect/zibzib/review/android")) << opened[0];
-  EXPECT_EQ(manager->vars->get("menuOption").toString(), "_menu") << "even after a retry choice";
-  EXPECT_EQ(answers, 1);
-  EXPECT_EQ(clicks(), 0u) << "a web link does not click";
+TEST_F(RateTest, SureAsksAGrownUpAndReturnsToTheMenuWhateverTheAnswer) {
+  // The right answer opens the rating page; a wrong one opens nothing; the flow is the same.
+  for (bool right : {true, false}) {
+    opened.clear();
+    answers = 0;
+    manager->vars->set("menuOption", "_retry");
+    pzSO::resetBestSO("sessions", 4);
+    rate().show();
+    platform.advance(1000);
+    const std::size_t clicksBefore = clicks();
+    tapButton(rate(), "_sure");
+    EXPECT_EQ(clicks(), clicksBefore) << "a web link does not click";
+    ASSERT_TRUE(manager->gate->waiting()) << "the gate stands before the rating page";
+    EXPECT_EQ(answers, 0) << "the flow waits for the grown-up's answer";
+    EXPECT_TRUE(opened.empty());
+    const pzGate& gate = *manager->gate;
+    tapButton(gate, std::string(right ? gate.rightButton() : gate.wrongButton()));
+    EXPECT_FALSE(manager->gate->waiting());
+    ASSERT_EQ(opened.size(), right ? 1u : 0u) << (right ? "right answer" : "wrong answer");
+    if (right) {
+      EXPECT_TRUE(opened[0].ends_with("/redirect/zibzib/review/android")) << opened[0];
+    }
+    EXPECT_EQ(manager->vars->get("menuOption").toString(), "_menu") << "even after a retry choice";
+    EXPECT_EQ(answers, 1);
+    platform.advance(1000);
+  }
 }
 
 TEST_F(RateTest, ARefusedRatingPageIsTracedAndTheRequestStillAnswered) {
@@ -87,8 +104,9 @@ TEST_F(RateTest, ARefusedRatingPageIsTracedAndTheRequestStillAnswered) {
   pzSO::sessionCount(4);
   rate().show();
   tapButton(rate(), "_sure");
+  tapButton(*manager->gate, std::string(manager->gate->rightButton()));
   EXPECT_EQ(answers, 1);
-  EXPECT_EQ(traces.lines().back(), "ERROR - rate: the rating page could not be opened");
+  EXPECT_EQ(traces.lines().back(), "ERROR - gate: the link _rate could not be opened");
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
-// The options: check boxes stored through the local store, the tips switch, the reset of the
-// bests and the makers' links.
+// The options: check boxes stored through the local store, the tips switch and the reset of
+// the bests (the way to the parents' corner is tested with the corner).
 
 #include "game/dialogs/pzPause.hpp"
 #include "game/hud/pzScore.hpp"
 #include "game/screens/pzOptions.hpp"
 #include "game/tip/pzTip.hpp"
 #include "platform/display/TextField.hpp"
-#include "platform/net/Browser.hpp"
 #include "store/pzSO.hpp"
 #include "support/game/ScreenFixture.hpp"
 
@@ -19,22 +18,10 @@ class OptionsTest : public ScreenFixture {
     manager->tip = std::make_shared<pzTip>();
     pzSO::setTipsSwitch([this](bool on) { manager->tip->on = on; });
     manager->options = std::make_shared<pzOptions>();
-    _previous = Browser::setOpener([this](const std::string& url) {
-      opened.push_back(url);
-      return true;
-    });
   }
-  ~OptionsTest() override {
-    Browser::setOpener(_previous);
-    pzSO::setTipsSwitch({});
-  }
+  ~OptionsTest() override { pzSO::setTipsSwitch({}); }
   pzOptions& options() { return *manager->options; }
   void tapControl(std::string_view name) { press(options().mc, name); }
-
-  std::vector<std::string> opened;
-
- private:
-  Browser::Opener _previous;
 };
 
 TEST_F(OptionsTest, TheBoxesShowTheStoredPreferencesAndTheTipsSwitch) {
@@ -105,16 +92,6 @@ TEST_F(OptionsTest, ResetShowsTheFreshBestsOnThePauseScreen) {
   options().show();
   tapControl("_reset");
   EXPECT_EQ(best(), "0") << "the pause screen must not show the best just reset";
-}
-
-TEST_F(OptionsTest, TheLinksOpenTheirOwnPagesWithoutAClick) {
-  options().show();
-  for (std::string_view site : {"_site1", "_site2", "_site3"}) tapControl(site);
-  ASSERT_EQ(opened.size(), 3u);
-  for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(opened[i], pz::lookup(pz::links, "_site" + std::to_string(i + 1))->url);
-  }
-  EXPECT_EQ(clicks(), 0u);
 }
 
 TEST_F(OptionsTest, BackClosesTheScreenAndItsControlsGoQuiet) {

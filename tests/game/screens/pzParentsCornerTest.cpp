@@ -1,0 +1,119 @@
+// The parents' corner: reached from the options only through the gate, its switches stored and
+// shown, forgetting the player after a second question, and its links behind the gate again.
+
+#include "game/screens/pzParentsCorner.hpp"
+
+#include <gtest/gtest.h>
+
+#include "game/dialogs/pzGate.hpp"
+#include "game/screens/pzChildLock.hpp"
+#include "game/screens/pzOptions.hpp"
+#include "platform/net/Browser.hpp"
+#include "store/pzSO.hpp"
+#include "support/game/ScreenFixture.hpp"
+
+namespace zz::test {
+namespace {
+
+class CornerTest : public ScreenFixture {
+ protected:
+  CornerTest() {
+    manager->options = std::make_shared<pzOptions>();
+    manager->corner = std::make_shared<pzParentsCorner>();
+    manager->gate = std::make_shared<pzGate>();
+    _previous = Browser::setOpener([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+  }
+  ~CornerTest() override { Browser::setOpener(_previous); }
+  pzParentsCorner& corner() { return *manager->corner; }
+  pzGate& gate() { return *manager->gate; }
+  void answer(bool right) { press(gate().mc, right ? gate().rightButton() : gate().wrongButton()); }
+  // The options, the parents' button and the right answer.
+  void openCorner() {
+    manager->options->show();
+    press(manager->options->mc, "_parents");
+    answer(true);
+    ASSERT_TRUE(corner().inside);
+  }
+
+  std::vector<std::string> opened;
+
+ private:
+  Browser::Opener _previous;
+};
+
+TEST_F(CornerTest, TheCornerOpensOnlyOnTheRightAnswer) {
+  manager->options->show();
+  press(manager->options->mc, "_parents");
+  ASSERT_TRUE(gate().waiting());
+  answer(false);
+  EXPECT_FALSE(corner().inside) << "a wrong answer keeps it shut";
+  press(manager->options->mc, "_parents");
+  platform.advance(pzGate::ANSWER_SECONDS * 1000);
+  EXPECT_FALSE(corner().inside) << "so does no answer";
+  openCorner();
+  press(corner().mc, "_back");
+  EXPECT_FALSE(corner().inside);
+  EXPECT_TRUE(manager->options->inside) << "back to the options under it";
+}
+
+TEST_F(CornerTest, EachSwitchShowsAndStoresItsSetting) {
+  openCorner();
+  EXPECT_FALSE(corner().showsOn("_childLock")) << "the child lock is off at first";
+  EXPECT_TRUE(corner().showsOn("_reports")) << "reports are on at first";
+  press(corner().mc, "_childLock");
+  press(corner().mc, "_reports");
+  EXPECT_TRUE(corner().showsOn("_childLock"));
+  EXPECT_FALSE(corner().showsOn("_reports"));
+  pzSO::close();
+  EXPECT_TRUE(pzChildLock::on()) << "kept in the store";
+  EXPECT_FALSE(pzSO::getFlag(pzSO::REPORTS_ON, true));
+  press(corner().mc, "_back");
+  openCorner();
+  EXPECT_TRUE(corner().showsOn("_childLock")) << "shown as stored when the corner opens again";
+  EXPECT_FALSE(corner().showsOn("_reports"));
+}
+
+TEST_F(CornerTest, ForgettingThePlayerAsksTwiceThenStartsAfresh) {
+  const std::string before = pzSO::getUserID();
+  for (int i = 0; i < 3; ++i) pzSO::gameCount(), pzSO::eventCount();
+  pzSO::getBestFromSO("scoreclassic", 900);
+  pzSO::tipSessionCount(3);
+  openCorner();
+  press(corner().mc, "_forget");
+  ASSERT_TRUE(corner().confirming());
+  press(corner().mc, "_childLock");
+  EXPECT_FALSE(pzChildLock::on()) << "only the second question answers while it is up";
+  tapOn(child(corner().mc, {"confirm", "_forgetNo"}));
+  EXPECT_FALSE(corner().confirming());
+  EXPECT_EQ(pzSO::getUserID(), before) << "keep: nothing forgotten";
+  press(corner().mc, "_forget");
+  tapOn(child(corner().mc, {"confirm", "_forgetYes"}));
+  EXPECT_FALSE(corner().confirming());
+  EXPECT_NE(pzSO::getUserID(), before);
+  EXPECT_EQ(pzSO::gameCount(), 1);
+  EXPECT_EQ(pzSO::eventCount(), 1);
+  EXPECT_EQ(pzSO::getBestFromSO("scoreclassic", 0), 0);
+  EXPECT_EQ(traces.lines().back(), "Parents' corner: the player is forgotten; a new one starts.");
+}
+
+TEST_F(CornerTest, TheMakersLinksWaitForTheRightAnswerAndMakeNoClick) {
+  openCorner();
+  for (std::string_view site : {"_site1", "_site2", "_site3"}) {
+    const std::size_t clicksBefore = clicks();
+    press(corner().mc, site);
+    ASSERT_TRUE(gate().waiting()) << site;
+    EXPECT_EQ(clicks(), clicksBefore) << "a web link does not click";
+    answer(false);
+    press(corner().mc, site);
+    answer(true);
+  }
+  ASSERT_EQ(opened.size(), 3u) << "each once, after its right answer";
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(opened[i], pz::lookup(pz::links, "_site" + std::to_string(i + 1))->url);
+}
+
+}  // namespace
+}  // namespace zz::test
