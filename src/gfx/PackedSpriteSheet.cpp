@@ -107,7 +107,7 @@ void PackedSpriteSheet::stopLoading() {
 }
 
 bool PackedSpriteSheet::drawTileOutSide(int index, Image& target) const {
-  if (index < 0 || index >= length() || !_sheet || _sheet->disposed()) return false;
+  if (!canDraw(index)) return false;
   const SpriteSheetTileData& r = *_config[std::size_t(index)];
   const int w = _tileWidth, h = _tileHeight;
   const int fx = pixels(r.frameX), fy = pixels(r.frameY);

@@ -43,6 +43,10 @@ class PackedSpriteSheet : public Sprite {
   // the rest of `target` is untouched. False, drawing nothing, for an index beyond the frames
   // or while the packed image is unloaded.
   bool drawTileOutSide(int index, Image& target) const;
+  // Whether drawTileOutSide would draw frame `index` now.
+  bool canDraw(int index) const {
+    return index >= 0 && index < length() && _sheet && !_sheet->disposed();
+  }
   // The same into the own canvas, which then shows frame `index`.
   void drawTile(int index);
 

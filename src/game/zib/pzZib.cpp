@@ -69,6 +69,8 @@ pzZib::pzZib(std::string_view colorName, DisplayObjectPtr touchArea,
   addChild(touch);
 }
 
+pzZib::~pzZib() { _canvasBitmapData->settle(); }
+
 std::shared_ptr<pzZib> pzZib::self() { return std::static_pointer_cast<pzZib>(shared_from_this()); }
 
 // ---- Loading -----------------------------------------------------------------------------------
@@ -84,6 +86,7 @@ void pzZib::load() {
     return;
   }
   if (zibSheet && zibSheet->length() > 0) {
+    _canvasBitmapData->settle();  // the frame waiting to be copied comes from the old image
     zibSheet->reload(std::move(image));
     becomeReady();
     return;
@@ -108,6 +111,7 @@ void pzZib::onSheetError(const Event&) {
 }
 
 void pzZib::unload() {
+  _canvasBitmapData->settle();  // before its image goes
   if (zibSheet) zibSheet->unload();
   ready = false;
   dispatchEvent(pz::ZIB_READY);
@@ -135,7 +139,18 @@ void pzZib::useSheet(const std::shared_ptr<PackedSpriteSheet>& sheet) {
 }
 
 bool pzZib::draw(int index) {
-  return curSheet && curSheet->drawTileOutSide(index, *_canvasBitmapData);
+  if (!curSheet || !curSheet->canDraw(index)) return false;
+  // A frame of another sheet may not cover what the waiting one would have drawn: that one
+  // is copied first. Frames of one sheet cover the same area, so the newest one is enough.
+  if (_paintSheet != curSheet) _canvasBitmapData->settle();
+  _paintSheet = curSheet;
+  _paintIndex = index;
+  _canvasBitmapData->paintLater([this](Image& canvas) { paintCanvas(canvas); });
+  return true;
+}
+
+void pzZib::paintCanvas(Image& canvas) {
+  _paintSheet->drawTileOutSide(_paintIndex, canvas);
 }
 
 void pzZib::gotoAndPlay(int fromFrame, int toFrame) {

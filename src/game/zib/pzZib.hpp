@@ -1,6 +1,8 @@
 #pragma once
 // One creature: a 360 × 382 canvas redrawn frame by frame from packed sheets (its own sheet of
-// 105 frames, or the fall sheet shared by all three), with a tap area. Its origin is the frame's
+// 105 frames, or the fall sheet shared by all three), with a tap area. The canvas copies a
+// frame only when its pixels are looked at (drawn on a screen, read), so frames nobody sees
+// cost nothing. Its origin is the frame's
 // top-left corner; mirrored (swapped) it has horizontal scale −1 at x 487, else +1 at x 628, so
 // the mouth is at (x + MOUTH_OFFSET_X × scaleX, y + MOUTH_OFFSET_Y) on both sides.
 //
@@ -55,6 +57,7 @@ class pzZib : public Sprite {
   // "touchMC"), placed at (ZIB_TOUCH_X, ZIB_TOUCH_Y). `fallSheet`: the shared fall sheet.
   pzZib(std::string_view color, DisplayObjectPtr touchArea,
         std::shared_ptr<PackedSpriteSheet> fallSheet);
+  ~pzZib() override;
 
   // Makes the own sheet ready and then sends ZIB_READY: at once when it is ready already, or
   // after a reload of a fresh image into the existing sheet, or once a first sheet has read its
@@ -125,10 +128,14 @@ class pzZib : public Sprite {
   void onSheetError(const Event& e);
   void useSheet(const std::shared_ptr<PackedSpriteSheet>& sheet);
   bool draw(int index);
+  void paintCanvas(Image& canvas);
 
   std::shared_ptr<PackedSpriteSheet> _fallSheet;
   ImagePtr _canvasBitmapData;
   std::shared_ptr<Bitmap> _canvasBitmap;
+  // The frame the canvas stands for while its copy waits: the sheet and the index.
+  std::shared_ptr<PackedSpriteSheet> _paintSheet;
+  int _paintIndex = -1;
   int _from = 0;
   int _to = 0;
   int _cur = -1;

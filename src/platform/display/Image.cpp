@@ -31,7 +31,21 @@ Image::Image(int width, int height, std::uint32_t argb)
   for (std::size_t i = 0; i < _pixels.size(); i += 4) store(&_pixels[i], argb);
 }
 
+void Image::paintLater(std::function<void(Image&)> paint) {
+  _pending = std::move(paint);
+  touch();
+}
+
+void Image::settle() const {
+  if (!_pending) return;
+  // Taken out first: the drawing writes through the ordinary writers, which settle too.
+  auto paint = std::move(_pending);
+  _pending = nullptr;
+  paint(const_cast<Image&>(*this));
+}
+
 std::uint32_t Image::getPixel32(int x, int y) const {
+  settle();
   if (x < 0 || y < 0 || x >= _width || y >= _height || disposed()) return 0;
   const std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
   return (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) |
@@ -39,12 +53,14 @@ std::uint32_t Image::getPixel32(int x, int y) const {
 }
 
 void Image::setPixel32(int x, int y, std::uint32_t argb) {
+  settle();
   if (x < 0 || y < 0 || x >= _width || y >= _height || disposed()) return;
   store(&_pixels[(static_cast<std::size_t>(y) * _width + x) * 4], argb);
   touch();
 }
 
 void Image::fillRect(const Rectangle& rect, std::uint32_t argb) {
+  settle();
   if (disposed()) return;
   int x0 = std::max(0, static_cast<int>(std::floor(rect.x)));
   int y0 = std::max(0, static_cast<int>(std::floor(rect.y)));
@@ -56,6 +72,8 @@ void Image::fillRect(const Rectangle& rect, std::uint32_t argb) {
 }
 
 void Image::copyPixels(const Image& source, const Rectangle& from, int destX, int destY) {
+  settle();
+  source.settle();
   if (disposed() || source.disposed()) return;
   int sx = static_cast<int>(std::floor(from.x)), sy = static_cast<int>(std::floor(from.y));
   int w = static_cast<int>(std::floor(from.width)), h = static_cast<int>(std::floor(from.height));
@@ -79,6 +97,7 @@ void Image::copyPixels(const Image& source, const Rectangle& from, int destX, in
 }
 
 ImagePtr Image::clone() const {
+  settle();
   auto copy = std::make_shared<Image>(std::max(1, _width), std::max(1, _height));
   copy->_pixels = _pixels;
   copy->_width = _width;
@@ -87,6 +106,7 @@ ImagePtr Image::clone() const {
 }
 
 void Image::dispose() {
+  _pending = nullptr;
   std::vector<std::uint8_t>().swap(_pixels);
   _width = _height = 0;
   touch();

@@ -3,8 +3,12 @@
 // A. Every change of the pixels raises `version`, which renderers compare to refresh what they
 // made from the image. A disposed image has no pixels and a size of 0 × 0; drawing from or
 // into it does nothing.
+//
+// A drawing can be deferred (`paintLater`): it is made when the pixels are next read or
+// changed, so a picture that is replaced before anyone looks at it costs nothing.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +45,15 @@ class Image : public Object {
   // pixels, alpha included (no blending). Parts outside either image are clipped away.
   void copyPixels(const Image& source, const Rectangle& from, int destX, int destY);
 
+  // Defers a drawing into this image: `paint` runs once, before the pixels are next read or
+  // changed (any reader or writer of this class). A later call replaces a drawing not yet
+  // made, so `paint` must cover everything an earlier one would have drawn. The version rises
+  // at once: renderers see the change. A callable that holds little (a pointer) allocates
+  // nothing.
+  void paintLater(std::function<void(Image&)> paint);
+  // Makes a deferred drawing now (nothing when none is pending).
+  void settle() const;
+
   // An independent copy with the same pixels.
   ImagePtr clone() const;
   // Frees the pixels at once.
@@ -49,9 +62,15 @@ class Image : public Object {
   // (after a batch of disposals; it costs a walk over the heap).
   static void reclaimMemory();
 
-  const std::uint8_t* data() const { return _pixels.data(); }
+  const std::uint8_t* data() const {
+    settle();
+    return _pixels.data();
+  }
   // Direct writes; call `touch` afterwards so that renderers see them.
-  std::uint8_t* mutableData() { return _pixels.data(); }
+  std::uint8_t* mutableData() {
+    settle();
+    return _pixels.data();
+  }
   void touch() { ++_version; }
 
  private:
@@ -60,6 +79,8 @@ class Image : public Object {
   std::vector<std::uint8_t> _pixels;
   std::uint64_t _version = 1;
   std::uint64_t _id;
+  // Mutable: a const reader makes the pending drawing, which the pixels already stand for.
+  mutable std::function<void(Image&)> _pending;
 };
 
 }  // namespace zz
