@@ -24,6 +24,14 @@ struct Texture {
   std::uint64_t version = 0;
   bool used = false;
   bool opaque = false;  // every pixel opaque: drawn without blending when not faded
+  // The picture scaled once to the size it is shown at in output pixels, kept while the image
+  // and that size hold; made when one size is asked for twice running, so art whose scale
+  // animates is not scaled twice each frame.
+  SDL_Texture* scaled = nullptr;
+  std::uint64_t scaledVersion = 0;
+  bool scaledSmooth = false;
+  int scaledW = 0, scaledH = 0;  // the size of `scaled`
+  int askedW = 0, askedH = 0;    // the size asked for at the last draw
 };
 
 bool allOpaque(const std::uint8_t* px, std::size_t bytes) {
@@ -64,7 +72,7 @@ struct Renderer::Impl {
     return slot.texture;
   }
 
-  SDL_Texture* plainTexture(const Image& img, const Texture*& found) {
+  SDL_Texture* plainTexture(const Image& img, Texture*& found) {
     Texture& slot = plain[img.id()];
     found = &slot;
     slot.used = true;
@@ -79,7 +87,7 @@ struct Renderer::Impl {
     return upload(img, img.data(), slot);
   }
 
-  SDL_Texture* tintedTexture(const Image& img, const ColorTransform& ct, const Texture*& found) {
+  SDL_Texture* tintedTexture(const Image& img, const ColorTransform& ct, Texture*& found) {
     Texture& slot = tinted[{img.id(), img.version(), numbers(ct)}];
     found = &slot;
     slot.used = true;
@@ -102,8 +110,54 @@ struct Renderer::Impl {
       t.used = false;
       return false;
     }
-    if (t.texture) SDL_DestroyTexture(t.texture);
+    destroy(t);
     return true;
+  }
+  static void destroy(Texture& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.scaled) SDL_DestroyTexture(t.scaled);
+  }
+
+  // For a copy that only scales: the texture scaled once to its on-screen size, or null when
+  // the direct scaled copy is to be drawn (the size is new, fractional, or targets fail).
+  SDL_Texture* prescaled(SDL_Texture* tex, Texture& slot, const Image& img, const Matrix& m,
+                         bool smooth) {
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0 || (m.a == 1 && m.d == 1)) return nullptr;
+    float outX = 1, outY = 1;
+    SDL_RenderGetScale(sdl, &outX, &outY);
+    const double w = img.width() * m.a * outX, h = img.height() * m.d * outY;
+    const int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
+    if (std::abs(w - iw) > 1e-6 || std::abs(h - ih) > 1e-6 || iw < 1 || ih < 1) return nullptr;
+    const bool again = slot.askedW == iw && slot.askedH == ih;
+    slot.askedW = iw;
+    slot.askedH = ih;
+    if (!again) return nullptr;
+    if (slot.scaled && slot.scaledVersion == slot.version && slot.scaledSmooth == smooth &&
+        slot.scaledW == iw && slot.scaledH == ih)
+      return slot.scaled;
+    if (slot.scaled && (slot.scaledW != iw || slot.scaledH != ih)) {
+      SDL_DestroyTexture(slot.scaled);
+      slot.scaled = nullptr;
+    }
+    if (!slot.scaled) {
+      slot.scaled =
+          SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, iw, ih);
+      if (!slot.scaled) return nullptr;
+      slot.scaledW = iw;
+      slot.scaledH = ih;
+    }
+    // The very stretch a direct copy makes, into the texture, without blending or tint.
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+    if (SDL_SetRenderTarget(sdl, slot.scaled) != 0) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureScaleMode(tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_RenderCopy(sdl, tex, nullptr, nullptr);
+    SDL_SetRenderTarget(sdl, previous);
+    slot.scaledVersion = slot.version;
+    slot.scaledSmooth = smooth;
+    return slot.scaled;
   }
 
   void drawTree(DisplayObject& obj, const Matrix& parent, double parentAlpha,
@@ -131,11 +185,20 @@ struct Renderer::Impl {
     for (double v : {full.a, full.b, full.c, full.d, full.tx, full.ty})
       if (!std::isfinite(v)) return;
     SDL_Texture* tex;
-    const Texture* slot;
+    Texture* slot;
+    int texW = img.width(), texH = img.height();
     double alphaMod = alpha;
     if (color.isPlainModulation()) {
       tex = plainTexture(img, slot);
       if (!tex) return;
+      if (SDL_Texture* once = prescaled(tex, *slot, img, full, c.smoothing)) {
+        // Already at its size on screen: the copy below maps it pixel for pixel.
+        tex = once;
+        texW = slot->scaledW;
+        texH = slot->scaledH;
+        full = Matrix{full.a * img.width() / texW, 0, 0, full.d * img.height() / texH, full.tx,
+                      full.ty};
+      }
       SDL_SetTextureColorMod(tex, byte(color.redMultiplier), byte(color.greenMultiplier),
                              byte(color.blueMultiplier));
       alphaMod *= color.alphaMultiplier;
@@ -150,21 +213,21 @@ struct Renderer::Impl {
     SDL_SetTextureBlendMode(tex, slot->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, c.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     if (full.shears()) {
-      drawGeometry(tex, img, full);
+      drawGeometry(tex, texW, texH, full);
     } else {
-      drawCopy(tex, img, full);
+      drawCopy(tex, texW, texH, full);
     }
   }
 
   // The transform as scale, an optional horizontal flip, and a rotation about the origin.
-  void drawCopy(SDL_Texture* tex, const Image& img, const Matrix& m) {
+  void drawCopy(SDL_Texture* tex, int texW, int texH, const Matrix& m) {
     bool flip = m.determinant() < 0;
     // With a flip the x axis is mirrored: take the rotation from the negated first column.
     double ax = flip ? -m.a : m.a, bx = flip ? -m.b : m.b;
     double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
     double angle = std::atan2(bx, ax) * 180 / std::numbers::pi;
     if (std::abs(angle) < 1e-9) angle = 0;
-    double w = img.width() * sx, h = img.height() * sy;
+    double w = texW * sx, h = texH * sy;
     SDL_FRect dst{static_cast<float>(flip ? m.tx - w : m.tx), static_cast<float>(m.ty),
                   static_cast<float>(w), static_cast<float>(h)};
     SDL_FPoint centre{static_cast<float>(flip ? w : 0), 0};
@@ -176,13 +239,13 @@ struct Renderer::Impl {
     }
   }
 
-  void drawGeometry(SDL_Texture* tex, const Image& img, const Matrix& m) {
+  void drawGeometry(SDL_Texture* tex, int texW, int texH, const Matrix& m) {
     Uint8 r, g, b, a;
     SDL_GetTextureColorMod(tex, &r, &g, &b);
     SDL_GetTextureAlphaMod(tex, &a);
     SDL_Color tint{r, g, b, a};
     auto corner = [&](double u, double v) {
-      Point p = m.apply({u * img.width(), v * img.height()});
+      Point p = m.apply({u * texW, v * texH});
       return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, tint,
                         {static_cast<float>(u), static_cast<float>(v)}};
     };
@@ -195,8 +258,8 @@ struct Renderer::Impl {
 Renderer::Renderer(SDL_Renderer* renderer) : _impl(std::make_unique<Impl>()) { _impl->sdl = renderer; }
 
 Renderer::~Renderer() {
-  for (auto& [id, t] : _impl->plain) SDL_DestroyTexture(t.texture);
-  for (auto& [key, t] : _impl->tinted) SDL_DestroyTexture(t.texture);
+  for (auto& [id, t] : _impl->plain) Impl::destroy(t);
+  for (auto& [key, t] : _impl->tinted) Impl::destroy(t);
 }
 
 void Renderer::draw(Stage& stage) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Shape.hpp"
@@ -112,6 +113,52 @@ TEST(Render, TexturesFollowPixelChanges) {
   EXPECT_EQ(p.pixel(5, 5), RED);
   img->fillRect({0, 0, 10, 10}, BLUE);
   EXPECT_EQ(p.pixel(5, 5), BLUE) << "a changed image is uploaded again";
+}
+
+// Pixels that differ from their neighbours, so that any change in the stretch shows.
+ImagePtr gradient(int w, int h, std::uint32_t alpha) {
+  auto img = Image::make(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      img->setPixel32(x, y, alpha << 24 | std::uint32_t(x * 7 % 256) << 16 |
+                                std::uint32_t(y * 13 % 256) << 8 | std::uint32_t((x ^ y) % 256));
+  return img;
+}
+
+std::vector<std::uint8_t> frame(HeadlessPlatform& p) {
+  p.screen().render(p.stage());
+  ImagePtr shot = p.screen().snapshot();
+  return {shot->data(), shot->data() + std::size_t(shot->width()) * shot->height() * 4};
+}
+
+// Art shown scaled at one size frame after frame is stretched once and then copied: the
+// screen must not see the difference, nor miss a change of the art.
+TEST(Render, ArtScaledOnceLooksAsStretchedEveryFrame) {
+  struct Case {
+    const char* what;
+    std::uint32_t alpha;
+    bool smooth;
+    double scaleX, scaleY, x, fade;
+  };
+  for (const Case& c : {Case{"opaque, smoothed, doubled", 255, true, 2, 2, 0, 1},
+                        Case{"translucent, faded, shrunk", 180, true, 0.5, 0.75, 37, 0.6},
+                        Case{"blocky, stretched wide", 255, false, 3, 1, 11, 1}}) {
+    HeadlessPlatform p;
+    auto img = gradient(200, 120, c.alpha);
+    auto shown = std::make_shared<Bitmap>(img, c.smooth);
+    shown->setScaleX(c.scaleX);
+    shown->setScaleY(c.scaleY);
+    shown->setX(c.x);
+    shown->setAlpha(c.fade);
+    p.stage().addChild(shown);
+    const auto stretched = frame(p);
+    EXPECT_EQ(frame(p), stretched) << c.what << ": the first frame scaled once";
+    EXPECT_EQ(frame(p), stretched) << c.what << ": the scaled copy reused";
+    img->fillRect({0, 0, 50, 50}, BLUE);
+    const auto changedStretched = frame(p);
+    EXPECT_NE(changedStretched, stretched) << c.what << ": the change shows";
+    EXPECT_EQ(frame(p), changedStretched) << c.what;
+  }
 }
 
 TEST(Render, TextFieldsMeasureAndDrawTheirText) {
