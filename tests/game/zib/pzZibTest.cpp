@@ -60,6 +60,38 @@ TEST_F(pzZibTest, AGestureRunsOneFrameAPieceThenTheCreatureRests) {
   EXPECT_FALSE(z.allowIdle);
 }
 
+// The canvas copies its frame only when looked at, yet always shows the frame played, also
+// when the creature's sheet is unloaded before anyone looked, or after frames of another sheet.
+TEST_F(pzZibTest, TheCanvasShowsTheFramePlayedWhenLookedAtLater) {
+  auto& z = playing(0);
+  // Frames cover the whole canvas: what it shows is the frame alone, whatever came before.
+  const auto frameOf = [&](PackedSpriteSheet& sheet, int index) {
+    EXPECT_EQ(sheet.tileWidth(), pz::ZIB_FRAME_WIDTH);
+    EXPECT_EQ(sheet.tileHeight(), pz::ZIB_FRAME_HEIGHT);
+    auto expected = Image::make(pz::ZIB_FRAME_WIDTH, pz::ZIB_FRAME_HEIGHT);
+    sheet.drawTileOutSide(index, *expected);
+    return expected;
+  };
+  const auto same = [](const Image& a, const Image& b) {
+    return std::memcmp(a.data(), b.data(), std::size_t(a.width()) * a.height() * 4) == 0;
+  };
+  z.playLabel("eat");
+  frames(7, [&] { z.update(); });
+  auto shown = frameOf(*z.zibSheet, z.currentFrame());
+  EXPECT_TRUE(same(*z.canvasBitmapData(), *shown)) << "frame 59 of eat, copied when read";
+
+  z.playLabel("fall");  // the shared fall sheet, then back to the own one unseen
+  frames(3, [&] { z.update(); });
+  z.playLabel("jump");
+  frames(4, [&] { z.update(); });
+  auto jumped = frameOf(*z.zibSheet, z.currentFrame());
+  EXPECT_TRUE(same(*z.canvasBitmapData(), *jumped));
+  frames(2, [&] { z.update(); });
+  auto last = frameOf(*z.zibSheet, z.currentFrame());
+  z.unload();
+  EXPECT_TRUE(same(*z.canvasBitmapData(), *last)) << "the frame played before its image went";
+}
+
 TEST_F(pzZibTest, ARestingCreatureStartsItsIdleGestureAboutOnceInAHundredFrames) {
   auto& z = playing(0);
   int idles = 0;

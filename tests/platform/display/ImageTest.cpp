@@ -21,6 +21,39 @@ TEST(Image, CopyPixelsReplacesAlphaIncludedAndClips) {
   EXPECT_EQ(canvas.getPixel32(2, 0), 0x00000000u) << "a transparent pixel replaces, not blends";
 }
 
+// A deferred drawing is made once, by whatever touches the pixels first, before that touch;
+// one replaced before anyone looked is never made; a disposed image makes none.
+TEST(Image, DeferredDrawingIsMadeOnceBeforeThePixelsAreUsed) {
+  int made = 0;
+  auto paintRed = [&made](Image& img) {
+    ++made;
+    img.fillRect({0, 0, 2, 2}, 0xFFFF0000);
+  };
+  Image canvas(2, 2, 0xFF0000FF);
+  auto before = canvas.version();
+  canvas.paintLater([&made](Image&) { made += 100; });
+  canvas.paintLater(paintRed);
+  EXPECT_GT(canvas.version(), before) << "renderers see the change before it is made";
+  EXPECT_EQ(made, 0);
+  canvas.setPixel32(1, 1, 0xFF00FF00);  // a write lands on top of the drawing
+  EXPECT_EQ(made, 1) << "only the newest drawing is made";
+  EXPECT_EQ(canvas.getPixel32(0, 0), 0xFFFF0000u);
+  EXPECT_EQ(canvas.getPixel32(1, 1), 0xFF00FF00u);
+
+  Image target(2, 2);
+  canvas.paintLater(paintRed);
+  target.copyPixels(canvas, {0, 0, 2, 2}, 0, 0);  // reading as a source makes it too
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(target.getPixel32(1, 1), 0xFFFF0000u);
+  canvas.paintLater(paintRed);
+  EXPECT_EQ(canvas.clone()->getPixel32(0, 0), 0xFFFF0000u);
+  EXPECT_EQ(made, 3);
+  canvas.paintLater(paintRed);
+  canvas.dispose();
+  canvas.settle();
+  EXPECT_EQ(made, 3) << "nothing is drawn into a disposed image";
+}
+
 TEST(Image, CopyWithinOneImageReadsBeforeItWrites) {
   Image img(1, 3);
   img.setPixel32(0, 0, 0xFF000001);
