@@ -1,24 +1,27 @@
 // Zibzib as a family runs it: a window on the real clock with sound, the packaged files beside
-// the executable (where they are looked for by default) and the player's store in the user's
-// own data folder. It takes no command
-// line and reads no environment.
+// the executable or installed in ../share/zibzib/ from it, and the player's store in the
+// user's own data folder. It takes no command line and reads no environment.
 
 #define SDL_MAIN_HANDLED  // a plain main: nothing to set up before it here
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 #include <random>
 #include <string>
 
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "core/Error.hpp"
 #include "platform/audio/MixerAudioDevice.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/RealRuntime.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/sdl/SdlLibraries.hpp"
 #include "platform/sdl/Window.hpp"
+#include "platform/storage/KeyValueStore.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "store/pzSO.hpp"
 
@@ -37,15 +40,21 @@ std::unique_ptr<zz::MixerAudioDevice> openAudio(zz::Loop& loop) {
 }
 
 int play() {
+  zz::PackagedFiles::locate(zz::pz::PARAMS_FILE, zz::PackagedFiles::executableFolder());
   // On the heap: in the browser the window's loop gives up this function's stack for good.
   const auto sdl = std::make_unique<zz::SdlLibraries>(false);
   const auto runtime = std::make_unique<zz::RealRuntime>(std::random_device{}());
   const auto tweens = std::make_unique<zz::TweenEngine>();
+  // Full screen belongs to this device, not to the game's store: kept from one start to the next.
+  const auto device = zz::KeyValueStore::open("device");
   const auto audio = openAudio(runtime->loop());
   const auto http = std::make_unique<zz::HttpClient>();
 
   auto stage = std::make_shared<zz::Stage>();
   const auto window = std::make_unique<zz::Window>("Zibzib", *stage);
+  window->setIcon("icon.png");
+  window->setFullscreen(device->getBool("fullscreen").value_or(false));
+  window->onFullscreenToggled([store = device.get()](bool on) { store->set("fullscreen", on); });
   auto manager = std::make_shared<zz::pzManager>();
   stage->addChild(manager);
   stage->start();
@@ -66,7 +75,7 @@ int main() {
   try {
     return play();
   } catch (const std::exception& e) {
-    zz::trace(std::string("zibzib: ") + e.what());
+    std::fprintf(stderr, "zibzib: %s\n", e.what());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zibzib", e.what(), nullptr);
     return 1;
   }

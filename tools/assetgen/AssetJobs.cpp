@@ -1,6 +1,7 @@
 #include "AssetJobs.hpp"
 
 #include "CreatureSheets.hpp"
+#include "Icons.hpp"
 #include "SheetWriters.hpp"
 #include "SoundJobs.hpp"
 
@@ -17,6 +18,7 @@ std::vector<Job> assetJobs(const Output& out) {
   jobs.push_back({"tips sheet", [&out] { writeTipsSheet(out); }});
   jobs.push_back({"background sheet", [&out] { writeBackgroundSheet(out); }});
   jobs.push_back({"clip pictures", [&out] { writeUiPictures(out); }});
+  jobs.push_back({"icons", [&out] { writeIcons(out); }});
   jobs.push_back({"font", [&out] {
                     for (const char* face : {"ComicNeue-Regular.otf", "ComicNeue-Bold.otf"})
                       std::filesystem::copy_file(out.fonts / face, out.package / "fonts" / face,

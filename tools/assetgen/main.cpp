@@ -1,7 +1,7 @@
 // The asset generator: draws every picture and makes every sound the game loads, into the
 // package folder, the same bytes on every run.
 //
-//   zz_assetgen --package DIR --builtin DIR --sources DIR --fonts DIR [--review DIR]
+//   zz_assetgen --package DIR --builtin DIR --sources DIR --fonts DIR --icons DIR [--review DIR]
 
 #include <filesystem>
 #include <iostream>
@@ -23,15 +23,17 @@ int main(int argc, char** argv) {
     else if (option == "--builtin") out.builtin = value;
     else if (option == "--sources") out.sources = value;
     else if (option == "--fonts") out.fonts = value;
+    else if (option == "--icons") out.icons = value;
     else if (option == "--review") out.review = value;
     else {
       std::cerr << "assetgen: unknown option " << option << '\n';
       return 2;
     }
   }
-  if (out.package.empty() || out.builtin.empty() || out.sources.empty() || out.fonts.empty()) {
+  if (out.package.empty() || out.builtin.empty() || out.sources.empty() || out.fonts.empty() ||
+      out.icons.empty()) {
     std::cerr << "usage: zz_assetgen --package DIR --builtin DIR --sources DIR --fonts DIR "
-                 "[--review DIR]\n";
+                 "--icons DIR [--review DIR]\n";
     return 2;
   }
   try {

@@ -6,21 +6,15 @@
 #include <system_error>
 #include <type_traits>
 
+#include "core/Error.hpp"
 #include "platform/runtime/Trace.hpp"
 
 namespace zz {
 
 namespace {
 
-std::filesystem::path executableFolder() {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::filesystem::current_path();
-  return exe.parent_path();
-}
-
 std::filesystem::path& packageFolder() {
-  static std::filesystem::path folder = executableFolder();
+  static std::filesystem::path folder = PackagedFiles::executableFolder();
   return folder;
 }
 
@@ -55,6 +49,28 @@ DelayedCall load(std::string path, Handler onDone, PackagedFiles::ErrorHandler o
 const std::filesystem::path& PackagedFiles::folder() { return packageFolder(); }
 
 void PackagedFiles::setFolder(std::filesystem::path folder) { packageFolder() = std::move(folder); }
+
+std::filesystem::path PackagedFiles::executableFolder() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::filesystem::current_path();
+  return exe.parent_path();
+}
+
+void PackagedFiles::locate(std::string_view marker, const std::filesystem::path& executableFolder) {
+  const std::filesystem::path searched[] = {
+      executableFolder.lexically_normal(),
+      (executableFolder / ".." / "share" / "zibzib").lexically_normal()};
+  for (const auto& candidate : searched) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate / marker, ec)) {
+      setFolder(candidate);
+      return;
+    }
+  }
+  throw Error("the game's files are missing: no " + std::string(marker) + " in " +
+              searched[0].string() + " nor in " + searched[1].string());
+}
 
 std::optional<std::filesystem::path> PackagedFiles::packagePath(std::string_view relative) {
   const std::filesystem::path rel = std::filesystem::path(relative).lexically_normal();

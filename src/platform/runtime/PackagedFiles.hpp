@@ -29,6 +29,14 @@ class PackagedFiles {
   static const std::filesystem::path& folder();
   static void setFolder(std::filesystem::path folder);
 
+  // The folder of the running executable.
+  static std::filesystem::path executableFolder();
+  // Finds the package folder from the executable's folder: the folder itself (the build's
+  // package folder), else ../share/zibzib/ from it (the game installed as bin/ and share/);
+  // the first that holds the file `marker` becomes the package folder. When neither does,
+  // throws zz::Error naming the marker and both folders, and keeps the folder it had.
+  static void locate(std::string_view marker, const std::filesystem::path& executableFolder);
+
   // The full path of a packaged file; none when `relative` is empty or leaves the folder.
   static std::optional<std::filesystem::path> packagePath(std::string_view relative);
 

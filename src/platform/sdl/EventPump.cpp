@@ -77,6 +77,9 @@ void EventPump::handle(const SDL_Event& e) {
       if (e.type == SDL_MOUSEBUTTONDOWN) _stage.mouseDown(e.button.x, e.button.y);
       else _stage.mouseUp(e.button.x, e.button.y);
       break;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && _onFullscreenKey) _onFullscreenKey();
+      break;
     case SDL_MOUSEMOTION:
       if (touch && e.motion.which == SDL_TOUCH_MOUSEID) break;
       _stage.mouseMove(e.motion.x, e.motion.y);

@@ -2,9 +2,11 @@
 // Turns SDL's input and window events into the stage's input: touch points (ids from 1, in
 // logical coordinates) where the device has touch, the mouse otherwise (SDL's mouse events
 // made up from touches are dropped then); focus changes into activate and deactivate. The
-// window's close button, or the system asking the game to quit, ends the game.
+// window's close button, or the system asking the game to quit, ends the game. F11 goes to
+// the full-screen handler.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 struct SDL_Renderer;
@@ -22,6 +24,8 @@ class EventPump {
   bool pump();
   // True when the window needs drawing again (shown, resized, uncovered) since the last call.
   bool takeExposed();
+  // Called when the player presses F11 (not on the key's repeats).
+  void onFullscreenKey(std::function<void()> handler) { _onFullscreenKey = std::move(handler); }
 
  private:
   void handle(const SDL_Event& e);
@@ -34,6 +38,7 @@ class EventPump {
   bool _exposed = true;
   std::map<std::int64_t, int> _fingers;  // SDL finger id to the stage's touch point id
   int _lastTouchId = 0;
+  std::function<void()> _onFullscreenKey;
 };
 
 }  // namespace zz

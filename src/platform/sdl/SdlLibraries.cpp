@@ -9,6 +9,26 @@
 
 namespace zz {
 
+namespace {
+
+// Why the video driver SDL started shows nothing to the player; empty when it does, or when
+// SDL's own setting asked for that driver.
+std::string withoutDisplay() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  const std::string driver = current ? current : "";
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if ((driver != "offscreen" && driver != "dummy") || (asked && *asked)) return {};
+  return "no display to show the game on (SDL found only its \"" + driver + "\" video driver)";
+}
+
+void stopLibraries() {
+  IMG_Quit();
+  TTF_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+}  // namespace
+
 SdlLibraries::SdlLibraries(bool headless) {
   if (_holders++ > 0) return;
   if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -19,13 +39,17 @@ SdlLibraries::SdlLibraries(bool headless) {
     --_holders;
     throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
   }
+  if (headless) return;
+  if (const std::string why = withoutDisplay(); !why.empty()) {
+    --_holders;
+    stopLibraries();
+    throw std::runtime_error(why);
+  }
 }
 
 SdlLibraries::~SdlLibraries() {
   if (--_holders > 0) return;
-  IMG_Quit();
-  TTF_Quit();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  stopLibraries();
 }
 
 }  // namespace zz

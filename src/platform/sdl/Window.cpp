@@ -1,11 +1,13 @@
 #include "platform/sdl/Window.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <stdexcept>
 
 #include "platform/display/FontEngine.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/sdl/EventPump.hpp"
@@ -24,6 +26,7 @@ struct Window::Impl {
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<EventPump> pump;
   bool running = false;
+  std::function<void(bool)> onFullscreenToggled;
   std::uint64_t drawnFrame = ~std::uint64_t{0};
   std::shared_ptr<FontEngine> previousFonts;
 
@@ -49,12 +52,44 @@ Window::Window(const std::string& title, Stage& stage) : _impl(std::make_unique<
   SDL_RenderSetLogicalSize(_impl->sdl, Stage::WIDTH, Stage::HEIGHT);
   _impl->renderer = std::make_unique<Renderer>(_impl->sdl);
   _impl->pump = std::make_unique<EventPump>(_impl->sdl, stage);
+  _impl->pump->onFullscreenKey([this] {
+    setFullscreen(!fullscreen());
+    if (_impl->onFullscreenToggled) _impl->onFullscreenToggled(fullscreen());
+  });
   _impl->previousFonts = FontEngine::install(std::make_shared<TtfFontEngine>());
 }
 
 Window::~Window() = default;
 
 void Window::quit() { _impl->running = false; }
+
+void Window::setIcon(std::string_view packagedPath) {
+  const PackagedFiles::Content file = PackagedFiles::read(packagedPath);
+  SDL_Surface* icon = nullptr;
+  if (file.ok())
+    icon = IMG_Load_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1);
+  if (!icon) {
+    trace("WARNING - no window icon from " + std::string(packagedPath) + ": " +
+          (file.ok() ? SDL_GetError() : file.failure));
+    return;
+  }
+  SDL_SetWindowIcon(_impl->window, icon);
+  SDL_FreeSurface(icon);
+}
+
+bool Window::fullscreen() const {
+  const Uint32 flags = SDL_GetWindowFlags(_impl->window);
+  return (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Window::setFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(_impl->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    trace(std::string("WARNING - cannot change full screen: ") + SDL_GetError());
+}
+
+void Window::onFullscreenToggled(std::function<void(bool on)> listener) {
+  _impl->onFullscreenToggled = std::move(listener);
+}
 
 void Window::run(Runtime& runtime) {
   Impl& w = *_impl;

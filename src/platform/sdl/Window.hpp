@@ -4,10 +4,12 @@
 // otherwise. `run` is the game's main loop on the real clock: events, due work, and a new
 // picture after each display frame, sleeping in between (no busy waiting) until the window
 // is closed; in the browser it runs on the page's animation frames and never returns
-// (FrameLoop.hpp).
+// (FrameLoop.hpp). F11 toggles full screen.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace zz {
 
@@ -26,6 +28,16 @@ class Window {
   // window's hooks afterwards: iterate it only through a window that lives.
   void run(Runtime& runtime);
   void quit();
+
+  // The window's icon from a packaged PNG; without it (a trace line says why) the desktop
+  // shows its own.
+  void setIcon(std::string_view packagedPath);
+
+  // Full screen at the desktop's resolution, or the window.
+  bool fullscreen() const;
+  void setFullscreen(bool on);
+  // Called with the new state when the player toggles full screen (F11).
+  void onFullscreenToggled(std::function<void(bool on)> listener);
 
  private:
   struct Impl;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Error.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
@@ -94,6 +95,32 @@ TEST_F(PackagedFilesTest, ACancelledLoadDeliversNothing) {
 TEST_F(PackagedFilesTest, PathsStayInsideThePackageFolder) {
   EXPECT_EQ(PackagedFiles::packagePath("a/./b/../c.txt"), package.path() / "a/c.txt");
   EXPECT_FALSE(PackagedFiles::packagePath("a/../../c.txt"));
+}
+
+// The package folder is found beside the executable, else in ../share/zibzib/ from it.
+TEST_F(PackagedFilesTest, LocateFindsTheFolderThatHoldsTheMarker) {
+  const auto bin = package.path() / "bin";
+  const auto share = package.path() / "share/zibzib";
+  std::filesystem::create_directories(bin);
+  try {
+    PackagedFiles::locate("pzParams.xml", bin);
+    ADD_FAILURE() << "located without any marker";
+  } catch (const Error& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("pzParams.xml"), std::string::npos) << message;
+    EXPECT_NE(message.find(bin.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(share.string()), std::string::npos) << message;
+    EXPECT_EQ(message.find(".."), std::string::npos) << "the folders are named plainly: " << message;
+  }
+  EXPECT_EQ(PackagedFiles::folder(), package.path()) << "a failed search keeps the folder";
+
+  package.write("share/zibzib/pzParams.xml", "<data/>");
+  PackagedFiles::locate("pzParams.xml", bin);
+  EXPECT_EQ(PackagedFiles::folder(), share) << "the installed layout";
+
+  package.write("bin/pzParams.xml", "<data/>");
+  PackagedFiles::locate("pzParams.xml", bin);
+  EXPECT_EQ(PackagedFiles::folder(), bin) << "beside the executable comes first";
 }
 
 TEST(PackagedFilesDefaultTest, ThePackageFolderIsTheExecutablesFolder) {

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs the installed game from another folder
+# on SDL's dummy video driver: it must find its files in share/zibzib/ and reach the intro
+# screen, and quit cleanly when asked to. Without its files it must exit 1 naming the
+# folders it looked in; without a display it must say so and exit 1.
+#   installed_game.sh CMAKE BUILD_DIR
+set -euo pipefail
+cmake=$1
+build=$2
+work=$(mktemp -d)
+game=
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+prefix="$work/prefix"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+for file in bin/zibzib share/zibzib/pzParams.xml share/zibzib/icon.png \
+            share/icons/hicolor/16x16/apps/zibzib.png share/icons/hicolor/512x512/apps/zibzib.png; do
+  [ -f "$prefix/$file" ] || fail "not installed: $file"
+done
+[ ! -e "$prefix/share/zibzib/zibzib" ] || fail "the executable was copied with the data"
+
+# A player's session without a window system, elsewhere than the build: the store, SDL's
+# runtime folder and the working folder are all fresh.
+mkdir -p "$work/elsewhere" "$work/data" "$work/runtime"
+chmod 700 "$work/runtime"
+cd "$work/elsewhere"
+session=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+         SDL_AUDIODRIVER=dummy)
+
+"${session[@]}" SDL_VIDEODRIVER=dummy "$prefix/bin/zibzib" >"$work/log" 2>"$work/err" &
+game=$!
+for _ in $(seq 600); do
+  grep -q "^Intro Screen\.$" "$work/log" && break
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+grep -q "^Intro Screen\.$" "$work/log" || { cat "$work/log" "$work/err"; fail "no intro screen in the log"; }
+kill -TERM "$game"
+status=0
+wait "$game" || status=$?
+game=
+[ "$status" -eq 0 ] || fail "the game ended with $status on SIGTERM"
+
+# Without its files.
+mv "$prefix/share/zibzib" "$prefix/share/zibzib-gone"
+status=0
+"${session[@]}" SDL_VIDEODRIVER=dummy "$prefix/bin/zibzib" >"$work/log" 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "without its files the game ended with $status"
+[ "$(wc -l <"$work/err")" -eq 1 ] || { cat "$work/err"; fail "not one line on stderr"; }
+for folder in "$prefix/bin" "$prefix/share/zibzib"; do
+  grep -qF "$folder" "$work/err" || { cat "$work/err"; fail "stderr does not name $folder"; }
+done
+mv "$prefix/share/zibzib-gone" "$prefix/share/zibzib"
+
+# Without a display (where no console could take the game either). SDL's audio libraries
+# may talk on stderr as well, so only the last line is the game's.
+if [ ! -e /dev/dri ]; then
+  status=0
+  "${session[@]}" "$prefix/bin/zibzib" >"$work/log" 2>"$work/err" || status=$?
+  [ "$status" -eq 1 ] || fail "without a display the game ended with $status"
+  grep -q "^zibzib: no display to show the game on" "$work/err" || { cat "$work/err"; fail "no word of the display"; }
+fi
+echo "installed game: ok"
