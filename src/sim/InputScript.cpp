@@ -12,11 +12,17 @@ namespace {
 struct Verb {
   std::string_view name;
   InputEvent::Kind kind;
-  std::string_view form;  // the arguments after the verb: n number, i touch id
+  std::string_view form;  // the arguments after the verb: n coordinate, i touch id, s seconds
 };
 
+// The bounds of a sane script, checked before any value is converted or scheduled.
+constexpr double MAX_TIME = 1e9;          // seconds from the start
+constexpr double MAX_TOUCH_ID = 1000;
+constexpr double MAX_COORDINATE = 1e5;    // either way from the stage's corner
+constexpr double MAX_DRAG_SECONDS = 600;  // a drag moves every 40 ms
+
 constexpr Verb VERBS[] = {
-    {"tap", InputEvent::Kind::Tap, "nn"},        {"drag", InputEvent::Kind::Drag, "nnnnn"},
+    {"tap", InputEvent::Kind::Tap, "nn"},        {"drag", InputEvent::Kind::Drag, "nnnns"},
     {"down", InputEvent::Kind::Down, "inn"},     {"move", InputEvent::Kind::Move, "inn"},
     {"up", InputEvent::Kind::Up, "inn"},         {"deactivate", InputEvent::Kind::Deactivate, ""},
     {"activate", InputEvent::Kind::Activate, ""},
@@ -58,7 +64,9 @@ InputScriptResult parseInputScript(std::string_view text) {
     if (w.empty() || w[0].front() == '#') continue;
 
     auto at = number(w[0]);
-    if (!at || *at < 0) return fail("'" + std::string(w[0]) + "' is not a time in seconds");
+    if (!at || *at < 0 || *at > MAX_TIME) {
+      return fail("'" + std::string(w[0]) + "' is not a time in seconds from 0 to " + std::to_string(int(MAX_TIME)));
+    }
     if (w.size() < 2) return fail("an event is missing after the time");
     const Verb* verb = nullptr;
     for (const Verb& v : VERBS)
@@ -72,8 +80,20 @@ InputScriptResult parseInputScript(std::string_view text) {
     for (std::size_t k = 0; k < verb->form.size(); ++k) {
       auto v = number(w[2 + k]);
       if (!v) return fail("'" + std::string(w[2 + k]) + "' is not a number");
-      if (verb->form[k] == 'i' && (*v != std::floor(*v) || *v < 1))
-        return fail("touch id '" + std::string(w[2 + k]) + "' is not a whole number from 1");
+      const std::string word(w[2 + k]);
+      switch (verb->form[k]) {
+        case 'i':
+          if (*v != std::floor(*v) || *v < 1 || *v > MAX_TOUCH_ID)
+            return fail("touch id '" + word + "' is not a whole number from 1 to " + std::to_string(int(MAX_TOUCH_ID)));
+          break;
+        case 's':
+          if (!(*v > 0 && *v <= MAX_DRAG_SECONDS))
+            return fail("a drag lasts more than 0 and at most " + std::to_string(int(MAX_DRAG_SECONDS)) + " seconds");
+          break;
+        default:
+          if (std::abs(*v) > MAX_COORDINATE)
+            return fail("coordinate '" + word + "' is beyond " + std::to_string(int(MAX_COORDINATE)) + " either way");
+      }
       values.push_back(*v);
     }
     InputEvent e;
@@ -87,7 +107,6 @@ InputScriptResult parseInputScript(std::string_view text) {
       case InputEvent::Kind::Drag:
         e.x = values[0], e.y = values[1], e.x2 = values[2], e.y2 = values[3];
         e.duration = values[4];
-        if (e.duration <= 0) return fail("a drag lasts more than 0 seconds");
         break;
       case InputEvent::Kind::Down:
       case InputEvent::Kind::Move:

@@ -34,16 +34,21 @@ TEST(InputScript, ReadsEveryEventInTimeOrder) {
 
 TEST(InputScript, ALineThatDoesNotParseIsNamedByItsNumber) {
   const std::pair<const char*, const char*> cases[] = {
-      {"1 tap 1 2\nsoon tap 1 2\n", "line 2: 'soon' is not a time in seconds"},
-      {"-1 tap 1 2", "line 1: '-1' is not a time in seconds"},
+      {"1 tap 1 2\nsoon tap 1 2\n", "line 2: 'soon' is not a time in seconds from 0 to 1000000000"},
+      {"-1 tap 1 2", "line 1: '-1' is not a time in seconds from 0 to 1000000000"},
+      {"1e300 tap 1 2", "line 1: '1e300' is not a time in seconds from 0 to 1000000000"},
       {"\n\n1", "line 3: an event is missing after the time"},
       {"1 poke 1 2", "line 1: unknown event 'poke'"},
       {"1 tap 1", "line 1: tap takes 2 values, not 1"},
       {"1 activate now", "line 1: activate takes 0 values, not 1"},
       {"1 tap 1 y", "line 1: 'y' is not a number"},
-      {"1 down 0 1 2", "line 1: touch id '0' is not a whole number from 1"},
-      {"1 move 1.5 1 2", "line 1: touch id '1.5' is not a whole number from 1"},
-      {"1 drag 0 0 1 1 0", "line 1: a drag lasts more than 0 seconds"},
+      {"1 down 0 1 2", "line 1: touch id '0' is not a whole number from 1 to 1000"},
+      {"1 move 1.5 1 2", "line 1: touch id '1.5' is not a whole number from 1 to 1000"},
+      {"1 down 1e300 500 300", "line 1: touch id '1e300' is not a whole number from 1 to 1000"},
+      {"1 tap 1e7 2", "line 1: coordinate '1e7' is beyond 100000 either way"},
+      {"1 up 3 5 -1e300", "line 1: coordinate '-1e300' is beyond 100000 either way"},
+      {"1 drag 0 0 1 1 0", "line 1: a drag lasts more than 0 and at most 600 seconds"},
+      {"1 drag 0 0 1 1 1e7", "line 1: a drag lasts more than 0 and at most 600 seconds"},
   };
   for (const auto& [text, error] : cases) {
     auto r = parseInputScript(text);
