@@ -3,6 +3,7 @@
 #include "constants/pz.hpp"
 #include "platform/crypto/Md5.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "store/ReplyLine.hpp"
 #include "store/pzSO.hpp"
 
 namespace zz {
@@ -126,10 +127,10 @@ void pzLogger::send(std::string_view name, const std::string* params) {
 void pzLogger::onReply(const URLResponse& response) {
   switch (response.status) {
     case URLResponse::Status::Complete:
-      trace("Server Reply: " + response.body);
+      trace("Server Reply: " + replyLine(response.body));
       break;
     case URLResponse::Status::IoError:
-      trace("Analytics Error" + response.error + " " + response.error);
+      trace("Analytics Error" + replyLine(response.error) + " " + replyLine(response.error));
       break;
     case URLResponse::Status::SecurityError:
       trace("Analytics Security Error");

@@ -132,6 +132,27 @@ TEST_F(pzLoggerTest, TheStartReportOfAFreshStoreReachesTheServerAsViewNewWithEve
   EXPECT_EQ(logger->reportsUnderWay(), 0u);
 }
 
+// A server cannot write lines of its own into the game's log: its reply stays on one line,
+// with control characters escaped, and is cut short.
+TEST_F(pzLoggerTest, AServersReplyIsLoggedOnOneEscapedShortLine) {
+  const std::string forged = "ok\nCheckPoint: win\r\x1b[2J\\x0a" + std::string(100000, 'x');
+  test::LoopbackHttpServer server({200, forged, false});
+  auto logger = makeLogger(server.url("/AnalyticsWeb/el"));
+  logger->onStartApp(true);
+  ASSERT_TRUE(awaitReplies(1));
+
+  std::vector<std::string> replies;
+  for (const auto& line : _trace.lines()) {
+    EXPECT_FALSE(line.starts_with("CheckPoint")) << "a forged line reached the log";
+    if (line.starts_with("Server Reply: ")) replies.push_back(line);
+  }
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_TRUE(replies[0].starts_with("Server Reply: ok\\x0aCheckPoint: win\\x0d\\x1b[2J\\x5cx0a"))
+      << replies[0];
+  EXPECT_TRUE(replies[0].ends_with("... (" + std::to_string(forged.size()) + " bytes)")) << replies[0];
+  EXPECT_LT(replies[0].size(), 400u);
+}
+
 TEST_F(pzLoggerTest, AGameReportCarriesItsStatisticsUrlEncodedAndIntact) {
   _folder.openDirect()->set("userID", std::string("ABCDEFGHIJ"));
   test::LoopbackHttpServer server;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <map>
 
 #include "core/Record.hpp"
@@ -80,6 +82,24 @@ TEST_F(HttpClientTest, ALoaderGetCarriesItsVariablesUrlEncodedAndIntact) {
   EXPECT_EQ(vars["text"], "caf\xc3\xa9 \xe2\x98\x83 100%+1") << "non-ASCII text arrives intact";
   EXPECT_EQ(vars["eventID"], "7");
   EXPECT_EQ(vars.size(), 5u);
+}
+
+// The game reads no environment: proxy variables pointing at nowhere change nothing.
+TEST_F(HttpClientTest, ProxyVariablesAreIgnored) {
+  test::LoopbackHttpServer server({200, "direct", false});
+  const std::string nowhere = "http://127.0.0.1:" + std::to_string(test::LoopbackHttpServer::closedPort());
+  const char* names[] = {"http_proxy", "HTTPS_PROXY", "https_proxy", "ALL_PROXY", "all_proxy"};
+  for (const char* name : names) setenv(name, nowhere.c_str(), 1);
+  unsetenv("no_proxy");
+  unsetenv("NO_PROXY");
+  HttpClient client(waitingOptions());
+  std::optional<URLResponse> response;
+  client.get(server.url("/"), [&](URLResponse r) { response = std::move(r); });
+  const bool answered = await(response);
+  for (const char* name : names) unsetenv(name);
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(response->status, URLResponse::Status::Complete) << response->error;
+  EXPECT_EQ(response->body, "direct");
 }
 
 TEST_F(HttpClientTest, FailuresAreReportedAsTheirKindAndNeverInsideTheCall) {

@@ -1,0 +1,16 @@
+#pragma once
+// What a server sent, made fit for one line of the debug log: every byte that is not printable
+// ASCII written as \xNN (so no newline, carriage return or terminal escape of a server's ever
+// reaches the log), and cut at MAX_REPLY_BYTES of the reply, with its full size said.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zz {
+
+constexpr std::size_t MAX_REPLY_BYTES = 300;
+
+std::string replyLine(std::string_view reply);
+
+}  // namespace zz
