@@ -3,18 +3,22 @@
 // into one larger. A sheet that fails with its error event is fine; a crash, a hang or a
 // sanitizer report is a fault.
 
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "gfx/PackedSpriteSheet.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // A folder of this process's own: fuzzers run side by side must not write one another's file.
   static const std::filesystem::path folder = [] {
-    auto f = std::filesystem::temp_directory_path() / "zz-fuzz-packed";
+    auto f = std::filesystem::temp_directory_path() / ("zz-fuzz-packed-" + std::to_string(getpid()));
     std::filesystem::create_directories(f);
     zz::PackagedFiles::setFolder(f);
     return f;
