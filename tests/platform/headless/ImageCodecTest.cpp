@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL_image.h>
+
 #include "platform/sdl/SdlLibraries.hpp"
 
 namespace zz {
@@ -37,6 +39,55 @@ TEST(ImageCodec, BadBytesGiveAReasonNotACrash) {
     why.clear();
     EXPECT_EQ(ImageCodec::decode(bytes, why), nullptr);
     EXPECT_FALSE(why.empty());
+  }
+}
+
+// The bytes of a small JPEG, made by the image library.
+std::string smallJpeg() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, 0xFF336699);
+  auto path = (std::filesystem::temp_directory_path() / "zz_codec_test.jpg").string();
+  IMG_SaveJPG(s, path.c_str(), 80);
+  SDL_FreeSurface(s);
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  std::filesystem::remove(path);
+  return bytes.str();
+}
+
+// A PNG header for a picture of w x h, without its data.
+std::string pngHeaderOf(std::uint32_t w, std::uint32_t h) {
+  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  for (std::uint32_t v : {w, h})
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xff);
+  return bytes + std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
+}
+
+// A picture too big to decode is refused from its header, before any decoding; one cut short
+// is refused rather than shown half grey; each says why.
+TEST(ImageCodec, PicturesTooBigOrCutShortAreRefusedWithTheReason) {
+  SdlLibraries sdl(true);
+  const std::string jpeg = smallJpeg();
+  std::string why;
+  ASSERT_TRUE(ImageCodec::decode(jpeg, why)) << why;
+
+  struct Case {
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {pngHeaderOf(30000, 30000), "a picture of 30000 x 30000 pixels is beyond the limit of 8192 a side"},
+      {pngHeaderOf(8193, 1), "a picture of 8193 x 1 pixels is beyond the limit"},
+      {pngHeaderOf(0xFFFFFFFF, 2), "a picture of 4294967295 x 2 pixels is beyond the limit"},
+      {jpeg.substr(0, jpeg.size() / 2), "the JPEG is cut short"},
+      {jpeg.substr(0, 30), "the JPEG is cut short"},
+      {std::string("GIF89a\x10\0\x10\0", 10), "not a PNG or JPEG image"},
+  };
+  for (const Case& c : cases) {
+    why.clear();
+    EXPECT_EQ(ImageCodec::decode(c.bytes, why), nullptr) << c.reason;
+    EXPECT_NE(why.find(c.reason), std::string::npos) << "wanted: " << c.reason << "\ngot: " << why;
   }
 }
 
