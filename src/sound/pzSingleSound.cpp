@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Value.hpp"
+#include "platform/runtime/Trace.hpp"
+
 namespace zz {
 
 pzSingleSound::~pzSingleSound() {
@@ -20,8 +23,16 @@ void pzSingleSound::play(SoundsCache& cache, bool loop) {
 void pzSingleSound::onEnd(const Event&) {
   if (!_cache) return;
   if (_loop) {
-    _cache->jumpToAndPlay(id, loopStart * 1000);
-    return;
+    // A loop point outside the sound would end the sound again at once, for ever.
+    const double fromMs = loopStart * 1000;
+    const double lengthMs = _cache->duration(id);
+    if (fromMs >= 0 && fromMs < lengthMs) {
+      _cache->jumpToAndPlay(id, fromMs);
+      return;
+    }
+    trace("pzSingleSound: the loop start " + numberToString(loopStart) + " s of " + id +
+          " is outside its sound of " + numberToString(lengthMs / 1000) +
+          " s; it plays without looping");
   }
   stop();
   dispatchEvent(END);

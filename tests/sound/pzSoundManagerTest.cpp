@@ -192,9 +192,24 @@ TEST_F(pzSoundManagerTest, PausingAGameStopsTheAlarmUntilItIsSwitchedOnAgain) {
   EXPECT_EQ(started("alarm.mp3"), 2u);
 }
 
+// A loop start past the end of its sound (a short or damaged file, or a configured value)
+// would send the theme back past its end for ever: it plays once and is named.
+TEST_F(pzSoundManagerTest, ALoopStartOutsideItsSoundPlaysOnceWithATraceLine) {
+  TraceCapture log;
+  _lengths["sounds/music/mainLoop.mp3"] = 500;  // shorter than the configured loop start
+  start();
+  _manager.playMusic();
+  _rt.advance(10000);
+  EXPECT_EQ(_device.playsOf("mainLoop.mp3").size(), 1u);
+  EXPECT_TRUE(log.contains("pzSingleSound: the loop start 0.998 s of mainLoop is outside its sound of 0.5 s"));
+}
+
 TEST_F(pzSoundManagerTest, AMissingSoundFileSilencesOnlyThatSound) {
+  TraceCapture log;
   _missing.insert("sounds/effects/hint.mp3");
   start();
+  EXPECT_TRUE(log.contains("SoundsCache: the sound hint0 cannot be played (sounds/effects/hint.mp3: "))
+      << "a missing file is named";
   EXPECT_TRUE(_manager.cache().getSound("hint0")->unavaiable());
   _manager.playEffect("hint");
   _manager.playEffect("click");

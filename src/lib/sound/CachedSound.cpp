@@ -5,6 +5,7 @@
 
 #include "core/ClassInfo.hpp"
 #include "core/Error.hpp"
+#include "platform/runtime/Trace.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace zz {
@@ -96,23 +97,30 @@ void CachedSound::load() {
   if (_request) {
     _cancelLoad = AudioDevice::current().load(
         _request->url, [this](std::shared_ptr<AudioClip> clip) { loaded(std::move(clip)); },
-        [this](const AudioDevice::LoadError&) { failed(); });
+        [this](const AudioDevice::LoadError& error) { failed(error.reason); });
   } else if (_builtIn) {
     std::string why;
-    loaded(AudioDevice::current().decode(_builtIn->data(), _soundId, why));
+    auto clip = AudioDevice::current().decode(_builtIn->data(), _soundId, why);
+    if (clip) {
+      loaded(std::move(clip));
+    } else {
+      failed("the built-in sound does not decode: " + why);
+    }
   } else {
-    failed();
+    failed("it has neither a file nor a built-in sound");
   }
 }
 
 void CachedSound::loaded(std::shared_ptr<AudioClip> clip) {
   _cancelLoad = nullptr;
-  if (!clip) return failed();
   _clip = std::move(clip);
   setStatus(READY, true);
 }
 
-void CachedSound::failed() {
+// Every sound that cannot play is named once, with the reason, so that a missing or damaged
+// file is never silent in the log as well as in the game.
+void CachedSound::failed(const std::string& reason) {
+  trace("SoundsCache: the sound " + _soundId + " cannot be played (" + reason + ")");
   _cancelLoad = nullptr;
   _clip.reset();
   _builtIn.reset();

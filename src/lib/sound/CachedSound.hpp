@@ -122,7 +122,7 @@ class CachedSound : public EventSource {
 
   void setStatus(std::string_view status, bool announce);
   void loaded(std::shared_ptr<AudioClip> clip);
-  void failed();
+  void failed(const std::string& reason);
   bool startChannel(double position, bool announce);
   void resume(bool announce);
   void stopChannels();
