@@ -17,9 +17,11 @@ pzGameScript::pzGameScript(pzManager& manager) : pzFlowScript("gameScript", mana
   IF(NEQ(var("menuOption"), "_retry"));
   chooseModeAndCreature();
   END_IF();
+  // The game's report opens before the game is reset: from then on a pause (the player
+  // leaving while the creature comes in) reports with the game's mode, creature and number.
+  CALL([this] { m.logger->onStartGame(); });
   // The wait is in place first: on a retry GAME_READY comes from inside resetGame.
   CALL_AND_WAIT(managerSource(), pz::GAME_READY, [this] { m.resetGame(); });
-  CALL([this] { m.logger->onStartGame(); });
   SET(var("stopGame"), false);
   playRounds();
   IF(var("showGameOver"));

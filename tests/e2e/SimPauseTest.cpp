@@ -71,9 +71,11 @@ TEST(SimPauseTest, TheIntroShowsTheMenuArtAgainAfterEveryReturn) {
   for (std::size_t i = 1; i < shots.size(); ++i) {
     const ImagePtr again = readPng(shots[i]);
     ASSERT_TRUE(again);
+    std::string differs;
     for (const auto& [x, y] : points)
-      EXPECT_EQ(again->getPixel32(x, y), first->getPixel32(x, y))
-          << "return " << i << ": the menu art at " << x << "," << y;
+      if (again->getPixel32(x, y) != first->getPixel32(x, y))
+        differs += " " + std::to_string(x) + "," + std::to_string(y);
+    EXPECT_EQ(differs, "") << "return " << i << ": the menu art differs from the first intro's at";
   }
 }
 
@@ -123,18 +125,21 @@ TEST(SimPauseTest, AReportSentBeforeTheFirstRoundNamesModeCreatureAndGame) {
 }
 
 // Seed 27: at 8 s a red candy waits on the food home under "Again", and red is asked for.
-TEST(SimPauseTest, ADialogTakesEveryTouchOnItAndNoFoodIsFedWhilePaused) {
+// Each case tries to feed it while the game is paused, then plays on, pauses again and
+// taps "Again" over that food home.
+struct PausedFeed {
+  const char* name;
+  std::vector<std::string> tries;
+};
+
+class SimPausedFeedTest : public ::testing::TestWithParam<PausedFeed> {};
+
+TEST_P(SimPausedFeedTest, FeedsNothingAndLeavesTheButtonsTheirTaps) {
   TempFolder folder;
-  const std::string input = script(folder, {
-      "8.0 " + std::string(PAUSE),
-      // The candy dragged from under the dialog onto the creature's mouth.
-      "8.5 drag 370 450 800 480 0.4",
-      "9.5 " + std::string(PLAY_ON),
-      "10.5 " + std::string(PAUSE),
-      // "Again", over the same food home.
-      "11.5 tap 388 474",
-  });
-  const SimRun run = runSim({"--seed", "27", "--bot", "idle", "--input", input, "--seconds", "16"});
+  std::vector<std::string> input = GetParam().tries;
+  for (std::string line : {"9.5 " + std::string(PLAY_ON), "10.5 " + std::string(PAUSE), std::string("11.5 tap 388 474")})
+    input.push_back(line);
+  const SimRun run = runSim({"--seed", "27", "--bot", "idle", "--input", script(folder, input), "--seconds", "16"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto reports = linesWith(run, "sentWhen=pause");
   ASSERT_EQ(reports.size(), 2u) << "the resume worked and the second pause was reported";
@@ -145,6 +150,17 @@ TEST(SimPauseTest, ADialogTakesEveryTouchOnItAndNoFoodIsFedWhilePaused) {
   }
   EXPECT_EQ(run.count("Selected Color: "), 2u) << "\"Again\" took its tap: a new game began";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , SimPausedFeedTest,
+    ::testing::Values(
+        // The candy dragged from under the dialog onto the creature's mouth.
+        PausedFeed{"FromUnderTheDialog", {"8.0 " + std::string(PAUSE), "8.5 drag 370 450 800 480 0.4"}},
+        // The candy held when the player leaves, and let go on the mouth once paused.
+        PausedFeed{"HeldAcrossThePause",
+                   {"8.0 down 1 370 450", "8.2 move 1 600 460", "8.3 deactivate", "8.5 move 1 800 480",
+                    "8.6 up 1 800 480", "9.0 activate"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimPauseTest, LeavingJustAfterAGameEndedNeitherPausesNorReports) {
   TempFolder folder;
