@@ -45,17 +45,19 @@ std::vector<CreaturePose> jump() {  // crouch, leap with arms up, land, settle
     poses.push_back(p);
   };
   add(0, 0.95, 0.1, Eyes::Open, Mouth::Smile, 0.4);
-  add(0, 0.88, 0.2, Eyes::Happy, Mouth::Grin, 0.5);
-  add(0, 0.82, 0.3, Eyes::Happy, Mouth::Grin, 0.6);
-  const int AIR = 13;  // frames in the air, a parabola up to 60 pixels
+  // The crouch swings the arms down and the landing keeps them up: a squashed body would
+  // otherwise push them out of the frame.
+  add(0, 0.88, -0.2, Eyes::Happy, Mouth::Grin, 0.5);
+  add(0, 0.82, -0.35, Eyes::Happy, Mouth::Grin, 0.6);
+  const int AIR = 13;  // frames in the air, a parabola up to 50 pixels
   for (int i = 0; i < AIR; ++i) {
     double t = (i + 1.0) / (AIR + 1);
-    double height = 4 * t * (1 - t) * 60;
+    double height = 4 * t * (1 - t) * 50;
     double stretch = 1.05 - 0.05 * std::abs(2 * t - 1);
     add(-height, stretch, 1.0 - 0.3 * std::abs(2 * t - 1), Eyes::Happy, Mouth::Grin, 0.9);
   }
-  add(0, 0.8, 0.5, Eyes::Happy, Mouth::Grin, 0.7);
-  add(0, 0.86, 0.35, Eyes::Happy, Mouth::Grin, 0.6);
+  add(0, 0.8, 0.85, Eyes::Happy, Mouth::Grin, 0.7);
+  add(0, 0.86, 0.7, Eyes::Happy, Mouth::Grin, 0.6);
   add(0, 1.05, 0.3, Eyes::Open, Mouth::Grin, 0.5);
   add(0, 1.03, 0.2, Eyes::Open, Mouth::Smile, 0.4);
   add(0, 0.98, 0.1, Eyes::Open, Mouth::Smile, 0.4);
@@ -140,8 +142,8 @@ std::vector<CreaturePose> faint() {  // dizzy wobble, then a slump with stars; s
     double slump = std::min(1.0, std::max(0.0, (t - 0.35) / 0.5));
     p.tilt = wobble + slump * 0.22;
     p.squashY = 1 - slump * 0.26;
-    p.squashX = 1 + slump * 0.12;
-    p.arms = slump * 0.3;
+    p.squashX = 1 + slump * 0.08;
+    p.arms = -slump * 0.25;  // limp, hanging down beside the tilted body
     p.feet = slump * 0.4;
   }
   return poses;
@@ -209,7 +211,7 @@ std::vector<CreaturePose> fallPoses() {
     CreaturePose p;
     p.squashY = sy;
     p.squashX = 1 + (1 - sy) * 0.8;
-    p.arms = sy < 0.9 ? 0.45 : 0.15;
+    p.arms = sy < 0.9 ? 0.85 : 0.15;  // squashed, the arms go up to stay in the frame
     p.eyes = sy < 0.9 ? Eyes::Squeeze : Eyes::Open;
     p.mouth = Mouth::Grin;
     p.mouthOpen = 0.4;

@@ -237,6 +237,9 @@ void drawCreature(cairo_t* cr, std::string_view colour, const CreaturePose& pose
     double sx = BODY_X + side * (BODY_RX - 14), sy = BODY_Y + 30 - pose.arms * 30;
     cairo_save(cr);
     cairo_translate(cr, sx, sy);
+    // The arm moves with the squashed body but keeps its own shape, so that a squash does
+    // not stretch it out of the frame.
+    cairo_scale(cr, 1 / pose.squashX, 1 / pose.squashY);
     cairo_rotate(cr, -angle);
     paint::ellipse(cr, 0, 44, 19, 46);
     paint::fillOutlined(cr, body.darker(0.08), OUTLINE);

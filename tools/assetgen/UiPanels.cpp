@@ -204,7 +204,8 @@ std::vector<Picture> panelPictures() {
       {"mode_panel_baby", 280, 340, [](cairo_t* cr) { modePanel(cr, "Baby", pal::PINK); }},
       {"mode_panel_time", 280, 340, [](cairo_t* cr) { modePanel(cr, "Time", pal::BLUE); }},
       {"mode_baby_pic", 140, 160, babyPicture},
-      dialog("panel_options", 720, 500, "Options", pal::BLUE),
+      // Tall enough to cover the intro's title when it opens over the intro.
+      dialog("panel_options", 720, 540, "Options", pal::BLUE),
       dialog("panel_pause", 660, 480, "Pause", pal::ORANGE),
       dialog("panel_level_up", 600, 440, "Well done!", pal::GREEN),
       dialog("panel_game_over", 660, 480, "Game over", pal::PURPLE),

@@ -8,6 +8,8 @@ namespace zz {
 
 namespace {
 constexpr std::string_view GONE = "GONE";
+// Room between the text and the box's rounded ends, which take about this much of each side.
+constexpr double BOX_PADDING = 12;
 }
 
 pzTextPopup::pzTextPopup() : mc(pz::screen->createClip("scorePopupMC")) {
@@ -33,7 +35,10 @@ void pzTextPopup::show(std::string_view text, std::uint32_t textColor, double x,
   if (!label) return;
   label->setText(std::string(text));
   label->setTextColor(textColor);
-  if (auto frame = box->getChildByName("frame")) frame->setWidth(label->textWidth() + 5);
+  if (auto frame = box->getChildByName("frame")) {
+    frame->setX(label->x() - BOX_PADDING);
+    frame->setWidth(label->textWidth() + 2 * (TextField::GUTTER + BOX_PADDING));
+  }
 }
 
 void pzTextPopup::hide() {

@@ -127,7 +127,7 @@ struct FrameRun {
 };
 
 // Frames sort into the animation order the game's frame table expects, are 360 x 382 in
-// full, and each trimmed picture lies inside the sheet image and inside its frame.
+// full, and each trimmed picture lies inside the sheet image and whole inside its frame.
 void expectPackedSheet(const std::string& description, Size image,
                        const std::vector<FrameRun>& runs) {
   std::vector<std::shared_ptr<Frame>> frames = readDescription(description);
@@ -142,10 +142,12 @@ void expectPackedSheet(const std::string& description, Size image,
       EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.width > 0 && f.height > 0) << f.name;
       EXPECT_LE(f.x + f.width, image.width) << f.name << " lies inside the sheet image";
       EXPECT_LE(f.y + f.height, image.height) << f.name << " lies inside the sheet image";
-      EXPECT_GE(f.frameX, 0) << f.name << ": the file stores the trim offset negated";
-      EXPECT_GE(f.frameY, 0) << f.name;
-      EXPECT_LE(f.frameX + f.width, f.frameWidth) << f.name << " fits in its frame";
-      EXPECT_LE(f.frameY + f.height, f.frameHeight) << f.name << " fits in its frame";
+      // Trimming keeps only the drawn pixels: a picture that reaches its frame's edge was
+      // cut there, so a whole one keeps a clear margin on every side.
+      EXPECT_GT(f.frameX, 0) << f.name << ": whole on the left (the file stores the trim offset negated)";
+      EXPECT_GT(f.frameY, 0) << f.name << ": whole at the top";
+      EXPECT_LT(f.frameX + f.width, f.frameWidth) << f.name << ": whole on the right";
+      EXPECT_LT(f.frameY + f.height, f.frameHeight) << f.name << ": whole at the bottom";
     }
 }
 
