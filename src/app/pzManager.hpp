@@ -19,6 +19,7 @@
 #include "core/Record.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
+#include "app/pzRoundSteps.hpp"
 #include "platform/runtime/DelayedCall.hpp"
 #include "store/pzLogger.hpp"
 
@@ -99,7 +100,8 @@ class pzManager : public Sprite {
   // A round begins: play stops being live and the round number goes up by one.
   void nextLevel();
   // 0.6 s into a round: chooses the request, the creature jumps, and 0.4 s later the bubble
-  // shows, the meter and tick timer start again and play becomes live.
+  // shows, the meter and tick timer start again and play becomes live. These steps wait out
+  // a pause: called while paused, it runs on the resume, and the delays count unpaused time.
   void roundChangeColor();
   // Chooses `myColor` among the names the round's `bubbleType` allows, never the excluded one
   // (the creature's own colour on the game's first choice, else the current request); only
@@ -125,6 +127,7 @@ class pzManager : public Sprite {
   void pauseGame();
   void resumeGame();
   // The application leaves and comes back to the front (the stage's deactivate and activate).
+  // Leaving pauses a game in progress, not one that has ended and is being cleared.
   void onDeactivate(const Event& = Event("deactivate"));
   void onActivate(const Event& = Event("activate"));
 
@@ -176,6 +179,7 @@ class pzManager : public Sprite {
   bool ready = false;  // a round is live
   bool inPause = false;
   bool inGame = false;
+  bool gameEnded = false;  // the game in progress has ended (lost, won outside classic, quit)
   bool clearGame2done = false;
   bool initiated = false;
 
@@ -205,6 +209,7 @@ class pzManager : public Sprite {
   std::vector<std::shared_ptr<ClipLibrary>> _clips;
   std::vector<std::shared_ptr<pzBitmapLoader>> _loaders;
   std::vector<DelayedCall> _calls;
+  pzRoundSteps _roundSteps;  // the round's steps that wait out a pause
   std::weak_ptr<Stage> _focusStage;  // where the focus events are heard
 };
 

@@ -19,7 +19,11 @@ class pzManager::Links final : public pzBackground::Host, public pzReportSource 
   explicit Links(pzManager& m) : _m(m) {}
 
   DisplayObjectContainer& backgroundLayer() override { return *_m.bgHolder; }
-  DisplayObjectPtr menuArt() override { return _m.root->getChildByName("first"); }
+  DisplayObjectPtr menuArt() override {
+    // Once shown, the art belongs to a background and the root no longer has it: keep it.
+    if (!_menuArt) _menuArt = _m.root->getChildByName("first");
+    return _menuArt;
+  }
   SpriteSheet* backgroundSheet() override { return _m.bgSheet.get(); }
 
   bool ready() const override { return _m.ready; }
@@ -42,6 +46,7 @@ class pzManager::Links final : public pzBackground::Host, public pzReportSource 
 
  private:
   pzManager& _m;
+  DisplayObjectPtr _menuArt;
 };
 
 }  // namespace zz

@@ -23,6 +23,7 @@ void pzManager::pauseGame() {
   if (pauser) pauser->show();
   if (pzZib* zib = myZib()) zib->pause();
   if (round) round->stopTimer();
+  _roundSteps.hold();
   if (logger) logger->onPauseGame();
 }
 
@@ -33,10 +34,11 @@ void pzManager::resumeGame() {
   if (food) food->resume();
   if (pzZib* zib = myZib()) zib->resume();
   if (round) round->startTimer();
+  _roundSteps.release();
 }
 
 void pzManager::onDeactivate(const Event&) {
-  if (inGame && !inPause) pauseGame();
+  if (inGame && !gameEnded && !inPause) pauseGame();
   pzSO::updateSoundsPref(false, false);
 }
 

@@ -43,6 +43,8 @@ pzZib* pzManager::myZib() const { return zibs ? zibs->myZib : nullptr; }
 
 void pzManager::resetGame() {
   inPause = false;
+  gameEnded = false;
+  _roundSteps.cancel();
   if (soundsManager) soundsManager->gameStart();
   inGame = true;
   if (food) {
@@ -83,19 +85,24 @@ void pzManager::nextLevel() {
 }
 
 void pzManager::roundChangeColor() {
+  if (inPause) {
+    // The round starts only once the player plays on.
+    _roundSteps.after(0, [this] { roundChangeColor(); });
+    return;
+  }
   if (round && round->round() == 1) firstColorInGame = true;
   ready = false;
   prevColor.clear();
   randomizeColor();
   if (soundsManager) soundsManager->playEffect("happy");
   if (pzZib* zib = myZib()) zib->playLabel("jump");
-  later(1, [this, color = myColor] {
+  _roundSteps.after(1, [this, color = myColor] {
     if (soundsManager) soundsManager->playColor(color);
   });
   if (mode == "classic") {
     if (pzZib* zib = myZib()) zib->waitDoubleClick();
   }
-  later(0.4, [this] {
+  _roundSteps.after(0.4, [this] {
     if (bubble) bubble->show();
     if (round) {
       round->meter->reset();
@@ -144,6 +151,7 @@ void pzManager::changeColorMidway() {
 void pzManager::clearGame0() {
   ready = false;
   inPause = false;
+  _roundSteps.cancel();
   if (pzZib* zib = myZib()) zib->unswap();
   if (bubble) bubble->hide();
   if (tip) tip->hide();
@@ -171,6 +179,7 @@ void pzManager::endGame(bool won) {
     });
   }
   if (round) round->clear();
+  gameEnded = true;
   clearGame2done = false;
   later(3, [this] { clearGame2(); });
 }
@@ -196,6 +205,8 @@ void pzManager::checkPoint() {
     vars->set("showGameOver", false);
     vars->set("showLevelUp", false);
     ready = inPause = inGame = false;
+    _roundSteps.cancel();
+    gameEnded = true;
     clearGame2done = true;
     if (bubble) bubble->remove();
     if (pzZib* zib = myZib()) zib->remove();

@@ -167,6 +167,19 @@ TEST_F(ManagerTest, TheFirstBackgroundIsPlacedAndLaterOnesAlternate) {
   EXPECT_EQ(manager->curBG, manager->bg1);
 }
 
+TEST_F(ManagerTest, TheMenuArtComesBackWithFrameOneEveryTime) {
+  manager->makeBackgrounds();
+  const DisplayObjectPtr art = manager->root->getChildByName("first");
+  ASSERT_NE(art, nullptr);
+  for (int visit = 1; visit <= 3; ++visit) {
+    ASSERT_TRUE(manager->changeBackground(1));
+    EXPECT_EQ(manager->curBG->cur(), art) << "visit " << visit << ": the menu art is shown";
+    EXPECT_EQ(art->parent(), manager->curBG.get()) << "visit " << visit;
+    ASSERT_TRUE(manager->changeBackground(2 + visit));
+    platform.advance(600);  // the slides end
+  }
+}
+
 TEST_F(ManagerTest, AClipNoLibraryHasIsEmptyAndTraced) {
   TraceCapture traces;
   const auto clip = manager->createClip("noSuchMC");
