@@ -1,6 +1,8 @@
 // Zibzib as a family runs it: a window on the real clock with sound, the packaged files beside
 // the executable or installed in ../share/zibzib/ from it, and the player's store in the
-// user's own data folder. It takes no command line and reads no environment.
+// user's own data folder; it speaks the language chosen on the device, else the system's
+// preferred one where it speaks it, else English. It takes no command line and reads no
+// environment.
 
 #define SDL_MAIN_HANDLED  // a plain main: nothing to set up before it here
 #include <SDL.h>
@@ -13,6 +15,7 @@
 #include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "core/Error.hpp"
+#include "lib/utils/Words.hpp"
 #include "platform/audio/MixerAudioDevice.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/net/HttpClient.hpp"
@@ -20,6 +23,7 @@
 #include "platform/runtime/RealRuntime.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/sdl/SdlLibraries.hpp"
+#include "platform/sdl/SystemLanguages.hpp"
 #include "platform/sdl/Window.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "platform/tween/TweenEngine.hpp"
@@ -47,6 +51,7 @@ int play() {
   const auto tweens = std::make_unique<zz::TweenEngine>();
   // Full screen belongs to this device, not to the game's store: kept from one start to the next.
   const auto device = zz::KeyValueStore::open("device");
+  zz::Words::use(zz::Words::choose(zz::pzSO::getLanguage(), zz::systemLanguages()));
   const auto audio = openAudio(runtime->loop());
   const auto http = std::make_unique<zz::HttpClient>();
 

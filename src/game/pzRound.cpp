@@ -12,6 +12,7 @@
 #include "game/pzMeter.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzBubble.hpp"
+#include "lib/utils/Words.hpp"
 #include "platform/runtime/Random.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "sound/pzSoundManager.hpp"
@@ -136,7 +137,7 @@ void pzRound::checkSpeedBonus() {
   if (!tipShown) {
     const int x = static_cast<int>(pz::COMBO_POPUP_X + random().next() * pz::COMBO_POPUP_X_RAND);
     const int y = static_cast<int>(pz::COMBO_POPUP_Y + random().next() * pz::COMBO_POPUP_Y_RAND);
-    comboPopup->show("Combo: +" + std::to_string(points), pzTextPopup::COMBO, x, y);
+    comboPopup->show(Words::of("Combo") + ": +" + std::to_string(points), pzTextPopup::COMBO, x, y);
   }
   if (pz::screen->tip) pz::screen->tip->hideTip("combo");
   if (pz::screen->soundsManager) pz::screen->soundsManager->playEffect("combo");

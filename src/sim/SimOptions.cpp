@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/NumberChars.hpp"
+#include "lib/utils/Words.hpp"
 
 namespace zz::sim {
 
@@ -24,7 +25,7 @@ constexpr Choice<AfterGame> AFTER_GAME[] = {{"retry", AfterGame::Retry}, {"menu"
 constexpr std::string_view MODES[] = {"classic", "time", "baby"};
 constexpr std::string_view VALUED_OPTIONS[] = {"--seed",  "--seconds",    "--mode",  "--creature",
                                                "--bot",   "--after-game", "--input", "--screenshot",
-                                               "--store", "--analytics"};
+                                               "--store", "--analytics", "--lang"};
 constexpr std::string_view CREATURES[] = {"yellow", "pink", "blue"};
 
 template <class E, std::size_t N>
@@ -106,6 +107,9 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
       auto at = colon == std::string_view::npos ? std::nullopt : seconds(value.substr(0, colon));
       if (!at || colon + 1 >= value.size()) return bad("SECONDS:FILE");
       o.screenshots.push_back({*at, std::string(value.substr(colon + 1))});
+    } else if (name == "--lang") {
+      if (!Words::speaks(value)) return bad("en, fr, de, es, it or pt");
+      o.language = value;
     } else if (name == "--store") {
       o.storeDir = value;
     } else {
@@ -118,6 +122,7 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
 std::string simUsage() {
   return "usage: zibzib-sim [--seed N] [--seconds S] [--mode classic|time|baby]\n"
          "                  [--creature yellow|pink|blue] [--bot none|idle|good|sloppy|monkey]\n"
+         "                  [--lang en|fr|de|es|it|pt]\n"
          "                  [--after-game retry|menu] [--input FILE] [--screenshot SECONDS:FILE]...\n"
          "                  [--store DIR] [--analytics URL] [--timestamps] [--parent]\n";
 }

@@ -24,6 +24,7 @@ struct SimOptions {
   double seconds = 60;              // virtual seconds to run
   std::string mode = "classic";     // "classic", "time" or "baby"
   std::string creature = "yellow";  // "yellow", "pink" or "blue"
+  std::string language;             // a language the game speaks; empty: the store's, else "en"
   Bot bot = Bot::Good;
   AfterGame afterGame = AfterGame::Retry;
   std::string inputFile;            // scripted input, empty for none

@@ -15,6 +15,7 @@
 #include "constants/pz.hpp"
 #include "core/Error.hpp"
 #include "core/Value.hpp"
+#include "lib/utils/Words.hpp"
 #include "platform/audio/RecordingAudioDevice.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
@@ -116,6 +117,19 @@ class RunStore {
   RunStore& operator=(const RunStore&) = delete;
 };
 
+// The language of the run: the one asked for, else the one chosen in the run's store, else
+// English (a run never reads the machine's own languages, so it plays the same everywhere).
+// The next run in the process starts from English again.
+class RunLanguage {
+ public:
+  explicit RunLanguage(const std::string& asked) {
+    Words::use(Words::choose(asked.empty() ? pzSO::getLanguage() : asked, {}));
+  }
+  ~RunLanguage() { Words::reset(); }
+  RunLanguage(const RunLanguage&) = delete;
+  RunLanguage& operator=(const RunLanguage&) = delete;
+};
+
 // The manager on the stage, taken off it first when the run ends, while everything the game
 // stands on is still there.
 struct ManagerOnStage {
@@ -137,6 +151,7 @@ class Session {
   Session(const SimOptions& options, const std::filesystem::path& storeFolder, pzLogger::Settings reports)
       : _platform(options.seed, true),
         _store(storeFolder),
+        _language(options.language),
         _fingers(_platform),
         _game(_platform.stage(), std::move(reports)) {
     _game.manager->init();
@@ -219,6 +234,7 @@ class Session {
   RecordingAudioDevice _audio;
   HttpClient _http;
   RunStore _store;
+  RunLanguage _language;
   TouchInput _fingers;
   ManagerOnStage _game;
   std::unique_ptr<Player> _player;

@@ -176,6 +176,10 @@ std::string pzSO::newUserID() {
   return id;
 }
 
+std::string pzSO::getLanguage() { return readAs<std::string>("language").value_or(""); }
+
+void pzSO::setLanguage(std::string_view code) { write("language", std::string(code)); }
+
 int pzSO::gameCount() { return addToCount("games", 1); }
 
 int pzSO::eventCount() { return addToCount("events", 1); }

@@ -13,6 +13,7 @@
 //   "userID"                             text     10 capital letters, made on first read
 //   "childLock"                          boolean  false  (the parents' corner)
 //   "reportsOn"                          boolean  true   (the parents' corner)
+//   "language"                           text     "" (none chosen on this device)
 // A stored value of another type reads as absent (with a trace line). The outcome of a write is
 // not examined: when it cannot be stored the game goes on with the value it computed, and the
 // next run sees the old one. A store that cannot be opened at all leaves the values in memory for
@@ -78,6 +79,11 @@ class pzSO {
   // The anonymous user identity: the stored one, or 10 letters drawn from `lets` with the one
   // random source, stored and returned.
   static std::string getUserID();
+  // The language chosen on this device (a code such as "fr"), empty when none was; the game
+  // checks it is one it speaks.
+  static std::string getLanguage();
+  static void setLanguage(std::string_view code);
+
   // The number of the game starting now: "games" + 1, stored and returned (1, 2, 3, ...).
   static int gameCount();
   // The number of the usage report being sent: "events" + 1, stored and returned.

@@ -2,6 +2,7 @@
 
 #include "CreatureSheets.hpp"
 #include "Icons.hpp"
+#include "Language.hpp"
 #include "SheetWriters.hpp"
 #include "SoundJobs.hpp"
 
@@ -14,8 +15,15 @@ std::vector<Job> assetJobs(const Output& out) {
                     [&out, colour] { writeCreatureSheet(out, colour); }});
   jobs.push_back({"fall sheet", [&out] { writeFallSheet(out); }});
   jobs.push_back({"food sheet", [&out] { writeFoodSheet(out); }});
-  jobs.push_back({"bubble sheet", [&out] { writeBubbleSheet(out); }});
-  jobs.push_back({"tips sheet", [&out] { writeTipsSheet(out); }});
+  jobs.push_back({"bubble sheet", [&out] { writeBubbleSheet(out, englishLanguage()); }});
+  jobs.push_back({"tips sheet", [&out] { writeTipsSheet(out, englishLanguage()); }});
+  jobs.push_back({"words", [&out] {
+                    for (const Language& language : languages()) writeRuntimeWords(out, language);
+                  }});
+  for (const Language& language : languages())
+    if (!language.english() || !out.review.empty())
+      jobs.push_back({language.code + " pictures",
+                      [&out, &language] { writeLanguagePictures(out, language); }});
   jobs.push_back({"background sheet", [&out] { writeBackgroundSheet(out); }});
   jobs.push_back({"clip pictures", [&out] { writeUiPictures(out); }});
   jobs.push_back({"icons", [&out] { writeIcons(out); }});

@@ -5,6 +5,7 @@
 
 #include "FoodArt.hpp"
 #include "GridSheet.hpp"
+#include "Language.hpp"
 #include "Paint.hpp"
 #include "SheetWriters.hpp"
 #include "Text.hpp"
@@ -61,18 +62,25 @@ void splash(cairo_t* cr, std::string_view colour, double cx, double cy) {
   colourMotif(cr, colour, cx, cy, 17);
 }
 
-Canvas bubbleTile(int index, bool tailRight) {
+Canvas bubbleTile(int index, bool tailRight, const Language& language) {
   static const char* const REQUESTS[] = {"red",    "blue",  "brown", "yellow",   "orange",
                                          "green",  "juice", "candy", "popsicle", "cake"};
   Canvas tile(WIDTH, HEIGHT);
   cairo_t* cr = tile.cr();
   balloon(cr, tailRight);
-  double pictureX = tailRight ? 82 : 110, wordX = tailRight ? 182 : 208;
+  double pictureX = tailRight ? 82 : 110;
+  // The word is centred in the room between the picture and the balloon's far end.
+  auto placeWord = [&](const std::string& word, double pictureReach, double size, Rgb fill,
+                       Rgb outline, double outlineWidth) {
+    double left = pictureX + pictureReach, right = tailRight ? 262 : 280;
+    Text::draw(cr, word, (left + right) / 2, 58, Text::fit(cr, word, size, right - left - 8), fill,
+               outline, outlineWidth);
+  };
   if (index < 6) {
     std::string colour = REQUESTS[index];
     Rgb c = pal::ofName(colour);
     splash(cr, colour, pictureX, 58);
-    Text::draw(cr, colour, wordX, 58, colour.size() > 5 ? 36 : 42, c, c.darker(0.55), 3);
+    placeWord(language.text(colour), 46, 42, c, c.darker(0.55), 3);
   } else if (index < 10) {  // any colour will do: three treats fanned out
     std::string kind = REQUESTS[index];
     const char* colours[] = {"green", "blue", "red"};
@@ -85,8 +93,7 @@ Canvas bubbleTile(int index, bool tailRight) {
       food::drawTreat(cr, kind, colours[k]);
       cairo_restore(cr);
     }
-    Text::draw(cr, kind, wordX + 12, 58, kind.size() > 5 ? 34 : 40, pal::PURPLE,
-               pal::PURPLE.darker(0.6), 2.5);
+    placeWord(language.text(kind), 58, 40, pal::PURPLE, pal::PURPLE.darker(0.6), 2.5);
   } else {  // the three pictures of the shimmering rainbow
     cairo_save(cr);
     cairo_translate(cr, WIDTH / 2.0 + (tailRight ? -10 : 10), 60);
@@ -124,13 +131,17 @@ Canvas bubbleGlow() {
 
 }  // namespace
 
-void writeBubbleSheet(const Output& out) {
+std::vector<Canvas> bubbleTiles(const Language& language) {
   std::vector<Canvas> tiles;
   for (bool tailRight : {true, false})
-    for (int i = 0; i < 13; ++i) tiles.push_back(bubbleTile(i, tailRight));
-  writeGridSheet(tiles, 13, out.images() / "bubblesSpriteSheet.png", out.review,
+    for (int i = 0; i < 13; ++i) tiles.push_back(bubbleTile(i, tailRight, language));
+  return tiles;
+}
+
+void writeBubbleSheet(const Output& out, const Language& language) {
+  writeGridSheet(bubbleTiles(language), 13, out.images() / "bubblesSpriteSheet.png", out.review,
                  "bubbles: 1-13 creature on the right, 14-26 on the left");
-  bubbleGlow().savePng(out.builtin / "bubbleGlow.png");
+  if (language.english()) bubbleGlow().savePng(out.builtin / "bubbleGlow.png");
 }
 
 }  // namespace assetgen

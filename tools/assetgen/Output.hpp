@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace assetgen {
 
@@ -16,6 +17,15 @@ struct Output {
   std::filesystem::path images() const { return package / "images_android"; }
   std::filesystem::path ui() const { return images() / "ui"; }
   std::filesystem::path sounds() const { return package / "sounds"; }
+
+  // Where the files of a language other than English go: the same folders under
+  // lang/<code>/, without contact sheets.
+  Output inLanguage(const std::string& code) const {
+    Output in = *this;
+    in.package = package / "lang" / code;
+    in.review.clear();
+    return in;
+  }
 };
 
 }  // namespace assetgen

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Language.hpp"
 #include "Mp3Writer.hpp"
 #include "SoundRecipes.hpp"
 #include "Speaker.hpp"
@@ -19,12 +20,6 @@ namespace {
 constexpr double CLIP_RMS = 0.12, CLIP_PEAK = 0.89;  // every clip alike, 1 dB below full scale
 constexpr int CLIP_KBPS = 96, MUSIC_KBPS = 128;
 
-struct Clip {
-  fs::path file;     // where the game looks for it, inside the package
-  std::string name;  // the file name without ".mp3"
-  bool music;
-};
-
 std::string attribute(const pugi::xml_node& node, const char* name, const char* fallback) {
   pugi::xml_attribute a = node.attribute(name);
   return a ? a.value() : fallback;
@@ -32,7 +27,7 @@ std::string attribute(const pugi::xml_node& node, const char* name, const char* 
 
 // Every url in the tree below `node`, with the prefixes of the elements that hold it.
 void collect(const pugi::xml_node& node, const std::string& prefix, bool music,
-             std::vector<Clip>& clips) {
+             std::vector<SoundClip>& clips) {
   for (const pugi::xml_node& child : node.children()) {
     if (child.type() != pugi::node_element) continue;
     std::string name = child.name();
@@ -52,40 +47,45 @@ void collect(const pugi::xml_node& node, const std::string& prefix, bool music,
   }
 }
 
-void finish(Wave wave, const fs::path& file, bool music) {
+}  // namespace
+
+void finishClip(Wave wave, const fs::path& file, bool music) {
   if (!music) {
     wave.normalise(CLIP_RMS, CLIP_PEAK);
     wave.fadeEdges();
   }
+  fs::create_directories(file.parent_path());
   writeMp3(wave, file, music ? MUSIC_KBPS : CLIP_KBPS);
 }
 
-}  // namespace
-
-std::vector<Job> soundJobs(const Output& out) {
-  fs::path source = out.sources / "sounds" / "sound.xml";
+std::vector<SoundClip> configuredClips(const fs::path& source) {
   pugi::xml_document doc;
   pugi::xml_parse_result parsed = doc.load_file(source.c_str());
   if (!parsed)
     throw std::runtime_error(source.string() + ": " + parsed.description() + " at offset " +
                              std::to_string(parsed.offset));
+  pugi::xml_node root = doc.document_element();
+  std::vector<SoundClip> clips;
+  collect(root, attribute(root, "prefix", "sounds/"), false, clips);
+  return clips;
+}
+
+std::vector<Job> soundJobs(const Output& out) {
+  fs::path source = out.sources / "sounds" / "sound.xml";
+  std::vector<SoundClip> clips = configuredClips(source);
   fs::copy_file(source, out.sounds() / "sound.xml", fs::copy_options::overwrite_existing);
 
-  pugi::xml_node root = doc.document_element();
-  std::vector<Clip> clips;
-  collect(root, attribute(root, "prefix", "sounds/"), false, clips);
-
-  auto spoken = std::make_shared<std::vector<std::pair<Clip, SpokenLine>>>();
-  auto effects = std::make_shared<std::vector<Clip>>();
+  auto spoken = std::make_shared<std::vector<std::pair<SoundClip, SpokenLine>>>();
+  auto effects = std::make_shared<std::vector<SoundClip>>();
   std::vector<Job> jobs;
-  for (const Clip& clip : clips) {
+  for (const SoundClip& clip : clips) {
     fs::path file = out.package / clip.file;
     if (clip.music && (clip.name == "mainLoop" || clip.name == "die")) {
       bool theme = clip.name == "mainLoop";
       jobs.push_back({clip.file.string(), [file, theme] {
-                        finish(theme ? mainTheme() : gameOverTheme(), file, true);
+                        finishClip(theme ? mainTheme() : gameOverTheme(), file, true);
                       }});
-    } else if (std::optional<SpokenLine> line = spokenLineFor(clip.name)) {
+    } else if (std::optional<SpokenLine> line = spokenLineFor(clip.name, englishLanguage())) {
       spoken->push_back({clip, *line});
     } else if (effectFor(clip.name)) {
       effects->push_back(clip);
@@ -97,15 +97,17 @@ std::vector<Job> soundJobs(const Output& out) {
   fs::path package = out.package;
   // The speech engine runs on one thread only, so all spoken clips are one job.
   jobs.push_back({"spoken clips", [spoken, package] {
-                    Speaker speaker;
+                    Speaker speaker(englishLanguage().voice);
                     for (const auto& [clip, line] : *spoken)
-                      finish(speaker.say(line.text, line.excitement), package / clip.file, false);
+                      finishClip(speaker.say(line.text, line.excitement), package / clip.file, false);
                   }});
   for (int half = 0; half < 2; ++half)
     jobs.push_back({"effects", [effects, package, half] {
                       for (std::size_t i = half; i < effects->size(); i += 2)
-                        finish(*effectFor((*effects)[i].name), package / (*effects)[i].file, false);
+                        finishClip(*effectFor((*effects)[i].name), package / (*effects)[i].file, false);
                     }});
+  for (const Language& language : languages())
+    if (!language.english()) jobs.push_back(translatedSpeechJob(out, language));
   return jobs;
 }
 

@@ -14,9 +14,11 @@ struct SpokenLine {
   double excitement = 0.6;
 };
 
-// The words of a spoken clip, by the file's name without ".mp3" ("red2", "level19",
-// "banana1", "happy3"); nothing for a clip that is not speech.
-std::optional<SpokenLine> spokenLineFor(std::string_view clip);
+struct Language;
+
+// The words of a spoken clip in `language`, by the file's name without ".mp3" ("red2",
+// "level19", "banana1", "happy3"); nothing for a clip that is not speech.
+std::optional<SpokenLine> spokenLineFor(std::string_view clip, const Language& language);
 
 // A synthesised effect or jingle by the file's name without ".mp3" ("yum4", "jump2", "poing",
 // "freeze", "alarm" ...); nothing for a name it does not know.

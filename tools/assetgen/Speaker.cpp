@@ -27,20 +27,24 @@ constexpr double CHILD_SHIFT = 1.22;
 
 }  // namespace
 
-Speaker::Speaker() {
+Speaker::Speaker(const std::string& voice) {
   _rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
   if (_rate <= 0) throw std::runtime_error("cannot start the speech engine");
   espeak_SetSynthCallback(collect);
-  if (espeak_SetVoiceByName("en-us+f4") != EE_OK && espeak_SetVoiceByName("en+f4") != EE_OK)
-    throw std::runtime_error("no English voice for the speech engine");
+  setVoice(voice);
+}
+
+void Speaker::setVoice(const std::string& voice) {
+  if (espeak_SetVoiceByName(voice.c_str()) != EE_OK)
+    throw std::runtime_error("the speech engine has no voice " + voice);
 }
 
 Speaker::~Speaker() { espeak_Terminate(); }
 
-Wave Speaker::say(std::string_view text, double excitement) {
+Wave Speaker::say(std::string_view text, double excitement, int rate) {
   std::vector<short> raw;
   collected = &raw;
-  espeak_SetParameter(espeakRATE, 150, 0);  // slowed here, since the lift speeds it up
+  espeak_SetParameter(espeakRATE, rate, 0);  // slowed here, since the lift speeds it up
   espeak_SetParameter(espeakPITCH, static_cast<int>(58 + 22 * excitement), 0);
   espeak_SetParameter(espeakRANGE, static_cast<int>(70 + 30 * excitement), 0);
   espeak_SetParameter(espeakWORDGAP, 0, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "Wave.hpp"
@@ -11,14 +12,21 @@ namespace assetgen {
 // not thread-safe: make one Speaker and use it from one thread only.
 class Speaker {
  public:
-  Speaker();
+  // The engine's speaking rate in words a minute, before the lift.
+  static constexpr int RATE = 150;
+
+  // `voice`: the engine's voice with its variant ("en-us+f4", "fr+f4").
+  explicit Speaker(const std::string& voice);
   ~Speaker();
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
 
-  // Says `text` (English) and returns the clip, trimmed of its leading and trailing silence.
-  // `excitement` from 0 to 1 raises the pitch and widens the melody. Throws on engine failure.
-  Wave say(std::string_view text, double excitement = 0.5);
+  // Says `text` (UTF-8, in the voice's language) and returns the clip, trimmed of its leading
+  // and trailing silence. `excitement` from 0 to 1 raises the pitch and widens the melody;
+  // `rate` speeds the voice up or slows it down. Throws on engine failure.
+  Wave say(std::string_view text, double excitement = 0.5, int rate = RATE);
+  // Speaks in another voice from now on.
+  void setVoice(const std::string& voice);
 
  private:
   int _rate = 0;

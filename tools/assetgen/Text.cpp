@@ -31,6 +31,7 @@ class ThreadFont {
   ThreadFont& operator=(const ThreadFont&) = delete;
 
   cairo_font_face_t* face() const { return _cairoFace; }
+  bool has(char32_t c) const { return FT_Get_Char_Index(_face, c) != 0; }
 
  private:
   FT_Library _library = nullptr;
@@ -38,10 +39,42 @@ class ThreadFont {
   cairo_font_face_t* _cairoFace = nullptr;
 };
 
-void useFont(cairo_t* cr, double size) {
+ThreadFont& threadFont() {
   thread_local ThreadFont font;
-  cairo_set_font_face(cr, font.face());
+  return font;
+}
+
+void useFont(cairo_t* cr, double size) {
+  cairo_set_font_face(cr, threadFont().face());
   cairo_set_font_size(cr, size);
+}
+
+// The characters of UTF-8 text; a malformed byte reads as itself, which no font has.
+std::u32string characters(std::string_view text) {
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size();) {
+    unsigned char lead = static_cast<unsigned char>(text[i]);
+    int more = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t c = more == 0 ? lead : lead & (0x3F >> more);
+    std::size_t end = i + 1 + static_cast<std::size_t>(more);
+    if (end > text.size()) {
+      out += U'\uFFFF';
+      break;
+    }
+    for (std::size_t k = i + 1; k < end; ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
+    out += c;
+    i = end;
+  }
+  return out;
+}
+
+void requireLetters(std::string_view text) {
+  for (char32_t c : characters(text))
+    if (c != U' ' && !threadFont().has(c))
+      throw std::runtime_error("the font has no letter for character " +
+                               std::to_string(static_cast<unsigned long>(c)) + " in \"" +
+                               std::string(text) + "\"");
 }
 
 }  // namespace
@@ -49,6 +82,7 @@ void useFont(cairo_t* cr, double size) {
 void setFontFile(const std::filesystem::path& file) { fontFile = file; }
 
 double width(cairo_t* cr, std::string_view text, double size) {
+  requireLetters(text);
   cairo_save(cr);
   useFont(cr, size);
   cairo_text_extents_t extents;
@@ -57,8 +91,14 @@ double width(cairo_t* cr, std::string_view text, double size) {
   return extents.x_advance;
 }
 
+double fit(cairo_t* cr, std::string_view text, double size, double maxWidth) {
+  double wide = width(cr, text, size);
+  return wide > maxWidth ? size * maxWidth / wide : size;
+}
+
 void draw(cairo_t* cr, std::string_view text, double cx, double cy, double size, Rgb fill,
           Rgb outlineColour, double outline) {
+  requireLetters(text);
   std::string line(text);
   cairo_save(cr);
   useFont(cr, size);

@@ -16,13 +16,18 @@ namespace Text {
 
 void setFontFile(const std::filesystem::path& file);
 
-// Draws `text` centred on (cx, cy) at `size` pixels, filled, with an outline of `outline`
-// pixels around each letter (0 for none).
+// Draws `text` (UTF-8) centred on (cx, cy) at `size` pixels, filled, with an outline of
+// `outline` pixels around each letter (0 for none). Throws std::runtime_error when the font
+// has no letter for one of its characters, so no word is drawn with a missing letter.
 void draw(cairo_t* cr, std::string_view text, double cx, double cy, double size, Rgb fill,
           Rgb outlineColour, double outline);
 
 // Width of `text` at `size` pixels.
 double width(cairo_t* cr, std::string_view text, double size);
+
+// `size`, or the smaller size at which `text` is no wider than `maxWidth`: a long word is
+// set smaller, never cut.
+double fit(cairo_t* cr, std::string_view text, double size, double maxWidth);
 
 }  // namespace Text
 }  // namespace assetgen

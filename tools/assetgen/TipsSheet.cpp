@@ -4,6 +4,7 @@
 
 #include "FoodArt.hpp"
 #include "GridSheet.hpp"
+#include "Language.hpp"
 #include "Paint.hpp"
 #include "SheetWriters.hpp"
 #include "Text.hpp"
@@ -53,8 +54,9 @@ void mouth(cairo_t* cr, double cx, double cy) {
   }
 }
 
-Canvas tipTile(int index) {
+Canvas tipTile(int index, const Language& language) {
   static const char* const WORDS[] = {"Feed me!", "Tap tap!", "Bonus!", "Combo!", "Swipe!"};
+  std::string words = language.text(WORDS[index]);
   Canvas tile(WIDTH, HEIGHT);
   cairo_t* cr = tile.cr();
   roundedRect(cr, 4, 4, WIDTH - 8, HEIGHT - 8, 30);
@@ -96,16 +98,20 @@ Canvas tipTile(int index) {
       hand(cr, gx - 44, 48, 0.5);
       break;
   }
-  Text::draw(cr, WORDS[index], 380, 38, 40, pal::PURPLE, pal::WHITE, 3);
+  Text::draw(cr, words, 380, 38, Text::fit(cr, words, 40, 250), pal::PURPLE, pal::WHITE, 3);
   return tile;
 }
 
 }  // namespace
 
-void writeTipsSheet(const Output& out) {
+std::vector<Canvas> tipTiles(const Language& language) {
   std::vector<Canvas> tiles;
-  for (int i = 0; i < 5; ++i) tiles.push_back(tipTile(i));
-  writeGridSheet(tiles, 1, out.images() / "tipsSpriteSheet.png", out.review,
+  for (int i = 0; i < 5; ++i) tiles.push_back(tipTile(i, language));
+  return tiles;
+}
+
+void writeTipsSheet(const Output& out, const Language& language) {
+  writeGridSheet(tipTiles(language), 1, out.images() / "tipsSpriteSheet.png", out.review,
                  "tips: 1 eat, 2 double, 3 bonus, 4 combo, 5 swipe");
 }
 

@@ -116,8 +116,10 @@ Picture pill(std::string name, int w, int h, Rgb colour, std::string label,
               icon(cr, h * 0.6, h * 0.46, h * 0.26);
               textX = h * 0.6 + (w - h * 0.6) / 2;
             }
-            Text::draw(cr, label, textX, h * 0.45, h * 0.42, pal::WHITE, colour.darker(0.5), 3);
-          }};
+            double room = 2 * std::min(textX - (icon ? h * 1.0 : h * 0.3), w - h * 0.3 - textX);
+            Text::draw(cr, label, textX, h * 0.45, Text::fit(cr, label, h * 0.42, room), pal::WHITE,
+                       colour.darker(0.5), 3);
+          }, true};
 }
 
 void buttonFace(cairo_t* cr, double w, double h, Rgb colour) {
@@ -130,7 +132,8 @@ void buttonFace(cairo_t* cr, double w, double h, Rgb colour) {
   fillFlat(cr, pal::WHITE, 0.35);
 }
 
-std::vector<Picture> buttonPictures() {
+std::vector<Picture> buttonPictures(const Language& language) {
+  auto w = [&language](const char* english) { return language.text(english); };
   auto left = [](cairo_t* cr, double x, double y, double s) { arrow(cr, x, y, s, -1); };
   auto right = [](cairo_t* cr, double x, double y, double s) { arrow(cr, x, y, s, 1); };
   const Rgb GREY = pal::GREY;
@@ -144,19 +147,19 @@ std::vector<Picture> buttonPictures() {
       round("button_back_off", 90, GREY, left),
       round("button_next", 90, pal::BLUE, right),
       round("button_next_off", 90, GREY, right),
-      pill("button_resume", 240, 84, pal::GREEN, "Play on", play),
-      pill("button_retry", 240, 84, pal::ORANGE, "Again", retry),
-      pill("button_menu", 240, 84, pal::BLUE, "Menu", home),
-      pill("button_level_next", 240, 84, pal::GREEN, "Next", right),
-      pill("button_sure", 220, 84, pal::GREEN, "Sure!"),
-      pill("button_no", 220, 84, pal::RED, "No"),
-      pill("button_reset", 260, 76, pal::RED, "Reset best", retry),
-      pill("button_site1", 220, 70, pal::PURPLE, "Our site", globe),
-      pill("button_site2", 220, 70, pal::PURPLE, "Our lab", globe),
-      pill("button_site3", 220, 70, pal::PURPLE, "Friends", globe),
-      pill("mode_button_classic", 220, 76, pal::GREEN, "Classic", play),
-      pill("mode_button_baby", 220, 76, pal::PINK, "Baby", play),
-      pill("mode_button_time", 220, 76, pal::BLUE, "Time", play),
+      pill("button_resume", 240, 84, pal::GREEN, w("Play on"), play),
+      pill("button_retry", 240, 84, pal::ORANGE, w("Again"), retry),
+      pill("button_menu", 240, 84, pal::BLUE, w("Menu"), home),
+      pill("button_level_next", 240, 84, pal::GREEN, w("Next"), right),
+      pill("button_sure", 220, 84, pal::GREEN, w("Sure!")),
+      pill("button_no", 220, 84, pal::RED, w("No")),
+      pill("button_reset", 260, 76, pal::RED, w("Reset best"), retry),
+      pill("button_site1", 220, 70, pal::PURPLE, w("Our site"), globe),
+      pill("button_site2", 220, 70, pal::PURPLE, w("Our lab"), globe),
+      pill("button_site3", 220, 70, pal::PURPLE, w("Friends"), globe),
+      pill("mode_button_classic", 220, 76, pal::GREEN, w("Classic"), play),
+      pill("mode_button_baby", 220, 76, pal::PINK, w("Baby"), play),
+      pill("mode_button_time", 220, 76, pal::BLUE, w("Time"), play),
       {"checkbox", 72, 72, [](cairo_t* cr) {
          roundedRect(cr, 6, 6, 60, 60, 14);
          fillOutlined(cr, pal::WHITE, 5);

@@ -115,7 +115,8 @@ Picture loading(int step) {
 
 }  // namespace
 
-std::vector<Picture> gamePictures() {
+std::vector<Picture> gamePictures(const Language& language) {
+  std::string fresh = language.text("New"), best = language.text("best!");
   std::vector<Picture> pictures = {
       {"meter_face_classic", STRIP_W, STRIP_H, [](cairo_t* cr) { strip(cr); smiley(cr); }},
       {"meter_face_time", STRIP_W, STRIP_H, [](cairo_t* cr) { strip(cr); clock(cr); }},
@@ -141,17 +142,17 @@ std::vector<Picture> gamePictures() {
          cairo_set_line_width(cr, 2.5);
          cairo_stroke(cr);
        }},
-      {"new_highscore", 340, 220, [](cairo_t* cr) {
+      {"new_highscore", 340, 220, [fresh, best](cairo_t* cr) {
          burst(cr, 170, 110, 108, 84, pal::ORANGE);
          burst(cr, 170, 110, 92, 74, pal::YELLOW);
-         Text::draw(cr, "New", 170, 86, 44, pal::RED, pal::WHITE, 4);
-         Text::draw(cr, "best!", 170, 134, 50, pal::RED, pal::WHITE, 4);
-       }},
-      {"badge_new_best", 170, 170, [](cairo_t* cr) {
+         Text::draw(cr, fresh, 170, 86, Text::fit(cr, fresh, 44, 150), pal::RED, pal::WHITE, 4);
+         Text::draw(cr, best, 170, 134, Text::fit(cr, best, 50, 150), pal::RED, pal::WHITE, 4);
+       }, true},
+      {"badge_new_best", 170, 170, [fresh, best](cairo_t* cr) {
          burst(cr, 85, 85, 80, 64, pal::RED);
-         Text::draw(cr, "New", 85, 68, 34, pal::WHITE, pal::RED.darker(0.4), 2.5);
-         Text::draw(cr, "best!", 85, 104, 38, pal::WHITE, pal::RED.darker(0.4), 2.5);
-       }},
+         Text::draw(cr, fresh, 85, 68, Text::fit(cr, fresh, 34, 112), pal::WHITE, pal::RED.darker(0.4), 2.5);
+         Text::draw(cr, best, 85, 104, Text::fit(cr, best, 38, 112), pal::WHITE, pal::RED.darker(0.4), 2.5);
+       }, true},
       {"faint_stars", 200, 80, [](cairo_t* cr) {
          ellipse(cr, 100, 40, 86, 24);
          stroke(cr, pal::WHITE, 3);

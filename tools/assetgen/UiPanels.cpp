@@ -31,14 +31,14 @@ void creature(cairo_t* cr, const char* colour, double x, double y, double scale,
 void header(cairo_t* cr, double w, const std::string& title, Rgb colour) {
   roundedRect(cr, w / 2 - 170, 14, 340, 70, 35);
   fillOutlined(cr, colour, 4);
-  Text::draw(cr, title, w / 2, 48, 42, pal::WHITE, colour.darker(0.5), 3);
+  Text::draw(cr, title, w / 2, 48, Text::fit(cr, title, 42, 300), pal::WHITE, colour.darker(0.5), 3);
 }
 
 Picture dialog(std::string name, int w, int h, std::string title, Rgb colour) {
   return {std::move(name), w, h, [=](cairo_t* cr) {
             panel(cr, 8, 40, w - 16, h - 48, pal::CREAM);
             header(cr, w, title, colour);
-          }};
+          }, true};
 }
 
 void rainbowArc(cairo_t* cr, double cx, double cy, double r, double band) {
@@ -70,9 +70,9 @@ void title(cairo_t* cr) {
   }
 }
 
-void modePanel(cairo_t* cr, const std::string& name, Rgb colour) {
+void modePanel(cairo_t* cr, const std::string& name, const std::string& label, Rgb colour) {
   panel(cr, 6, 6, 268, 328, colour.lighter(0.55));
-  Text::draw(cr, name, 140, 44, 40, colour.darker(0.3), pal::WHITE, 3);
+  Text::draw(cr, label, 140, 44, Text::fit(cr, label, 40, 236), colour.darker(0.3), pal::WHITE, 3);
   if (name == "Classic") {  // the meter with a smile and food
     roundedRect(cr, 40, 90, 30, 150, 15);
     fillOutlined(cr, pal::WHITE, 3);
@@ -137,12 +137,13 @@ void icon(cairo_t* cr, const std::string& kind) {
 }
 
 // A page of the pager: a picture of one thing to do, and its words.
-Picture infoPage(int number) {
-  return {"info_page_" + std::to_string(number), 760, 420, [number](cairo_t* cr) {
+Picture infoPage(int number, const Language& language) {
+  const char* WORDS[] = {"Feed me what I ask for!", "Swipe the rest away!",
+                         "Bonus food does magic!", "Tap me twice: I eat it all!"};
+  std::string words = language.text(WORDS[number - 1]), red = language.text("red");
+  return {"info_page_" + std::to_string(number), 760, 420, [number, words, red](cairo_t* cr) {
             panel(cr, 6, 6, 748, 408, pal::WHITE);
-            const char* WORDS[] = {"Feed me what I ask for!", "Swipe the rest away!",
-                                   "Bonus food does magic!", "Tap me twice: I eat it all!"};
-            Text::draw(cr, WORDS[number - 1], 380, 372, 40, pal::PURPLE, pal::WHITE, 3);
+            Text::draw(cr, words, 380, 372, Text::fit(cr, words, 40, 700), pal::PURPLE, pal::WHITE, 3);
             CreaturePose happy;
             happy.mouth = CreaturePose::Mouth::Open;
             happy.mouthOpen = 0.8;
@@ -152,7 +153,7 @@ Picture infoPage(int number) {
                 food::placed(cr, 140, 200, 0.8, [](cairo_t* c) { food::drawFood(c, "tomato", "red", 0); });
                 roundedRect(cr, 300, 60, 150, 60, 28);  // the bubble asking for red
                 fillOutlined(cr, pal::WHITE, 4);
-                Text::draw(cr, "red", 375, 90, 38, pal::RED, pal::RED.darker(0.5), 2);
+                Text::draw(cr, red, 375, 90, Text::fit(cr, red, 38, 128), pal::RED, pal::RED.darker(0.5), 2);
                 cairo_move_to(cr, 200, 210);
                 cairo_curve_to(cr, 300, 150, 450, 200, 560, 250);
                 stroke(cr, pal::GREEN, 8);
@@ -178,7 +179,7 @@ Picture infoPage(int number) {
                   food::placed(cr, 90 + k * 110, 230, 0.6, [](cairo_t* c) { food::drawTreat(c, "candy", "red"); });
                 break;
             }
-          }};
+          }, true};
 }
 
 }  // namespace
@@ -192,30 +193,35 @@ void panel(cairo_t* cr, double x, double y, double w, double h, Rgb colour) {
   stroke(cr, pal::WHITE, 4);
 }
 
-std::vector<Picture> panelPictures() {
+std::vector<Picture> panelPictures(const Language& language) {
+  auto w = [&language](const char* english) { return language.text(english); };
+  auto mode = [&w](const char* english, Rgb colour) {
+    return [english, label = w(english), colour](cairo_t* cr) { modePanel(cr, english, label, colour); };
+  };
+  std::string pick = w("Pick a friend!");
   std::vector<Picture> pictures = {
       {"menu_background", 1024, 600, menuBackground},
       {"title", 640, 240, title},
-      {"choose_banner", 660, 110, [](cairo_t* cr) {
+      {"choose_banner", 660, 110, [pick](cairo_t* cr) {
          panel(cr, 6, 6, 648, 98, pal::YELLOW.lighter(0.4));
-         Text::draw(cr, "Pick a friend!", 330, 50, 54, pal::PURPLE, pal::WHITE, 4);
-       }},
-      {"mode_panel_classic", 280, 340, [](cairo_t* cr) { modePanel(cr, "Classic", pal::GREEN); }},
-      {"mode_panel_baby", 280, 340, [](cairo_t* cr) { modePanel(cr, "Baby", pal::PINK); }},
-      {"mode_panel_time", 280, 340, [](cairo_t* cr) { modePanel(cr, "Time", pal::BLUE); }},
+         Text::draw(cr, pick, 330, 50, Text::fit(cr, pick, 54, 600), pal::PURPLE, pal::WHITE, 4);
+       }, true},
+      {"mode_panel_classic", 280, 340, mode("Classic", pal::GREEN), true},
+      {"mode_panel_baby", 280, 340, mode("Baby", pal::PINK), true},
+      {"mode_panel_time", 280, 340, mode("Time", pal::BLUE), true},
       {"mode_baby_pic", 140, 160, babyPicture},
       // Tall enough to cover the intro's title when it opens over the intro.
-      dialog("panel_options", 720, 540, "Options", pal::BLUE),
-      dialog("panel_pause", 660, 480, "Pause", pal::ORANGE),
-      dialog("panel_level_up", 600, 440, "Well done!", pal::GREEN),
-      dialog("panel_game_over", 660, 480, "Game over", pal::PURPLE),
-      dialog("panel_rate", 560, 360, "Do you like us?", pal::PINK),
-      dialog("panel_info", 860, 580, "How to play", pal::BLUE),
+      dialog("panel_options", 720, 540, w("Options"), pal::BLUE),
+      dialog("panel_pause", 660, 480, w("Pause"), pal::ORANGE),
+      dialog("panel_level_up", 600, 440, w("Well done!"), pal::GREEN),
+      dialog("panel_game_over", 660, 480, w("Game over"), pal::PURPLE),
+      dialog("panel_rate", 560, 360, w("Do you like us?"), pal::PINK),
+      dialog("panel_info", 860, 580, w("How to play"), pal::BLUE),
       {"icon_music", 96, 96, [](cairo_t* cr) { icon(cr, "music"); }},
       {"icon_effects", 96, 96, [](cairo_t* cr) { icon(cr, "effects"); }},
       {"icon_tutorial", 96, 96, [](cairo_t* cr) { icon(cr, "tutorial"); }},
   };
-  for (int page = 1; page <= 4; ++page) pictures.push_back(infoPage(page));
+  for (int page = 1; page <= 4; ++page) pictures.push_back(infoPage(page, language));
   return pictures;
 }
 

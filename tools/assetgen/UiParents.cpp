@@ -23,8 +23,8 @@ Picture grownUpPanel(std::string name, int w, int h, std::string title, Rgb colo
             panel(cr, 8, 40, w - 16, h - 48, pal::CREAM);
             roundedRect(cr, w / 2.0 - 210, 12, 420, 70, 35);
             fillOutlined(cr, colour, 4);
-            Text::draw(cr, title, w / 2.0, 47, 38, pal::WHITE, colour.darker(0.5), 3);
-          }};
+            Text::draw(cr, title, w / 2.0, 47, Text::fit(cr, title, 38, 380), pal::WHITE, colour.darker(0.5), 3);
+          }, true};
 }
 
 // A padlock, closed or open, round (cx, cy) at size s.
@@ -75,34 +75,35 @@ Picture roundIcon(std::string name, Rgb colour, std::function<void(cairo_t*, dou
 
 // A wide switch: green with its knob on the right and "ON", or grey with the knob on the left
 // and "OFF", so its state reads from across the room.
-Picture toggle(std::string name, bool on) {
-  return {std::move(name), 170, 80, [on](cairo_t* cr) {
+Picture toggle(std::string name, bool on, std::string word) {
+  return {std::move(name), 170, 80, [on, word](cairo_t* cr) {
             const Rgb colour = on ? pal::GREEN : pal::GREY;
             roundedRect(cr, 4, 8, 162, 66, 33);
             fillOutlined(cr, colour, 4);
             const double knob = on ? 129 : 41;
             ellipse(cr, knob, 41, 28, 28);
             fillOutlined(cr, pal::WHITE, 4);
-            Text::draw(cr, on ? "ON" : "OFF", on ? 64 : 106, 40, 32, pal::WHITE, colour.darker(0.5), 3);
-          }};
+            Text::draw(cr, word, on ? 64 : 106, 40, Text::fit(cr, word, 32, 90), pal::WHITE, colour.darker(0.5), 3);
+          }, true};
 }
 
 }  // namespace
 
-std::vector<Picture> parentsPictures() {
+std::vector<Picture> parentsPictures(const Language& language) {
+  auto w = [&language](const char* english) { return language.text(english); };
   auto closedLock = [](cairo_t* cr, double x, double y, double s) { padlock(cr, x, y, s, true, pal::YELLOW); };
   auto openLock = [](cairo_t* cr, double x, double y, double s) { padlock(cr, x, y, s, false, pal::YELLOW); };
   return {
-      grownUpPanel("panel_gate", 620, 440, "For grown-ups", TEAL),
-      grownUpPanel("panel_parents", 800, 560, "Parents' corner", TEAL),
-      grownUpPanel("panel_confirm", 560, 330, "Forget this player?", pal::RED),
+      grownUpPanel("panel_gate", 620, 440, w("For grown-ups"), TEAL),
+      grownUpPanel("panel_parents", 800, 560, w("Parents' corner"), TEAL),
+      grownUpPanel("panel_confirm", 560, 330, w("Forget this player?"), pal::RED),
       {"button_answer", 124, 104, [](cairo_t* cr) { buttonFace(cr, 124, 104, pal::BLUE); }},
-      pill("button_parents", 250, 76, TEAL, "Parents", closedLock),
-      pill("button_forget", 250, 76, pal::RED, "Forget", forgetIcon),
-      pill("button_forget_yes", 220, 80, pal::RED, "Forget"),
-      pill("button_forget_no", 220, 80, pal::GREEN, "Keep"),
-      toggle("switch_on", true),
-      toggle("switch_off", false),
+      pill("button_parents", 250, 76, TEAL, w("Parents"), closedLock),
+      pill("button_forget", 250, 76, pal::RED, w("Forget"), forgetIcon),
+      pill("button_forget_yes", 220, 80, pal::RED, w("Forget")),
+      pill("button_forget_no", 220, 80, pal::GREEN, w("Keep")),
+      toggle("switch_on", true, w("ON")),
+      toggle("switch_off", false, w("OFF")),
       roundIcon("icon_child_lock", TEAL, closedLock),
       roundIcon("icon_reports", pal::BLUE, reportsIcon),
       roundIcon("icon_forget", pal::RED, forgetIcon),

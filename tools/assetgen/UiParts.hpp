@@ -6,21 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "Language.hpp"
 #include "Paint.hpp"
 
 namespace assetgen::ui {
 
-// One picture for the clips: its file name (without ".png"), size, and how to draw it.
+// One picture for the clips: its file name (without ".png"), size, and how to draw it;
+// `lettered` when it carries words, so that every language has its own.
 struct Picture {
   std::string name;
   int width, height;
   std::function<void(cairo_t*)> draw;
+  bool lettered = false;
 };
 
-std::vector<Picture> buttonPictures();  // every button face, check box and tick
-std::vector<Picture> panelPictures();   // screen and dialog backdrops, mode panels, info pages
-std::vector<Picture> gamePictures();     // gauge, star, boxes, popups, bursts, arrow, grades, loader
-std::vector<Picture> parentsPictures();  // the gate, the parents' corner and its button
+// With the words of `language`:
+std::vector<Picture> buttonPictures(const Language& language);  // button faces, check box, tick
+std::vector<Picture> panelPictures(const Language& language);   // backdrops, mode panels, pages
+std::vector<Picture> gamePictures(const Language& language);    // gauge, boxes, popups, grades ...
+std::vector<Picture> parentsPictures(const Language& language); // the gate, the corner, its button
+// All of them.
+std::vector<Picture> uiPictures(const Language& language);
 
 // Shared by the drawings: a glossy rounded button face filling w x h, with a darker lower
 // edge that makes it look pressable.

@@ -4,10 +4,19 @@
 
 namespace assetgen {
 
-void writeUiPictures(const Output& out) {
-  std::vector<ui::Picture> pictures = ui::buttonPictures();
-  for (auto more : {ui::panelPictures(), ui::gamePictures(), ui::parentsPictures()})
+namespace ui {
+
+std::vector<Picture> uiPictures(const Language& language) {
+  std::vector<Picture> pictures = buttonPictures(language);
+  for (auto more : {panelPictures(language), gamePictures(language), parentsPictures(language)})
     pictures.insert(pictures.end(), more.begin(), more.end());
+  return pictures;
+}
+
+}  // namespace ui
+
+void writeUiPictures(const Output& out) {
+  std::vector<ui::Picture> pictures = ui::uiPictures(englishLanguage());
   ContactSheet page("clip pictures (images_android/ui)", 200, 150, 7);
   for (const ui::Picture& picture : pictures) {
     Canvas canvas(picture.width, picture.height);

@@ -2,6 +2,9 @@
 // package folder, the same bytes on every run.
 //
 //   zz_assetgen --package DIR --builtin DIR --sources DIR --fonts DIR --icons DIR [--review DIR]
+//
+// Each language other than English is spoken by a process of its own, which the generator
+// starts with `--speech CODE` (the speech engine is one per process).
 
 #include <filesystem>
 #include <iostream>
@@ -10,12 +13,15 @@
 
 #include "AssetJobs.hpp"
 #include "JobRunner.hpp"
+#include "Language.hpp"
+#include "SoundJobs.hpp"
 #include "Text.hpp"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
   assetgen::Output out;
+  std::string speech;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string option = argv[i];
     fs::path value = argv[i + 1];
@@ -25,6 +31,7 @@ int main(int argc, char** argv) {
     else if (option == "--fonts") out.fonts = value;
     else if (option == "--icons") out.icons = value;
     else if (option == "--review") out.review = value;
+    else if (option == "--speech") speech = value.string();
     else {
       std::cerr << "assetgen: unknown option " << option << '\n';
       return 2;
@@ -37,6 +44,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    if (!speech.empty()) {
+      for (const assetgen::Language& language : assetgen::languages())
+        if (language.code == speech && !language.english()) {
+          assetgen::speakLanguage(out, language);
+          return 0;
+        }
+      std::cerr << "assetgen: no language " << speech << " to speak\n";
+      return 2;
+    }
+    assetgen::languages();  // the tables are sound before any work starts
     for (const fs::path& dir : {out.images(), out.ui(), out.sounds() / "music",
                                 out.sounds() / "effects", out.package / "fonts", out.builtin})
       fs::create_directories(dir);

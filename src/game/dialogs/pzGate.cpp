@@ -1,10 +1,12 @@
 #include "game/dialogs/pzGate.hpp"
 
 #include <algorithm>
+#include <sstream>
 #include <vector>
 
 #include "constants/pz.hpp"
 #include "app/pzManager.hpp"
+#include "lib/utils/Words.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/net/Browser.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -23,6 +25,14 @@ int draw(int from, int to) {
 std::shared_ptr<TextField> label(const DisplayObjectPtr& button) {
   auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(button);
   return clip ? std::dynamic_pointer_cast<TextField>(clip->getChildByName("number")) : nullptr;
+}
+
+// The question in the language the game speaks, word by word ("five plus three").
+std::string inWords(const std::string& question) {
+  std::string shown;
+  std::istringstream words(question);
+  for (std::string word; words >> word;) shown += (shown.empty() ? "" : " ") + Words::of(word);
+  return shown;
 }
 
 }  // namespace
@@ -69,7 +79,7 @@ void pzGate::ask(std::string purpose, Done done) {
   _purpose = std::move(purpose);
   _done = std::move(done);
   newQuestion();
-  if (auto field = text("question")) field->setText(_question + "?");
+  if (auto field = text("question")) field->setText(inWords(_question) + "?");
   for (int i = 0; i < ANSWERS; ++i) {
     if (auto field = label(button(ANSWER_BUTTONS[static_cast<std::size_t>(i)])))
       field->setText(std::to_string(_answers[static_cast<std::size_t>(i)]));

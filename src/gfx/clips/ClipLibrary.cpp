@@ -8,6 +8,7 @@
 #include "core/NumberChars.hpp"
 #include "lib/parsing/ParsingUtils.hpp"
 #include "lib/parsing/XmlNode.hpp"
+#include "lib/utils/Words.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/TextField.hpp"
@@ -19,6 +20,16 @@ namespace zz {
 namespace {
 
 using Node = std::shared_ptr<XmlNode>;
+
+// A text wider than its box is set smaller until it fits: a long word is never cut.
+void fitWidth(TextField& t) {
+  const double room = t.boxWidth() - 2 * TextField::GUTTER;
+  const double wide = t.textWidth();
+  if (wide <= room || room <= 0) return;
+  TextFormat f = t.format();
+  f.size = std::floor(f.size * room / wide);
+  t.setFormat(f);
+}
 // Where a nested clip finds its symbol's timeline, once every symbol has been read.
 using TimelineSlot = std::shared_ptr<std::shared_ptr<const ClipTimeline>>;
 struct NestedClip {
@@ -174,13 +185,15 @@ class SymbolReader {
       else if (align == "right") f.align = TextAlign::Right;
       else if (!align.empty() && align != "left") fail("unknown alignment '" + std::string(align) + "'" + childName(e));
       double w = number(e, "width", 100), h = number(e, "height", 100);
-      std::string text(e.attribute("text"));
+      // The words in the language the game speaks.
+      std::string text = Words::of(e.attribute("text"));
       return [f, w, h, text] {
         auto t = std::make_shared<TextField>();
         t->setFormat(f);
         t->setWidth(w);
         t->setHeight(h);
         t->setText(text);
+        fitWidth(*t);
         return t;
       };
     }

@@ -1,5 +1,6 @@
 #include "platform/runtime/PackagedFiles.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -16,6 +17,11 @@ namespace {
 std::filesystem::path& packageFolder() {
   static std::filesystem::path folder = PackagedFiles::executableFolder();
   return folder;
+}
+
+std::string& languageCode() {
+  static std::string code;
+  return code;
 }
 
 std::string reasonOf(int error) { return std::generic_category().message(error); }
@@ -72,10 +78,27 @@ void PackagedFiles::locate(std::string_view marker, const std::filesystem::path&
               searched[0].string() + " nor in " + searched[1].string());
 }
 
+const std::string& PackagedFiles::language() { return languageCode(); }
+
+void PackagedFiles::setLanguage(std::string code) {
+  // A code is a few small letters; anything else could lead the lookup out of lang/.
+  const bool letters = std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  if (!letters) {
+    trace("ERROR - packaged files: no language '" + code + "'");
+    code.clear();
+  }
+  languageCode() = std::move(code);
+}
+
 std::optional<std::filesystem::path> PackagedFiles::packagePath(std::string_view relative) {
   const std::filesystem::path rel = std::filesystem::path(relative).lexically_normal();
   if (rel.empty() || rel.is_absolute() || rel.has_root_name()) return std::nullopt;
   if (*rel.begin() == "..") return std::nullopt;
+  if (!language().empty()) {
+    auto translated = folder() / "lang" / language() / rel;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(translated, ec)) return translated;
+  }
   return folder() / rel;
 }
 

@@ -4,6 +4,10 @@
 // never inside the call: the content reaches `onDone`, a failure reaches `onError` with the
 // path as given and the reason. A path that would leave the package folder (absolute, or
 // climbing out with "..") is refused the same way.
+//
+// Files that differ by language (pictures with words, spoken clips, the table of words) sit
+// under lang/<code>/ with the same names: once a language is set, every lookup reads
+// lang/<code>/<path> where that file exists and <path> otherwise.
 
 #include <cstdint>
 #include <filesystem>
@@ -37,7 +41,13 @@ class PackagedFiles {
   // throws zz::Error naming the marker and both folders, and keeps the folder it had.
   static void locate(std::string_view marker, const std::filesystem::path& executableFolder);
 
-  // The full path of a packaged file; none when `relative` is empty or leaves the folder.
+  // The language whose files are looked for first ("fr"); empty (the default) for none. A
+  // code of anything but small letters is refused with a trace line and sets none.
+  static const std::string& language();
+  static void setLanguage(std::string code);
+
+  // The full path of a packaged file, the language's own where it has one; none when
+  // `relative` is empty or leaves the folder.
   static std::optional<std::filesystem::path> packagePath(std::string_view relative);
 
   // Reads the file on the next turn of the loop. Without an error handler a failure is

@@ -1,0 +1,79 @@
+#include "lib/utils/Words.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "platform/runtime/PackagedFiles.hpp"
+#include "platform/runtime/Trace.hpp"
+
+namespace zz {
+
+namespace {
+
+struct Table {
+  std::string language = "en";
+  std::map<std::string, std::string, std::less<>> words;
+};
+
+Table& table() {
+  static Table t;
+  return t;
+}
+
+std::map<std::string, std::string, std::less<>> parse(std::string_view text) {
+  std::map<std::string, std::string, std::less<>> words;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t tab = line.find('\t');
+    if (line.empty() || line.front() == '#' || tab == std::string_view::npos) continue;
+    words.emplace(line.substr(0, tab), line.substr(tab + 1));
+  }
+  return words;
+}
+
+}  // namespace
+
+bool Words::speaks(std::string_view code) { return std::ranges::find(LANGUAGES, code) != LANGUAGES.end(); }
+
+std::string Words::choose(std::string_view stored, const std::vector<std::string>& preferred) {
+  if (speaks(stored)) return std::string(stored);
+  for (const std::string& locale : preferred) {
+    std::string code = locale.substr(0, locale.find_first_of("-_"));
+    std::ranges::transform(code, code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (speaks(code)) return code;
+  }
+  return "en";
+}
+
+void Words::use(std::string_view code) {
+  Table& t = table();
+  t.language = speaks(code) ? std::string(code) : "en";
+  t.words.clear();
+  PackagedFiles::setLanguage(t.language);
+  trace("Language: " + t.language);
+  PackagedFiles::Content file = PackagedFiles::read("words.txt");
+  if (!file.ok()) {
+    trace("ERROR - words.txt: " + file.failure + "; the words stay English");
+    return;
+  }
+  t.words = parse(file.bytes);
+}
+
+const std::string& Words::language() { return table().language; }
+
+void Words::reset() {
+  table() = Table{};
+  PackagedFiles::setLanguage({});
+}
+
+std::string Words::of(std::string_view english) {
+  const auto& words = table().words;
+  auto found = words.find(english);
+  return found == words.end() ? std::string(english) : found->second;
+}
+
+}  // namespace zz

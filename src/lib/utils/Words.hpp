@@ -1,0 +1,41 @@
+#pragma once
+// The language the game speaks and shows, chosen once at start: its packaged files (pictures
+// with words, spoken clips) come from lang/<code>/, and the words the game sets with its font
+// from that language's table, "words.txt" (one line each: the English, a tab, the words shown;
+// lines starting with '#' are comments).
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zz {
+
+class Words {
+ public:
+  Words() = delete;
+
+  // The languages the game speaks, by their codes.
+  static constexpr std::array<std::string_view, 6> LANGUAGES = {"en", "fr", "de", "es", "it", "pt"};
+
+  static bool speaks(std::string_view code);
+  // The language to use: `stored` when the game speaks it (a choice made before), else the
+  // first of `preferred` (the system's languages, best first, such as "pt-BR" or "de") whose
+  // language the game speaks, else English.
+  static std::string choose(std::string_view stored, const std::vector<std::string>& preferred);
+
+  // Speaks `code` (one of LANGUAGES) from now on: sets the packaged-file lookup, reads the
+  // language's table and traces "Language: <code>". A missing or unreadable table leaves the
+  // English words, with a trace line.
+  static void use(std::string_view code);
+  static const std::string& language();
+  // Back to English and the files at the package's root, without a trace line (the end of a
+  // run that the same process may follow with another).
+  static void reset();
+
+  // The words shown for `english` in the language in use; `english` itself when the table
+  // has none.
+  static std::string of(std::string_view english);
+};
+
+}  // namespace zz

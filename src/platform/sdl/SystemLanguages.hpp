@@ -1,0 +1,13 @@
+#pragma once
+// The languages the person using the device prefers, as the system tells them.
+
+#include <string>
+#include <vector>
+
+namespace zz {
+
+// Best first, as codes with an optional country ("de", "pt-BR"); empty when the system
+// names none.
+std::vector<std::string> systemLanguages();
+
+}  // namespace zz

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace assetgen {
+
+// Every word the game shows or says, in one language. English is the key of everything: the
+// pictures are drawn with `text("Play on")`, the spoken clips look up their group ("red",
+// "level", "banana") in `spoken`. English itself has no written table (its words are the keys)
+// and is the only language whose files sit at the package's root; every other language's
+// files go under lang/<code>/, with the same names.
+struct Language {
+  std::string code;   // "fr": the folder lang/fr/ and what the game is told
+  std::string voice;  // the speech engine's voice, with the same child variant as English
+  std::map<std::string, std::string, std::less<>> written;
+  // By clip group, the lines that the group's files take in turn: each colour and treat has
+  // its five ways of asking (the bare word, "I want", "please", "something"/"yummy", "give
+  // me"), the other groups one line per file.
+  std::map<std::string, std::vector<std::string>, std::less<>> spoken;
+
+  bool english() const { return code == "en"; }
+  // The words for `english` in this language; throws std::runtime_error when the table lacks
+  // them, so that no picture is drawn with English words in another language.
+  std::string text(const std::string& english) const;
+};
+
+const Language& englishLanguage();
+// English first, then every translation. Checked once: every language has the lines of every
+// group that English has, as many as English.
+const std::vector<Language>& languages();
+
+// The tables, one file each.
+Language englishTable();
+Language frenchTable();
+Language germanTable();
+Language spanishTable();
+Language italianTable();
+Language portugueseTable();
+
+}  // namespace assetgen
