@@ -53,7 +53,7 @@ Language italianTable() {
       {"juice", {"Succo!", "Voglio il succo!", "Succo, per favore!", "Mmm, succo!",
                  "Dammi il succo!"}},
       {"candy", {"Caramella!", "Voglio una caramella!", "Caramella, per favore!",
-                 "Mmm, una caramella!", "Dammi una caramella!"}},
+                 "Mmm, caramella!", "Dammi una caramella!"}},
       {"popsicle", {"Ghiacciolo!", "Voglio un ghiacciolo!", "Ghiacciolo, per favore!",
                     "Mmm, un ghiacciolo!", "Dammi un ghiacciolo!"}},
       {"cake", {"Torta!", "Voglio la torta!", "Torta, per favore!", "Mmm, torta!",

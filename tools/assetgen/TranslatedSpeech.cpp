@@ -26,7 +26,7 @@ constexpr int SLOWEST_RATE = 95, FASTEST_RATE = 260;
 Wave fitted(Speaker& speaker, const SpokenLine& line, double englishSeconds) {
   int rate = Speaker::RATE;
   Wave voice = speaker.say(line.text, line.excitement, rate);
-  for (int attempt = 0; attempt < 3; ++attempt) {
+  for (int attempt = 0; attempt < 6; ++attempt) {
     double ratio = voice.seconds() / englishSeconds;
     if (ratio <= LONGEST && ratio >= SHORTEST) break;
     double aim = ratio > LONGEST ? LONGEST - 0.08 : SHORTEST + 0.08;

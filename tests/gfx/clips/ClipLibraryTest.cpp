@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/Error.hpp"
+#include "lib/utils/Words.hpp"
+#include "platform/display/FontEngine.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/sdl/ImageCodec.hpp"
@@ -135,6 +137,36 @@ TEST(ClipLibrary, ImagesComeFromThePackageFolder) {
   } catch (const Error& e) {
     EXPECT_EQ(std::string(e.what()).rfind("clips/none.xml: ", 0), 0u) << e.what();
   }
+}
+
+// Letters half as wide as the text is high: widths that the test can work out.
+class EvenFont : public FontEngine {
+ public:
+  Size measure(const std::string& text, const TextFormat& format) override {
+    return {double(text.size()) * format.size / 2, format.size};
+  }
+  ImagePtr render(const std::string&, const TextFormat&) override { return nullptr; }
+};
+
+TEST(ClipLibrary, TextsAreInTheGamesLanguageAndSetSmallerWhenTooWideForTheirBox) {
+  auto previous = FontEngine::install(std::make_shared<EvenFont>());
+  test::TempPackageFolder package;
+  package.write("lang/de/words.txt", "Score\tPunkte\nStyle bonus\tStilbonus mit langem Namen\n");
+  Words::use("de");
+  auto lib = ClipLibrary::read(R"(<clips><symbol name="a">
+      <text name="score" text="Score" size="20" width="104" height="30"/>
+      <text name="style" text="Style bonus" size="20" width="104" height="30"/>
+      <text name="count" text="0" size="20" width="104" height="30"/>
+    </symbol></clips>)", "lib.xml", memoryImages);
+  auto clip = lib->create("a");
+  auto field = [&](const char* name) { return std::dynamic_pointer_cast<TextField>(clip->getChildByName(name)); };
+  EXPECT_EQ(field("score")->text(), "Punkte");
+  EXPECT_EQ(field("score")->format().size, 20) << "60 pixels fit the 100 inside the box";
+  EXPECT_EQ(field("style")->text(), "Stilbonus mit langem Namen");
+  EXPECT_EQ(field("style")->format().size, 7) << "26 letters at 7 pixels: 91 of the 100 pixels";
+  EXPECT_EQ(field("count")->text(), "0") << "a number has no translation";
+  Words::reset();
+  FontEngine::install(previous);
 }
 
 }  // namespace

@@ -123,6 +123,35 @@ TEST_F(PackagedFilesTest, LocateFindsTheFolderThatHoldsTheMarker) {
   EXPECT_EQ(PackagedFiles::folder(), bin) << "beside the executable comes first";
 }
 
+TEST_F(PackagedFilesTest, ALanguageReadsItsOwnFileFirstAndTheCommonOneOtherwise) {
+  package.write("sounds/effects/red1.mp3", "en");
+  package.write("lang/fr/sounds/effects/red1.mp3", "fr");
+  package.write("sounds/sound.xml", "common");
+  PackagedFiles::setLanguage("fr");
+  EXPECT_EQ(PackagedFiles::read("sounds/effects/red1.mp3").bytes, "fr");
+  EXPECT_EQ(PackagedFiles::read("sounds/sound.xml").bytes, "common") << "no French copy: the common file";
+  EXPECT_EQ(PackagedFiles::packagePath("sounds/effects/red1.mp3"),
+            package.path() / "lang/fr/sounds/effects/red1.mp3")
+      << "the lookup serves the backends that open files by path too";
+  PackagedFiles::setLanguage("de");
+  EXPECT_EQ(PackagedFiles::read("sounds/effects/red1.mp3").bytes, "en") << "German has no copy here";
+  PackagedFiles::setLanguage({});
+  EXPECT_EQ(PackagedFiles::read("sounds/effects/red1.mp3").bytes, "en");
+}
+
+TEST_F(PackagedFilesTest, ALanguageCodeCannotLeadTheLookupElsewhere) {
+  package.write("lang/a.txt", "escaped");
+  package.write("lang/fr/a.txt", "fr");
+  package.write("a.txt", "common");
+  for (const char* code : {"..", "fr/..", "FR", "f r"}) {
+    TraceCapture log;
+    PackagedFiles::setLanguage(code);
+    EXPECT_EQ(PackagedFiles::language(), "") << code;
+    EXPECT_EQ(PackagedFiles::read("a.txt").bytes, "common") << code;
+    EXPECT_TRUE(log.contains("ERROR - packaged files: no language")) << code;
+  }
+}
+
 TEST(PackagedFilesDefaultTest, ThePackageFolderIsTheExecutablesFolder) {
   EXPECT_TRUE(std::filesystem::exists(PackagedFiles::folder() / "runtime_tests"))
       << PackagedFiles::folder();

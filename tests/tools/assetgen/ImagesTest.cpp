@@ -13,38 +13,11 @@
 
 #include "art/BuiltinArt.hpp"
 #include "gfx/PackedSpriteSheet.hpp"
+#include "tools/assetgen/AssetFiles.hpp"
 
 namespace {
 
-struct Size {
-  int width = 0, height = 0;
-};
-
-std::vector<std::uint8_t> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int bigEndian(const std::uint8_t* p, int bytes) {
-  int v = 0;
-  for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
-  return v;
-}
-
-// The size in a PNG's header chunk, or in a JPEG's start-of-frame marker; 0 x 0 otherwise.
-Size imageSize(const std::vector<std::uint8_t>& bytes) {
-  static const std::uint8_t PNG[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (bytes.size() > 24 && std::equal(std::begin(PNG), std::end(PNG), bytes.begin()))
-    return {bigEndian(&bytes[16], 4), bigEndian(&bytes[20], 4)};
-  for (std::size_t i = 2; i + 9 < bytes.size();) {
-    if (bytes[i] != 0xFF) return {};
-    std::uint8_t marker = bytes[i + 1];
-    if (marker == 0xC0 || marker == 0xC2)
-      return {bigEndian(&bytes[i + 7], 2), bigEndian(&bytes[i + 5], 2)};
-    i += 2 + static_cast<std::size_t>(bigEndian(&bytes[i + 2], 2));
-  }
-  return {};
-}
+using namespace zz::test;
 
 Size builtinSize(const char* name) {
   std::span<const std::uint8_t> art = zz::builtinArt(name);

@@ -1,8 +1,6 @@
 // The sound configuration and every MP3 file it names, as the build leaves them in the
 // package folder (the working directory of these tests).
 #include <gtest/gtest.h>
-#include <lame.h>
-#include <pugixml.hpp>
 
 #include <cmath>
 #include <filesystem>
@@ -11,69 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "tools/assetgen/AssetFiles.hpp"
+
 namespace {
 
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Every sound location the game builds from the file: the root's, section's and group's
-// prefixes in front of each url.
-void collect(const pugi::xml_node& node, const std::string& prefix, std::vector<std::string>& out) {
-  for (pugi::xml_node child : node.children()) {
-    if (child.type() != pugi::node_element) continue;
-    std::string name = child.name();
-    const char* fallback = name == "music" ? "music/" : name == "effects" ? "effects/" : "";
-    pugi::xml_attribute prefixAttr = child.attribute("prefix");
-    if (pugi::xml_attribute url = child.attribute("url"))
-      out.push_back(prefix + url.value());
-    else
-      collect(child, prefix + (prefixAttr ? prefixAttr.value() : fallback), out);
-  }
-}
-
-std::vector<std::string> soundLocations() {
-  pugi::xml_document doc;
-  EXPECT_TRUE(doc.load_file("sounds/sound.xml"));
-  std::vector<std::string> locations;
-  collect(doc.document_element(), "sounds/", locations);
-  return locations;
-}
-
-// Decoded samples of one channel, without the encoder's delay and padding, at 44.1 kHz.
-struct Decoded {
-  int rate = 0;
-  std::vector<short> left;
-  double seconds() const { return rate ? double(left.size()) / rate : 0; }
-};
-
-Decoded decode(const std::string& path) {
-  std::string bytes = readText(path);
-  Decoded out;
-  hip_t hip = hip_decode_init();
-  std::vector<short> left(1152 * 4), right(1152 * 4);
-  mp3data_struct info{};
-  int delay = -1, padding = -1;
-  // All the data at once, then one frame per call until the decoder has no more (the info
-  // frame and the first call give no samples, so a few empty answers do not end it).
-  int n = hip_decode1_headersB(hip, reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(),
-                               left.data(), right.data(), &info, &delay, &padding);
-  for (int empty = 0; n >= 0 && empty < 3;) {
-    out.left.insert(out.left.end(), left.begin(), left.begin() + n);
-    empty = n == 0 ? empty + 1 : 0;
-    n = hip_decode1_headersB(hip, nullptr, 0, left.data(), right.data(), &info, &delay, &padding);
-  }
-  hip_decode_exit(hip);
-  out.rate = info.samplerate;
-  // The decoder adds 529 samples of its own in front of the encoder's delay.
-  std::size_t front = delay >= 0 ? static_cast<std::size_t>(delay) + 529 : 0;
-  std::size_t back = padding >= 529 ? static_cast<std::size_t>(padding) - 529 : 0;
-  if (out.left.size() > front + back)
-    out.left = std::vector<short>(out.left.begin() + static_cast<long>(front),
-                                  out.left.end() - static_cast<long>(back));
-  return out;
-}
+using namespace zz::test;
 
 TEST(AssetSounds, ConfigurationIsTheShippedFile) {
   EXPECT_EQ(readText("sounds/sound.xml"), readText(ZZ_ASSET_SOURCES "/sounds/sound.xml"))
