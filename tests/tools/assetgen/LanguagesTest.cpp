@@ -106,8 +106,8 @@ TEST(AssetLanguages, EveryLanguageHasTheSameFilesEachStandingInForAnEnglishOne) 
     pictures += file.ends_with(".png");
     sounds += file.ends_with(".mp3");
   }
-  EXPECT_EQ(pictures, 31) << "23 clip pictures with words, the tips and the bubbles";
-  EXPECT_EQ(sounds, 100) << "every spoken clip that the sound configuration names";
+  EXPECT_EQ(pictures, 40) << "38 clip pictures with words, the tips and the bubbles";
+  EXPECT_EQ(sounds, 101) << "every spoken clip that the sound configuration names";
   EXPECT_TRUE(french.count("words.txt"));
   for (const char* request : REQUESTS)
     EXPECT_TRUE(french.count(std::string("sounds/effects/") + request + (request == std::string("orange") ? "2" : "1") + ".mp3"))
