@@ -36,7 +36,7 @@ Language germanTable() {
       {"This player", "Dieser Spieler"}, {"Clears scores, counters and the id", "Löscht Rekorde, Zähler und ID"},
       {"Language", "Sprache"}, {"Words and voices, from the next start", "Wörter und Stimmen, ab dem nächsten Start"},
       {"two", "zwei"}, {"three", "drei"}, {"four", "vier"}, {"five", "fünf"}, {"six", "sechs"},
-      {"seven", "sieben"}, {"eight", "acht"}, {"nine", "neun"}, {"plus", "plus"}, {"times", "mal"},
+      {"seven", "sieben"}, {"eight", "acht"}, {"nine", "neun"}, {"?", "?"}, {"plus", "plus"}, {"times", "mal"},
   }, {
       {"red", {"Rot!", "Ich will Rot!", "Rot, bitte!", "Etwas Rotes!", "Gib mir Rot!"}},
       {"blue", {"Blau!", "Ich will Blau!", "Blau, bitte!", "Etwas Blaues!", "Gib mir Blau!"}},

@@ -36,7 +36,7 @@ Language spanishTable() {
       {"This player", "Este jugador"}, {"Clears scores, counters and the id", "Borra récords, contadores y el id"},
       {"Language", "Idioma"}, {"Words and voices, from the next start", "Palabras y voces, desde el próximo inicio"},
       {"two", "dos"}, {"three", "tres"}, {"four", "cuatro"}, {"five", "cinco"}, {"six", "seis"},
-      {"seven", "siete"}, {"eight", "ocho"}, {"nine", "nueve"}, {"plus", "más"}, {"times", "por"},
+      {"seven", "siete"}, {"eight", "ocho"}, {"nine", "nueve"}, {"?", "?"}, {"plus", "más"}, {"times", "por"},
   }, {
       {"red", {"¡Rojo!", "¡Quiero rojo!", "¡Rojo, por favor!", "¡Algo rojo!", "¡Dame rojo!"}},
       {"blue", {"¡Azul!", "¡Quiero azul!", "¡Azul, por favor!", "¡Algo azul!", "¡Dame azul!"}},

@@ -36,7 +36,7 @@ Language frenchTable() {
       {"This player", "Ce joueur"}, {"Clears scores, counters and the id", "Efface records, compteurs et id"},
       {"Language", "Langue"}, {"Words and voices, from the next start", "Mots et voix, au prochain lancement"},
       {"two", "deux"}, {"three", "trois"}, {"four", "quatre"}, {"five", "cinq"}, {"six", "six"},
-      {"seven", "sept"}, {"eight", "huit"}, {"nine", "neuf"}, {"plus", "plus"}, {"times", "fois"},
+      {"seven", "sept"}, {"eight", "huit"}, {"nine", "neuf"}, {"?", " ?"}, {"plus", "plus"}, {"times", "fois"},
   }, {
       {"red", {"Rouge !", "Je veux du rouge !", "Du rouge, s'il te plaît !",
                "Quelque chose de rouge !", "Donne-moi du rouge !"}},

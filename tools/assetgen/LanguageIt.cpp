@@ -36,7 +36,7 @@ Language italianTable() {
       {"This player", "Questo giocatore"}, {"Clears scores, counters and the id", "Cancella record, contatori e id"},
       {"Language", "Lingua"}, {"Words and voices, from the next start", "Parole e voci, dal prossimo avvio"},
       {"two", "due"}, {"three", "tre"}, {"four", "quattro"}, {"five", "cinque"}, {"six", "sei"},
-      {"seven", "sette"}, {"eight", "otto"}, {"nine", "nove"}, {"plus", "più"}, {"times", "per"},
+      {"seven", "sette"}, {"eight", "otto"}, {"nine", "nove"}, {"?", "?"}, {"plus", "più"}, {"times", "per"},
   }, {
       {"red", {"Rosso!", "Voglio il rosso!", "Rosso, per favore!", "Qualcosa di rosso!",
                "Dammi il rosso!"}},

@@ -36,7 +36,7 @@ Language portugueseTable() {
       {"This player", "Este jogador"}, {"Clears scores, counters and the id", "Apaga recordes, contadores e o id"},
       {"Language", "Idioma"}, {"Words and voices, from the next start", "Palavras e vozes, a partir do próximo início"},
       {"two", "dois"}, {"three", "três"}, {"four", "quatro"}, {"five", "cinco"}, {"six", "seis"},
-      {"seven", "sete"}, {"eight", "oito"}, {"nine", "nove"}, {"plus", "mais"}, {"times", "vezes"},
+      {"seven", "sete"}, {"eight", "oito"}, {"nine", "nove"}, {"?", "?"}, {"plus", "mais"}, {"times", "vezes"},
   }, {
       {"red", {"Vermelho!", "Quero vermelho!", "Vermelho, por favor!", "Algo vermelho!",
                "Me dá vermelho!"}},

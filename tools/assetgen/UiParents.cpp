@@ -64,6 +64,18 @@ void forgetIcon(cairo_t* cr, double cx, double cy, double s) {
   stroke(cr, pal::RED.darker(0.2), s * 0.16);
 }
 
+// Two speech balloons, one for each language: what the game says and shows.
+void languageIcon(cairo_t* cr, double cx, double cy, double s) {
+  for (int side : {-1, 1}) {
+    const double x = cx + side * s * 0.32, y = cy + side * s * 0.22;
+    roundedRect(cr, x - s * 0.5, y - s * 0.36, s, s * 0.62, s * 0.2);
+    cairo_move_to(cr, x - side * s * 0.2, y + s * 0.26);
+    cairo_line_to(cr, x - side * s * 0.42, y + s * 0.5);
+    cairo_line_to(cr, x + side * s * 0.02, y + s * 0.26);
+    fillOutlined(cr, side < 0 ? pal::WHITE : pal::YELLOW, s * 0.06);
+  }
+}
+
 // A round coloured icon with its drawing in white.
 Picture roundIcon(std::string name, Rgb colour, std::function<void(cairo_t*, double, double, double)> draw) {
   return {std::move(name), 84, 84, [=](cairo_t* cr) {
@@ -108,6 +120,8 @@ std::vector<Picture> parentsPictures(const Language& language) {
       roundIcon("icon_reports", pal::BLUE, reportsIcon),
       roundIcon("icon_forget", pal::RED, forgetIcon),
       roundIcon("icon_gate", TEAL, openLock),
+      roundIcon("icon_language", pal::PURPLE, languageIcon),
+      {"button_language", 250, 76, [](cairo_t* cr) { buttonFace(cr, 250, 76, pal::PURPLE); }},
   };
 }
 

@@ -79,7 +79,7 @@ void pzGate::ask(std::string purpose, Done done) {
   _purpose = std::move(purpose);
   _done = std::move(done);
   newQuestion();
-  if (auto field = text("question")) field->setText(inWords(_question) + "?");
+  if (auto field = text("question")) field->setText(inWords(_question) + Words::of("?"));
   for (int i = 0; i < ANSWERS; ++i) {
     if (auto field = label(button(ANSWER_BUTTONS[static_cast<std::size_t>(i)])))
       field->setText(std::to_string(_answers[static_cast<std::size_t>(i)]));

@@ -5,6 +5,8 @@
 #include "game/dialogs/pzGate.hpp"
 #include "game/screens/pzChildLock.hpp"
 #include "game/screens/pzOptions.hpp"
+#include "lib/utils/Words.hpp"
+#include "platform/display/TextField.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/pzSO.hpp"
 
@@ -24,7 +26,7 @@ const std::vector<pzParentsCorner::Switch>& pzParentsCorner::switches() {
 
 pzParentsCorner::pzParentsCorner()
     : pzSimpleItem(pz::screen->createClip("parentsCornerMC"), pz::screen),
-      _controls(*mc, {"_back", "_childLock", "_reports", "_forget", "_site1", "_site2", "_site3"},
+      _controls(*mc, {"_back", "_childLock", "_reports", "_forget", "_language", "_site1", "_site2", "_site3"},
                 [this](const std::string& name) { onTap(name); }),
       _confirm(std::dynamic_pointer_cast<MovieClip>(mc->getChildByName("confirm"))) {
   if (_confirm) {
@@ -48,8 +50,20 @@ void pzParentsCorner::showSwitches() {
   }
 }
 
+std::string pzParentsCorner::chosenLanguage() {
+  const std::string stored = pzSO::getLanguage();
+  return Words::speaks(stored) ? stored : Words::language();
+}
+
+void pzParentsCorner::showLanguage() {
+  auto button = std::dynamic_pointer_cast<DisplayObjectContainer>(_controls.get("_language"));
+  auto name = button ? std::dynamic_pointer_cast<TextField>(button->getChildByName("name")) : nullptr;
+  if (name) name->setText(std::string(Words::nameOf(chosenLanguage())));
+}
+
 void pzParentsCorner::show() {
   showSwitches();
+  showLanguage();
   confirm(false);
   // On top of the options, which stay open underneath.
   remove();
@@ -83,6 +97,11 @@ void pzParentsCorner::onTap(const std::string& name) {
     hide();
   } else if (name == "_forget") {
     if (_confirm) confirm(true);
+  } else if (name == "_language") {
+    const std::string next(Words::after(chosenLanguage()));
+    pzSO::setLanguage(next);
+    showLanguage();
+    trace("Parents' corner: language " + next + " from the next start.");
   } else {
     for (const Switch& s : switches()) {
       if (s.name == name) s.set(!s.on());

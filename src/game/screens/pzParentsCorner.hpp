@@ -1,8 +1,10 @@
 #pragma once
 // The parents' corner, reached from the options behind the grown-ups' gate: the child lock,
-// the usage reports switch, "forget this player" (after a second question) and the makers'
-// web links (each behind the gate again). Every setting is stored at once; each switch shows
-// its state as its "on" or "off" frame.
+// the usage reports switch, "forget this player" (after a second question), the language and
+// the makers' web links (each behind the gate again). Every setting is stored at once; each
+// switch shows its state as its "on" or "off" frame. The language button shows the device's
+// language by its own name and each tap moves to the next one the game speaks; the game
+// speaks it from its next start (everything it shows and says is loaded at start).
 //
 // One row per setting: a switch is a name in `switches()` with how to read and change it, so a
 // new setting is one more entry there and one more row in the corner's clip.
@@ -33,6 +35,8 @@ class pzParentsCorner : public pzSimpleItem {
 
   // Whether the switch `name` shows "on".
   bool showsOn(std::string_view name) const;
+  // The language the button shows: the one chosen on the device, else the one in use.
+  static std::string chosenLanguage();
   // Whether the second question before forgetting the player is up.
   bool confirming() const;
 
@@ -45,6 +49,7 @@ class pzParentsCorner : public pzSimpleItem {
   void onTap(const std::string& name);
   void onConfirm(const std::string& name);
   void showSwitches();
+  void showLanguage();
   void confirm(bool up);
 
   pzButtons _controls;

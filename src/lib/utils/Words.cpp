@@ -39,6 +39,16 @@ std::map<std::string, std::string, std::less<>> parse(std::string_view text) {
 
 bool Words::speaks(std::string_view code) { return std::ranges::find(LANGUAGES, code) != LANGUAGES.end(); }
 
+std::string_view Words::nameOf(std::string_view code) {
+  const auto at = std::ranges::find(LANGUAGES, code);
+  return at == LANGUAGES.end() ? code : NAMES[static_cast<std::size_t>(at - LANGUAGES.begin())];
+}
+
+std::string_view Words::after(std::string_view code) {
+  const auto at = std::ranges::find(LANGUAGES, code);
+  return at == LANGUAGES.end() || at + 1 == LANGUAGES.end() ? LANGUAGES.front() : *(at + 1);
+}
+
 std::string Words::choose(std::string_view stored, const std::vector<std::string>& preferred) {
   if (speaks(stored)) return std::string(stored);
   for (const std::string& locale : preferred) {

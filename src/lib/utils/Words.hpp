@@ -18,7 +18,15 @@ class Words {
   // The languages the game speaks, by their codes.
   static constexpr std::array<std::string_view, 6> LANGUAGES = {"en", "fr", "de", "es", "it", "pt"};
 
+  // Each language's name in itself, in the order of LANGUAGES: what a parent looks for.
+  static constexpr std::array<std::string_view, 6> NAMES = {"English", "Français", "Deutsch",
+                                                            "Español", "Italiano", "Português"};
+
   static bool speaks(std::string_view code);
+  // The name of `code` in itself ("Français"); the code itself when the game does not speak it.
+  static std::string_view nameOf(std::string_view code);
+  // The language after `code` in LANGUAGES, round to the first again.
+  static std::string_view after(std::string_view code);
   // The language to use: `stored` when the game speaks it (a choice made before), else the
   // first of `preferred` (the system's languages, best first, such as "pt-BR" or "de") whose
   // language the game speaks, else English.

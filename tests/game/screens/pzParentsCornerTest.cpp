@@ -8,6 +8,8 @@
 #include "game/dialogs/pzGate.hpp"
 #include "game/screens/pzChildLock.hpp"
 #include "game/screens/pzOptions.hpp"
+#include "lib/utils/Words.hpp"
+#include "platform/display/TextField.hpp"
 #include "platform/net/Browser.hpp"
 #include "store/pzSO.hpp"
 #include "support/game/ScreenFixture.hpp"
@@ -74,6 +76,32 @@ TEST_F(CornerTest, EachSwitchShowsAndStoresItsSetting) {
   openCorner();
   EXPECT_TRUE(corner().showsOn("_childLock")) << "shown as stored when the corner opens again";
   EXPECT_FALSE(corner().showsOn("_reports"));
+}
+
+TEST_F(CornerTest, TheLanguageButtonGoesRoundTheLanguagesAndKeepsTheChoiceForTheNextStart) {
+  auto shown = [this] {
+    auto name = std::dynamic_pointer_cast<TextField>(child(corner().mc, {"_language", "name"}));
+    return name ? name->text() : std::string("no name field");
+  };
+  openCorner();
+  EXPECT_EQ(shown(), "English") << "none chosen yet: the language in use";
+  press(corner().mc, "_language");
+  EXPECT_EQ(shown(), "Français");
+  EXPECT_EQ(traces.lines().back(), "Parents' corner: language fr from the next start.");
+  EXPECT_EQ(Words::language(), "en") << "this run goes on in the language it loaded";
+  for (int i = 0; i < 4; ++i) press(corner().mc, "_language");
+  EXPECT_EQ(shown(), "Português");
+  press(corner().mc, "_language");
+  EXPECT_EQ(shown(), "English") << "round to the first again";
+  press(corner().mc, "_language");
+  pzSO::close();
+  EXPECT_EQ(pzSO::getLanguage(), "fr") << "kept in the store";
+  press(corner().mc, "_back");
+  openCorner();
+  EXPECT_EQ(shown(), "Français") << "shown as stored when the corner opens again";
+  press(corner().mc, "_forget");
+  tapOn(child(corner().mc, {"confirm", "_forgetYes"}));
+  EXPECT_EQ(pzSO::getLanguage(), "fr") << "a new player on the same device keeps its language";
 }
 
 TEST_F(CornerTest, ForgettingThePlayerAsksTwiceThenStartsAfresh) {
