@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -34,6 +35,9 @@ namespace zz::sim {
 namespace {
 
 constexpr double FRAME_MS = 40;
+
+// The signal that asked the run to stop; 0 while none has. Written by a signal handler.
+volatile std::sig_atomic_t stopSignal = 0;
 // Real time left to the reports still under way once the virtual time is up.
 constexpr auto REPORTS_GRACE = std::chrono::seconds(3);
 constexpr std::string_view ANALYTICS_PATH = "/AnalyticsWeb/el";
@@ -188,7 +192,7 @@ class Session {
       _player->frame();
       _platform.advance(std::min(FRAME_MS, endMs - now));
       now = _platform.runtime().now();
-    } while (now < endMs);
+    } while (now < endMs && stopSignal == 0);
   }
 
   // Lets the reports sent in the last frames reach the server, without moving virtual time.
@@ -231,7 +235,9 @@ class Session {
   }
 
   HeadlessPlatform _platform;
-  RecordingAudioDevice _audio;
+  // The run reads nothing back from its device: it keeps no record, so hours of play take no
+  // more memory than minutes.
+  RecordingAudioDevice _audio{32, 0};
   HttpClient _http;
   RunStore _store;
   RunLanguage _language;
@@ -321,10 +327,16 @@ int Simulator::run() {
     session.schedule(events);
     for (const Screenshot& shot : _options.screenshots) session.schedule(shot);
     session.play(_options.seconds);
+    if (stopSignal != 0) {
+      complain(std::string("stopped by ") + (stopSignal == SIGINT ? "SIGINT" : stopSignal == SIGTERM ? "SIGTERM" : "a signal"));
+      return 128 + stopSignal;  // the session and the temporary store go first
+    }
     session.finishReports();
     failedScreenshots = session.failedScreenshots();
   }
   return failedScreenshots ? FAILED : RUN_ENDED;
 }
+
+void Simulator::requestStop(int signal) { stopSignal = signal; }
 
 }  // namespace zz::sim

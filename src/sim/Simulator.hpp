@@ -13,7 +13,8 @@
 //
 // The run reads the package folder beside the executable (the packaged files' own default)
 // and keeps the local store in `--store DIR` (created when missing) or in a temporary folder
-// removed at the end.
+// removed at the end. SIGINT and SIGTERM end a run the same way, cleanly, with the exit code
+// 130 or 143.
 
 #include <optional>
 #include <string>
@@ -31,6 +32,11 @@ class Simulator {
   static constexpr int BAD_INPUT = 2;  // an option's value or the input script cannot be used
 
   explicit Simulator(SimOptions options);
+
+  // Asks the run under way to stop at the end of its frame, as if its time were up but
+  // without waiting for reports; run() then returns 128 + `signal`. Safe inside a signal
+  // handler (it only stores the number).
+  static void requestStop(int signal);
 
   // Runs the game and returns the process's exit code; what went wrong is written to the
   // standard error, prefixed "zibzib-sim: ". What the game itself throws goes up to the

@@ -1,6 +1,7 @@
 // zibzib-sim: the game headless, at full speed, for tests and for looking at the game without
 // a window. Exit codes: 0 the run ended, 1 an error (the message on stderr), 2 a bad option
-// or input script (the message and, for options, the usage on stderr); a crash ends the
+// or input script (the message and, for options, the usage on stderr), 130 and 143 a run
+// stopped by SIGINT or SIGTERM (cleanly, its temporary store removed); a crash ends the
 // process by its signal after a one-line message.
 
 #include <signal.h>
@@ -45,10 +46,21 @@ void reportCrashes() {
   for (std::size_t i = 0; i < std::size(CRASHES); ++i) sigaction(CRASHES[i], &action, &previous[i]);
 }
 
+extern "C" void onStop(int signal) { zz::sim::Simulator::requestStop(signal); }
+
+// Installed before the platform starts, so that its libraries leave the handlers in place.
+void stopOnInterrupt() {
+  struct sigaction action {};
+  action.sa_handler = onStop;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   reportCrashes();
+  stopOnInterrupt();
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   zz::sim::SimOptionsResult parsed = zz::sim::parseSimOptions(args);
   if (!parsed.options) {

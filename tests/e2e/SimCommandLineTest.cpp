@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "e2e/SimRun.hpp"
@@ -41,13 +45,40 @@ TEST(SimCommandLineTest, BadOptionsAreRefusedByName) {
 }
 
 TEST(SimCommandLineTest, AnInputLineThatDoesNotParseIsNamedByItsNumber) {
-  TempFolder folder;
-  const std::string script = folder.file("moves.txt");
-  std::ofstream(script) << "# the player\n0.5 tap 100 100\n\n2 jump 10 10\n3 tap 1 1\n";
-  const SimRun run = runSim({"--bot", "none", "--input", script});
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.err.find(script + ": line 4: "), std::string::npos) << run.err;
-  EXPECT_TRUE(run.lines.empty());
+  const std::pair<const char*, const char*> cases[] = {
+      {"# the player\n0.5 tap 100 100\n\n2 jump 10 10\n3 tap 1 1\n", ": line 4: "},
+      {"0.5 tap 100 100\n1 down 1e300 500 300\n", ": line 2: touch id '1e300'"},  // beyond sane bounds
+  };
+  for (const auto& [text, error] : cases) {
+    TempFolder folder;
+    const std::string script = folder.file("moves.txt");
+    std::ofstream(script) << text;
+    const SimRun run = runSim({"--bot", "none", "--input", script});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find(script + error), std::string::npos) << run.err;
+    EXPECT_TRUE(run.lines.empty());
+  }
+}
+
+// Ctrl-C or a polite kill ends a long run at once and cleanly: its temporary store is gone and
+// the exit code tells which signal it was.
+TEST(SimCommandLineTest, SigintAndSigtermEndTheRunCleanly) {
+  const std::pair<int, int> cases[] = {{SIGINT, 130}, {SIGTERM, 143}};
+  for (const auto& [signal, code] : cases) {
+    TempFolder tmp;
+    const char* saved = getenv("TMPDIR");
+    const std::string previous = saved ? saved : "";
+    setenv("TMPDIR", tmp.path().c_str(), 1);  // where the run makes its temporary store
+    const SimRun run = runSim({"--seconds", "1000000"}, {.stopSignal = signal, .simulatorsStore = true});
+    if (saved) {
+      setenv("TMPDIR", previous.c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+    EXPECT_EQ(run.exitCode, code) << run.err;
+    EXPECT_NE(run.err.find("zibzib-sim: stopped by SIG"), std::string::npos) << run.err;
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.path())) << "the temporary store was left behind";
+  }
 }
 
 TEST(SimCommandLineTest, HelpPrintsTheUsage) {

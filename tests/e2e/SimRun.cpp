@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -45,7 +47,9 @@ struct Pipe {
 };
 
 // Reads both pipes to their end at once, so that a child filling one never waits on the other.
-void drain(Pipe& out, Pipe& err, std::string& outText, std::string& errText) {
+// `onOutput` is called after each read of standard output.
+void drain(Pipe& out, Pipe& err, std::string& outText, std::string& errText,
+           const std::function<void()>& onOutput) {
   pollfd fds[2] = {{out.read, POLLIN, 0}, {err.read, POLLIN, 0}};
   std::string* into[2] = {&outText, &errText};
   Pipe* pipes[2] = {&out, &err};
@@ -60,6 +64,7 @@ void drain(Pipe& out, Pipe& err, std::string& outText, std::string& errText) {
       const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
       if (n > 0) {
         into[i]->append(buffer, static_cast<std::size_t>(n));
+        if (i == 0) onOutput();
       } else if (n == 0 || errno != EINTR) {
         pipes[i]->closeRead();
         fds[i].fd = -1;
@@ -94,9 +99,9 @@ std::size_t SimRun::find(std::string_view text) const {
   return static_cast<std::size_t>(it - lines.begin());
 }
 
-SimRun runSim(std::vector<std::string> args) {
+SimRun runSim(std::vector<std::string> args, SimRunOptions options) {
   std::optional<TempFolder> store;
-  if (std::ranges::find(args, "--store") == args.end()) {
+  if (!options.simulatorsStore && std::ranges::find(args, "--store") == args.end()) {
     store.emplace();
     args.insert(args.begin(), {"--store", store->path().string()});
   }
@@ -123,7 +128,12 @@ SimRun runSim(std::vector<std::string> args) {
 
   SimRun run;
   std::string outText;
-  drain(out, err, outText, run.err);
+  bool signalled = false;
+  drain(out, err, outText, run.err, [&] {
+    if (options.stopSignal == 0 || signalled) return;
+    signalled = true;
+    kill(child, options.stopSignal);
+  });
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }

@@ -23,8 +23,16 @@ struct SimRun {
   std::size_t find(std::string_view text) const;
 };
 
+struct SimRunOptions {
+  // Sent to the run once it has written its first line of output; 0 sends nothing.
+  int stopSignal = 0;
+  // Leaves the store to the simulator (a temporary folder of its own) instead of a fresh
+  // --store folder.
+  bool simulatorsStore = false;
+};
+
 // Runs zibzib-sim with `args` (the arguments after the program name) until it ends. A
 // process that cannot be started is a std::runtime_error.
-SimRun runSim(std::vector<std::string> args);
+SimRun runSim(std::vector<std::string> args, SimRunOptions options = {});
 
 }  // namespace zz::test

@@ -19,7 +19,7 @@ class RecordingAudioDevice::Clip final : public AudioClip {
 
 class RecordingAudioDevice::Channel final : public AudioChannel {
  public:
-  Channel(RecordingAudioDevice& device, std::size_t index, int number)
+  Channel(RecordingAudioDevice& device, std::uint64_t index, int number)
       : _device(device), _index(index), _epoch(device._epoch), _number(number) {}
 
   // A channel still playing here was dropped by a runtime that ended before the device.
@@ -52,7 +52,11 @@ class RecordingAudioDevice::Channel final : public AudioChannel {
   }
 
  private:
-  Play* record() { return _epoch == _device._epoch ? &_device._plays[_index] : nullptr; }
+  // Its record, while the device still keeps it.
+  Play* record() {
+    if (_epoch != _device._epoch || _index < _device._dropped) return nullptr;
+    return &_device._plays[static_cast<std::size_t>(_index - _device._dropped)];
+  }
 
   void finish(std::optional<double> Play::*how) {
     _device._live[static_cast<std::size_t>(_number)] = nullptr;
@@ -65,14 +69,14 @@ class RecordingAudioDevice::Channel final : public AudioChannel {
   }
 
   RecordingAudioDevice& _device;
-  std::size_t _index;
+  std::uint64_t _index;  // among every playback since the last clear
   std::uint64_t _epoch;
   int _number;
   DelayedCall _end;
 };
 
-RecordingAudioDevice::RecordingAudioDevice(int channels)
-    : _live(static_cast<std::size_t>(std::max(channels, 0)), nullptr) {}
+RecordingAudioDevice::RecordingAudioDevice(int channels, std::size_t kept)
+    : _live(static_cast<std::size_t>(std::max(channels, 0)), nullptr), _kept(kept) {}
 
 RecordingAudioDevice::~RecordingAudioDevice() {
   for (auto* channel : _live) {
@@ -119,8 +123,13 @@ std::shared_ptr<AudioChannel> RecordingAudioDevice::play(const std::shared_ptr<A
   p.pan = pan;
   p.volumes.push_back(volume);
   _plays.push_back(std::move(p));
+  const std::uint64_t index = _dropped + _plays.size() - 1;
+  while (_plays.size() > _kept) {
+    _plays.pop_front();
+    ++_dropped;
+  }
 
-  auto channel = std::make_shared<Channel>(*this, _plays.size() - 1, number);
+  auto channel = std::make_shared<Channel>(*this, index, number);
   *free = channel.get();
   channel->start(clip->lengthMs() - from, channel);
   return channel;
@@ -147,6 +156,7 @@ std::vector<const RecordingAudioDevice::Play*> RecordingAudioDevice::playsOf(std
 
 void RecordingAudioDevice::clear() {
   _plays.clear();
+  _dropped = 0;
   ++_epoch;
 }
 

@@ -2,8 +2,12 @@
 // The audio device of tests and the simulator: it plays nothing, but knows each sound's
 // length (from the MP3 frames of the packaged file, or as registered with `addFile`), ends
 // every channel at the right moment of the runtime's virtual time, and records what played,
-// when, from where, at what level and pan, and how it ended.
+// when, from where, at what level and pan, and how it ended: every playback, or only the
+// latest ones for a long run that must not grow.
 
+#include <cstddef>
+#include <deque>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -29,7 +33,10 @@ class RecordingAudioDevice final : public AudioDevice {
     bool active() const { return !endedMs && !stoppedMs; }
   };
 
-  explicit RecordingAudioDevice(int channels = 32);
+  static constexpr std::size_t KEEP_ALL = std::numeric_limits<std::size_t>::max();
+
+  // `kept`: how many of the latest playbacks stay recorded.
+  explicit RecordingAudioDevice(int channels = 32, std::size_t kept = KEEP_ALL);
   ~RecordingAudioDevice() override;
 
   // A file that loads without being on disk, with the given length. Later loads of the
@@ -42,8 +49,8 @@ class RecordingAudioDevice final : public AudioDevice {
   std::shared_ptr<AudioChannel> play(const std::shared_ptr<AudioClip>& clip, double fromMs,
                                      double volume = 1, double pan = 0) override;
 
-  // Every playback so far, in the order they started.
-  const std::vector<Play>& plays() const { return _plays; }
+  // Every playback so far (the latest `kept`), in the order they started.
+  const std::deque<Play>& plays() const { return _plays; }
   // The playbacks now under way.
   std::vector<const Play*> active() const;
   // The playbacks of `name` (a location, or its ending such as "yum1.mp3") in order.
@@ -58,8 +65,10 @@ class RecordingAudioDevice final : public AudioDevice {
 
   std::vector<Channel*> _live;  // by channel number; null when free
   std::unordered_map<std::string, double> _virtualFiles;
-  std::vector<Play> _plays;
-  std::uint64_t _epoch = 0;  // bumped by clear(), so old channels stop recording
+  std::deque<Play> _plays;
+  std::size_t _kept;
+  std::uint64_t _dropped = 0;  // playbacks no longer recorded, the oldest first
+  std::uint64_t _epoch = 0;    // bumped by clear(), so old channels stop recording
 };
 
 }  // namespace zz

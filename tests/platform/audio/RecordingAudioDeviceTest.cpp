@@ -128,5 +128,35 @@ TEST_F(RecordingAudioDeviceTest, AChannelLetGoPlaysOnToItsEnd) {
   EXPECT_EQ(_device.playsOf("c.mp3").size(), 1u);
 }
 
+// A long run keeps only its latest playbacks: the record stays bounded however much plays,
+// and channels whose record is gone still end and take levels.
+TEST_F(RecordingAudioDeviceTest, ABoundedRecordKeepsOnlyTheLatestPlaybacks) {
+  RecordingAudioDevice bounded{2, 3};
+  bounded.addFile("d.mp3", 100);
+  std::shared_ptr<AudioClip> clip;
+  bounded.load("d.mp3", [&](std::shared_ptr<AudioClip> c) { clip = std::move(c); }, [](const auto&) {});
+  _rt.advance(0);
+  ASSERT_TRUE(clip);
+  auto first = bounded.play(clip, 0);
+  int completed = 0;
+  first->onComplete([&] { ++completed; });
+  for (int i = 0; i < 1000; ++i) {
+    first->setVolume(0.5);
+    bounded.play(clip, 0);
+    _rt.advance(100);
+  }
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(bounded.plays().size(), 3u);
+  EXPECT_EQ(bounded.plays().back().startMs, 99900);
+  EXPECT_EQ(bounded.plays().back().volumes.size(), 1u);
+
+  RecordingAudioDevice none{2, 0};
+  auto unrecorded = none.play(clip, 0);
+  unrecorded->setVolume(0.3);
+  _rt.advance(100);
+  EXPECT_TRUE(none.plays().empty());
+  EXPECT_TRUE(none.active().empty());
+}
+
 }  // namespace
 }  // namespace zz
