@@ -25,6 +25,13 @@ bool isObjectName(const std::string& name) {
 
 class ManagerTest : public GameFixture {
  protected:
+  // Round 1 of a classic game in progress, before its opening (roundChangeColor) has run.
+  pzRound& openingRound() {
+    pzRound& round = playRound("classic");
+    manager->inGame = true;
+    round.setRound(1);
+    return round;
+  }
   // A chosen creature of `color`, as the choice screen leaves it.
   void chooseZib(std::string_view color) {
     zib = std::make_shared<pzZib>(color, manager->createClip("touchMC"), nullptr);
@@ -229,6 +236,63 @@ TEST_F(ManagerTest, LosingFocusPausesOnlyAGameAndRegainingItOnlyRestoresSound) {
   EXPECT_FALSE(manager->round->timerRunning());
   platform.stage().setActive(true);
   EXPECT_TRUE(manager->inPause) << "play resumes only from the pause screen";
+}
+
+TEST_F(ManagerTest, APauseBeforePlayOpensHoldsTheRoundUntilTheResume) {
+  pzRound& round = openingRound();
+  manager->pauseGame();
+  manager->roundChangeColor();  // the flow's call, 0.6 s into the round
+  platform.advance(5000);
+  EXPECT_FALSE(manager->ready) << "nothing of the round ran while paused";
+  EXPECT_FALSE(round.timerRunning());
+  manager->resumeGame();
+  platform.advance(399);
+  EXPECT_FALSE(manager->ready) << "the round's opening takes its 0.4 s after the resume";
+  platform.advance(1);
+  EXPECT_TRUE(manager->ready);
+  EXPECT_TRUE(round.timerRunning());
+
+  manager->nextLevel();
+  manager->roundChangeColor();
+  platform.advance(200);
+  manager->pauseGame();  // midway through the opening
+  platform.advance(5000);
+  EXPECT_FALSE(manager->ready);
+  manager->resumeGame();
+  platform.advance(200);
+  EXPECT_TRUE(manager->ready) << "the 0.2 s it had left";
+}
+
+TEST_F(ManagerTest, AQuitFromAnEarlyPauseDropsTheRoundsOpening) {
+  pzRound& round = openingRound();
+  manager->roundChangeColor();
+  manager->pauseGame();
+  round.meter->quit();  // "Again" or "Menu" on the pause screen
+  manager->checkPoint();
+  platform.advance(5000);
+  EXPECT_FALSE(manager->ready) << "the quit round never opens";
+  manager->inGame = true;
+  round.setRound(1);
+  manager->roundChangeColor();  // the next game's round is not held by the old pause
+  platform.advance(400);
+  EXPECT_TRUE(manager->ready);
+}
+
+TEST_F(ManagerTest, LeavingAGameThatHasEndedDoesNotPauseIt) {
+  pzRound& round = playRound("classic");
+  manager->makeBackgrounds();
+  manager->resetGame();
+  goLive();
+  round.poisonBonus();  // lost
+  manager->checkPoint();
+  ASSERT_TRUE(manager->inGame) << "the game is being cleared for 3 s";
+  manager->onDeactivate();
+  EXPECT_FALSE(manager->inPause);
+  manager->onActivate();
+  manager->resetGame();  // the next game
+  goLive();
+  manager->onDeactivate();
+  EXPECT_TRUE(manager->inPause) << "a game in progress still pauses";
 }
 
 TEST_F(ManagerTest, AWholeRoundOpensPlaysAndIsWon) {
