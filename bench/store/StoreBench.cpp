@@ -1,13 +1,19 @@
 // What the game pays, on its one thread, for the store and the usage reports: a best read on a
-// screen, a counter written (each write is committed to disk before the call returns), and a
-// game report composed, signed and traced.
+// screen, a counter written (each write is committed to disk before the call returns) against
+// its floor, one synchronised write of 200 bytes in the same folder, and a game report
+// composed, signed and traced.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
 
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/pzLogger.hpp"
 #include "store/pzSO.hpp"
+#include "support/AgainstFloor.hpp"
 #include "support/TempPackageFolder.hpp"
 
 namespace zz {
@@ -28,11 +34,27 @@ void BM_ReadBest(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadBest)->Unit(benchmark::kMicrosecond);
 
-void BM_CountAnEvent(benchmark::State& state) {
+void BM_CountAnEventAgainstOneSync(benchmark::State& state) {
   BenchStore store;
-  for (auto _ : state) benchmark::DoNotOptimize(pzSO::eventCount());
+  const auto floorFile = store.folder.path() / "floor.bin";
+  const int fd = ::open(floorFile.c_str(), O_WRONLY | O_CREAT, 0600);
+  if (fd < 0) {
+    state.SkipWithError("no file for the floor");
+    return;
+  }
+  std::array<char, 200> bytes{};
+  bool synced = true;
+  bench::againstFloor(
+      state, [] { benchmark::DoNotOptimize(pzSO::eventCount()); },
+      [&] {
+        ++bytes[0];
+        synced &= ::pwrite(fd, bytes.data(), bytes.size(), 0) == ssize_t(bytes.size()) &&
+                  ::fdatasync(fd) == 0;
+      });
+  ::close(fd);
+  if (!synced) state.SkipWithError("the floor's write failed");
 }
-BENCHMARK(BM_CountAnEvent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CountAnEventAgainstOneSync)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 class QuietGame : public pzReportSource {
  public:

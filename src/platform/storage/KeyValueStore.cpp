@@ -63,10 +63,19 @@ struct KeyValueStore::Database {
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* erase = nullptr;
 
+  bool logged = false;  // in write-ahead mode, set by this connection
+
   ~Database() {
     sqlite3_finalize(select);
     sqlite3_finalize(upsert);
     sqlite3_finalize(erase);
+    // A file at rest goes back to its journal, so that it stays readable where its folder
+    // cannot be written (the log's shared memory could not be made there). Nothing waits for
+    // another copy of the game that still has it open: that copy does it when it closes.
+    if (logged) {
+      sqlite3_busy_timeout(db, 0);
+      sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    }
     sqlite3_close_v2(db);
   }
 
@@ -145,6 +154,11 @@ struct KeyValueStore::Database {
     if ((rc = exec("PRAGMA synchronous = FULL", why)) != SQLITE_OK) return rc;
     if ((rc = check("PRAGMA quick_check", "ok", why)) != SQLITE_OK) return rc;
     if ((rc = checkOurs(why)) != SQLITE_OK) return rc;
+    // A commit becomes one synchronised append to the log instead of a journal written, the
+    // file written and the journal removed, each synchronised. A file that cannot change mode
+    // (read-only, or a platform without shared memory) keeps its journal.
+    std::string mode, ignored;
+    logged = text("PRAGMA journal_mode = WAL", mode, ignored) == SQLITE_OK && mode == "wal";
     if ((rc = exec(SCHEMA, why)) != SQLITE_OK) return rc;
     if ((rc = prepare("SELECT type, value FROM kv WHERE key = ?1", &select, why)) != SQLITE_OK)
       return rc;
@@ -239,11 +253,23 @@ KeyValueStore::KeyValueStore(std::filesystem::path file, std::unique_ptr<Databas
 KeyValueStore::~KeyValueStore() = default;
 
 std::optional<StoredValue> KeyValueStore::get(std::string_view key) const {
-  if (auto kept = _unstored.find(key); kept != _unstored.end()) return kept->second;
-  return stored(key);
+  if (auto known = _known.find(key); known != _known.end()) return known->second.value;
+  bool ok = true;
+  std::optional<StoredValue> value = stored(key, ok);
+  if (ok) remember(key, value, true);
+  return value;
 }
 
-std::optional<StoredValue> KeyValueStore::stored(std::string_view key) const {
+void KeyValueStore::remember(std::string_view key, const std::optional<StoredValue>& value,
+                             bool isStored) const {
+  if (auto known = _known.find(key); known != _known.end()) {
+    known->second = {value, isStored};
+  } else {
+    _known.emplace(std::string(key), Known{value, isStored});
+  }
+}
+
+std::optional<StoredValue> KeyValueStore::stored(std::string_view key, bool& ok) const {
   sqlite3_stmt* stmt = _db->select;
   sqlite3_reset(stmt);
   sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -263,6 +289,7 @@ std::optional<StoredValue> KeyValueStore::stored(std::string_view key) const {
       out = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)));
     }
   } else if (rc != SQLITE_DONE) {
+    ok = false;
     trace("KeyValueStore: cannot read '" + std::string(key) + "': " + _db->message());
   }
   sqlite3_reset(stmt);
@@ -305,15 +332,16 @@ bool KeyValueStore::remove(std::string_view key) {
 
 StoredValue KeyValueStore::update(
     std::string_view key, const std::function<StoredValue(const std::optional<StoredValue>&)>& change) {
-  if (auto kept = _unstored.find(key); kept != _unstored.end()) {
-    StoredValue next = change(kept->second);
+  if (auto known = _known.find(key); known != _known.end() && !known->second.stored) {
+    StoredValue next = change(known->second.value);
     settle(write(key, next), "store", key, next);
     return next;
   }
   // IMMEDIATE takes the write lock before the read, so no other copy writes in between.
   std::string why;
   const bool inTransaction = _db->exec("BEGIN IMMEDIATE", why) == SQLITE_OK;
-  StoredValue next = change(stored(key));
+  bool ok = true;
+  StoredValue next = change(stored(key, ok));
   int rc = write(key, next);
   if (inTransaction && rc == SQLITE_DONE && _db->exec("COMMIT", why) != SQLITE_OK) rc = SQLITE_ERROR;
   if (!settle(rc, "store", key, next) && inTransaction) _db->exec("ROLLBACK", why);
@@ -354,7 +382,7 @@ int KeyValueStore::write(std::string_view key, const std::optional<StoredValue>&
 bool KeyValueStore::settle(int rc, std::string_view action, std::string_view key,
                            const std::optional<StoredValue>& value) {
   if (rc == SQLITE_DONE) {
-    if (auto kept = _unstored.find(key); kept != _unstored.end()) _unstored.erase(kept);
+    remember(key, value, true);
     syncStoredFiles();
     return true;
   }
@@ -364,7 +392,7 @@ bool KeyValueStore::settle(int rc, std::string_view action, std::string_view key
           "; this run keeps its values in memory");
     _failureTraced = true;
   }
-  _unstored.insert_or_assign(std::string(key), value);
+  remember(key, value, false);
   _writesStored = false;
   return false;
 }

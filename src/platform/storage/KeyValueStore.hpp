@@ -7,9 +7,12 @@
 // database of some other program under the store's name, is left exactly as it is: opening
 // fails, and the caller may play on a store kept in memory.
 //
-// A write that cannot be stored (a read-only file, a full disk) is kept in memory for the rest
-// of the run, so readings and counts go on from what was computed; the first such failure is
-// traced, later ones are not.
+// The file is kept in write-ahead mode with full sync: a commit is one synchronised append.
+// Every value read or written is remembered for the run, so reading it again costs no query;
+// counts (update) still read the file inside their transaction, so copies of the game sharing
+// the store never lose a count. A write that cannot be stored (a read-only file, a full disk)
+// is remembered the same way, as not stored: readings and counts go on from what was computed
+// for the rest of the run; the first such failure is traced, later ones are not.
 
 #include <cstdint>
 #include <filesystem>
@@ -78,19 +81,25 @@ class KeyValueStore {
  private:
   struct Database;
   KeyValueStore(std::filesystem::path file, std::unique_ptr<Database> db);
-  // The value as read from the database, ignoring what is kept in memory.
-  std::optional<StoredValue> stored(std::string_view key) const;
+  // The value as read from the database, ignoring what is remembered; `ok` false (with a
+  // trace line) when it could not be read.
+  std::optional<StoredValue> stored(std::string_view key, bool& ok) const;
   // Binds and runs the write of `value` (none: removal); SQLite's result code.
   int write(std::string_view key, const std::optional<StoredValue>& value);
-  // Settles the outcome of a write: a failure keeps `value` in memory for this run (traced the
-  // first time); a success forgets what was kept. Returns whether it was stored.
+  // Settles the outcome of a write: `value` is remembered, as stored or (a failure, traced the
+  // first time) as kept in memory only. Returns whether it was stored.
   bool settle(int rc, std::string_view action, std::string_view key,
               const std::optional<StoredValue>& value);
 
   std::filesystem::path _file;
   std::unique_ptr<Database> _db;
-  // Values (none: removed) this run wrote but could not store.
-  std::map<std::string, std::optional<StoredValue>, std::less<>> _unstored;
+  // A value this run read or wrote (none: absent or removed), and whether the file has it.
+  struct Known {
+    std::optional<StoredValue> value;
+    bool stored;
+  };
+  void remember(std::string_view key, const std::optional<StoredValue>& value, bool stored) const;
+  mutable std::map<std::string, Known, std::less<>> _known;
   bool _writesStored = true;
   bool _failureTraced = false;
 };

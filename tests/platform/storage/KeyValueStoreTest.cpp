@@ -73,6 +73,23 @@ TEST_F(KeyValueStoreTest, ValuesKeepTheirTypeAcrossAReopen) {
   EXPECT_EQ(store->get("absent"), std::nullopt);
 }
 
+// While open, commits are appended to the write-ahead log; a closed store is one file again,
+// holding every value.
+TEST_F(KeyValueStoreTest, CommitsGoToTheLogWhileOpenAndTheFileStandsAloneAtRest) {
+  const auto file = folder() / "logged.sqlite";
+  {
+    auto store = KeyValueStore::open("logged", folder());
+    store->set("events", std::int64_t{41});
+    store->update("events", [](const std::optional<StoredValue>& v) {
+      return StoredValue(std::get<std::int64_t>(*v) + 1);
+    });
+    EXPECT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+  EXPECT_FALSE(std::filesystem::exists(file.string() + "-journal"));
+  EXPECT_EQ(KeyValueStore::open("logged", folder())->getInt("events"), 42);
+}
+
 TEST_F(KeyValueStoreTest, TypedReadingsRefuseOtherTypesAndRewritesReplaceTheType) {
   auto store = KeyValueStore::open("typed", folder());
   store->set("n", std::int64_t{3});
