@@ -1,5 +1,6 @@
-// The game's busiest frame on the headless software renderer, against the floor: one plain
-// copy of a full 1024 × 600 frame through the same renderer.
+// The game's busiest frame on the headless software renderer, against its two floors: the
+// same draw calls replayed straight to SDL, and one plain copy of a full 1024 × 600 picture
+// through the same renderer.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include "platform/display/Shape.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
+#include "support/AgainstFloor.hpp"
 
 namespace zz {
 namespace {
@@ -32,9 +34,9 @@ std::shared_ptr<Bitmap> place(Stage& stage, ImagePtr img, double x, double y, bo
   return b;
 }
 
-void BM_BusyFrame(benchmark::State& state) {
-  HeadlessPlatform p;
-  Stage& stage = p.stage();
+// Round 15 on screen: the background, seven items (one tinted), the creature, the bubble,
+// ten popups and the meter.
+void busyScene(Stage& stage) {
   place(stage, Image::make(512, 300, 0xFF3060C0), 0, 0)->setScale(2);  // background, smoothed
   auto food = sprite(158, 143, 0xE04020);
   for (int i = 0; i < 7; ++i) {
@@ -59,18 +61,32 @@ void BM_BusyFrame(benchmark::State& state) {
   auto meter = std::make_shared<Shape>();  // the 95-pixel strip at the left
   meter->drawRect(0, 0, 95, 600, 0x40C040);
   stage.addChild(meter);
-  p.screen().render(stage);  // textures and the tinted copy made once
-  for (auto _ : state) p.screen().render(stage);
 }
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
 
-void BM_PlainFullFrameCopy(benchmark::State& state) {
-  HeadlessPlatform p;
-  place(p.stage(), Image::make(1024, 600, 0xFF3060C0), 0, 0, false);
-  p.screen().render(p.stage());
-  for (auto _ : state) p.screen().render(p.stage());
+// Textures, the tinted copy and the background scaled once, made before the measure.
+void warm(HeadlessPlatform& p) {
+  for (int i = 0; i < 2; ++i) p.screen().render(p.stage());
 }
-BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond);
+
+void BM_BusyFrameAgainstSameCallsToSdl(benchmark::State& state) {
+  HeadlessPlatform p;
+  busyScene(p.stage());
+  warm(p);
+  bench::againstFloor(state, [&] { p.screen().render(p.stage()); }, [&] { p.screen().replayLast(); });
+}
+BENCHMARK(BM_BusyFrameAgainstSameCallsToSdl)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_BusyFrameAgainstOneFullCopy(benchmark::State& state) {
+  HeadlessPlatform p;
+  busyScene(p.stage());
+  warm(p);
+  Stage plain;
+  place(plain, Image::make(1024, 600, 0xFF3060C0), 0, 0, false);
+  HeadlessScreen plainScreen;
+  plainScreen.render(plain);
+  bench::againstFloor(state, [&] { p.screen().render(p.stage()); }, [&] { plainScreen.render(plain); });
+}
+BENCHMARK(BM_BusyFrameAgainstOneFullCopy)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 }  // namespace zz

@@ -43,6 +43,17 @@ void HeadlessScreen::render(Stage& stage) {
   SDL_RenderPresent(_impl->sdl);
 }
 
+void HeadlessScreen::replayLast() {
+  _impl->renderer->replayLast();
+  SDL_RenderPresent(_impl->sdl);
+}
+
+bool HeadlessScreen::renderIfChanged(Stage& stage) {
+  if (!_impl->renderer->draw(stage, false)) return false;
+  SDL_RenderPresent(_impl->sdl);
+  return true;
+}
+
 std::uint32_t HeadlessScreen::pixel(int x, int y) const {
   SDL_Surface* s = _impl->surface;
   if (x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;

@@ -22,6 +22,11 @@ class HeadlessScreen {
 
   // Draws the stage onto the surface.
   void render(Stage& stage);
+  // Renders only when the picture changed since the last render, as the window does; whether
+  // it rendered.
+  bool renderIfChanged(Stage& stage);
+  // Draws the last render's calls again straight to SDL: the floor a frame is measured on.
+  void replayLast();
   // A pixel of the last render as 0xAARRGGBB (alpha always 0xFF); 0 outside the screen.
   std::uint32_t pixel(int x, int y) const;
   // A copy of the last render.

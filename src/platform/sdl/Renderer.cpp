@@ -40,6 +40,30 @@ bool allOpaque(const std::uint8_t* px, std::size_t bytes) {
   return true;
 }
 
+// One draw call of a frame, with what it depends on: the same list twice running is the same
+// picture.
+struct DrawCall {
+  SDL_Texture* texture;
+  std::uint64_t imageId, imageVersion;
+  Uint8 r, g, b, a;
+  SDL_BlendMode blend;
+  SDL_ScaleMode scale;
+  bool geometry;  // a shearing transform: the four corners in `corners`
+  SDL_RendererFlip flip;
+  float angle;
+  SDL_FRect dst;
+  SDL_FPoint centre;
+  std::array<SDL_FPoint, 4> corners;
+  bool operator==(const DrawCall& o) const {
+    auto same = [](SDL_FPoint p, SDL_FPoint q) { return p.x == q.x && p.y == q.y; };
+    return texture == o.texture && imageId == o.imageId && imageVersion == o.imageVersion &&
+           r == o.r && g == o.g && b == o.b && a == o.a && blend == o.blend &&
+           scale == o.scale && geometry == o.geometry && flip == o.flip && angle == o.angle &&
+           dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h &&
+           same(centre, o.centre) && std::ranges::equal(corners, o.corners, same);
+  }
+};
+
 // A colour transform as a key: its eight numbers.
 using TintKey = std::tuple<std::uint64_t, std::uint64_t, std::array<double, 8>>;
 std::array<double, 8> numbers(const ColorTransform& c) {
@@ -55,6 +79,9 @@ std::uint8_t byte(double unit) {
 
 struct Renderer::Impl {
   SDL_Renderer* sdl;
+  // This frame's calls and the last frame's; kept, so a steady frame allocates nothing.
+  std::vector<DrawCall> calls, drawn;
+  bool anyDrawn = false;
   std::map<std::uint64_t, Texture> plain;  // by image id
   std::map<TintKey, Texture> tinted;       // by image id, version and transform
 
@@ -169,10 +196,9 @@ struct Renderer::Impl {
     ColorTransform color = parentColor.concat(obj.colorTransform());
     DisplayObject::Content c = obj.content();
     if (c.image && !c.image->disposed()) drawImage(c, m, alpha, color);
-    if (auto* box = dynamic_cast<DisplayObjectContainer*>(&obj)) {
-      auto children = box->children();  // a copy: drawing must not see the list change
-      for (const auto& child : children) drawTree(*child, m, alpha, color);
-    }
+    // Collecting runs no game code: the list cannot change under the walk.
+    if (auto* box = dynamic_cast<DisplayObjectContainer*>(&obj))
+      for (const auto& child : box->children()) drawTree(*child, m, alpha, color);
   }
 
   void drawImage(const DisplayObject::Content& c, const Matrix& m, double alpha,
@@ -184,43 +210,46 @@ struct Renderer::Impl {
     // A position or scale gone bad (NaN, infinity) draws nothing rather than garbage.
     for (double v : {full.a, full.b, full.c, full.d, full.tx, full.ty})
       if (!std::isfinite(v)) return;
-    SDL_Texture* tex;
+    DrawCall call{};
     Texture* slot;
     int texW = img.width(), texH = img.height();
     double alphaMod = alpha;
+    call.imageId = img.id();
+    call.imageVersion = img.version();
+    call.r = call.g = call.b = 255;
     if (color.isPlainModulation()) {
-      tex = plainTexture(img, slot);
-      if (!tex) return;
-      if (SDL_Texture* once = prescaled(tex, *slot, img, full, c.smoothing)) {
+      call.texture = plainTexture(img, slot);
+      if (!call.texture) return;
+      if (SDL_Texture* once = prescaled(call.texture, *slot, img, full, c.smoothing)) {
         // Already at its size on screen: the copy below maps it pixel for pixel.
-        tex = once;
+        call.texture = once;
         texW = slot->scaledW;
         texH = slot->scaledH;
         full = Matrix{full.a * img.width() / texW, 0, 0, full.d * img.height() / texH, full.tx,
                       full.ty};
       }
-      SDL_SetTextureColorMod(tex, byte(color.redMultiplier), byte(color.greenMultiplier),
-                             byte(color.blueMultiplier));
+      call.r = byte(color.redMultiplier);
+      call.g = byte(color.greenMultiplier);
+      call.b = byte(color.blueMultiplier);
       alphaMod *= color.alphaMultiplier;
     } else {
-      tex = tintedTexture(img, color, slot);
-      if (!tex) return;
-      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      call.texture = tintedTexture(img, color, slot);
+      if (!call.texture) return;
     }
-    Uint8 a = byte(alphaMod);
-    SDL_SetTextureAlphaMod(tex, a);
+    call.a = byte(alphaMod);
     // Blending costs the software renderer most of its time; opaque art needs none.
-    SDL_SetTextureBlendMode(tex, slot->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, c.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    call.blend = slot->opaque && call.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    call.scale = c.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     if (full.shears()) {
-      drawGeometry(tex, texW, texH, full);
+      placeGeometry(call, texW, texH, full);
     } else {
-      drawCopy(tex, texW, texH, full);
+      placeCopy(call, texW, texH, full);
     }
+    calls.push_back(call);
   }
 
   // The transform as scale, an optional horizontal flip, and a rotation about the origin.
-  void drawCopy(SDL_Texture* tex, int texW, int texH, const Matrix& m) {
+  static void placeCopy(DrawCall& call, int texW, int texH, const Matrix& m) {
     bool flip = m.determinant() < 0;
     // With a flip the x axis is mirrored: take the rotation from the negated first column.
     double ax = flip ? -m.a : m.a, bx = flip ? -m.b : m.b;
@@ -228,30 +257,49 @@ struct Renderer::Impl {
     double angle = std::atan2(bx, ax) * 180 / std::numbers::pi;
     if (std::abs(angle) < 1e-9) angle = 0;
     double w = texW * sx, h = texH * sy;
-    SDL_FRect dst{static_cast<float>(flip ? m.tx - w : m.tx), static_cast<float>(m.ty),
-                  static_cast<float>(w), static_cast<float>(h)};
-    SDL_FPoint centre{static_cast<float>(flip ? w : 0), 0};
-    if (angle == 0 && !flip) {
-      SDL_RenderCopyF(sdl, tex, nullptr, &dst);
-    } else {
-      SDL_RenderCopyExF(sdl, tex, nullptr, &dst, angle, &centre,
-                        flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    call.dst = {static_cast<float>(flip ? m.tx - w : m.tx), static_cast<float>(m.ty),
+                static_cast<float>(w), static_cast<float>(h)};
+    call.centre = {static_cast<float>(flip ? w : 0), 0};
+    call.angle = static_cast<float>(angle);
+    call.flip = flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  }
+
+  static void placeGeometry(DrawCall& call, int texW, int texH, const Matrix& m) {
+    call.geometry = true;
+    const double u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+      Point p = m.apply({u[i] * texW, v[i] * texH});
+      call.corners[std::size_t(i)] = {static_cast<float>(p.x), static_cast<float>(p.y)};
     }
   }
 
-  void drawGeometry(SDL_Texture* tex, int texW, int texH, const Matrix& m) {
-    Uint8 r, g, b, a;
-    SDL_GetTextureColorMod(tex, &r, &g, &b);
-    SDL_GetTextureAlphaMod(tex, &a);
-    SDL_Color tint{r, g, b, a};
-    auto corner = [&](double u, double v) {
-      Point p = m.apply({u * texW, v * texH});
-      return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, tint,
-                        {static_cast<float>(u), static_cast<float>(v)}};
-    };
-    SDL_Vertex v[4] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl, tex, v, 4, idx, 6);
+  // The collected calls, straight to SDL.
+  void replay(const std::vector<DrawCall>& list) const {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    for (const DrawCall& call : list) {
+      SDL_SetTextureColorMod(call.texture, call.r, call.g, call.b);
+      SDL_SetTextureAlphaMod(call.texture, call.a);
+      SDL_SetTextureBlendMode(call.texture, call.blend);
+      SDL_SetTextureScaleMode(call.texture, call.scale);
+      if (call.geometry) {
+        drawGeometry(call);
+      } else if (call.angle == 0 && call.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(sdl, call.texture, nullptr, &call.dst);
+      } else {
+        SDL_RenderCopyExF(sdl, call.texture, nullptr, &call.dst, call.angle, &call.centre,
+                          call.flip);
+      }
+    }
+  }
+
+  void drawGeometry(const DrawCall& call) const {
+    const SDL_Color tint{call.r, call.g, call.b, call.a};
+    const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+    SDL_Vertex corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = {call.corners[std::size_t(i)], tint, {u[i], v[i]}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(sdl, call.texture, corners, 4, idx, 6);
   }
 };
 
@@ -262,12 +310,19 @@ Renderer::~Renderer() {
   for (auto& [key, t] : _impl->tinted) Impl::destroy(t);
 }
 
-void Renderer::draw(Stage& stage) {
-  SDL_SetRenderDrawColor(_impl->sdl, 0, 0, 0, 255);
-  SDL_RenderClear(_impl->sdl);
-  _impl->drawTree(stage, Matrix{}, 1, ColorTransform{});
-  _impl->sweep();
+bool Renderer::draw(Stage& stage, bool always) {
+  Impl& r = *_impl;
+  r.calls.clear();
+  r.drawTree(stage, Matrix{}, 1, ColorTransform{});
+  r.sweep();
+  if (!always && r.anyDrawn && r.calls == r.drawn) return false;
+  r.replay(r.calls);
+  std::swap(r.calls, r.drawn);
+  r.anyDrawn = true;
+  return true;
 }
+
+void Renderer::replayLast() { _impl->replay(_impl->drawn); }
 
 std::size_t Renderer::textureCount() const { return _impl->plain.size(); }
 std::size_t Renderer::tintedCount() const { return _impl->tinted.size(); }

@@ -6,6 +6,9 @@
 // transform of multipliers in [0, 1] rides on the texture's colour and alpha modulation; any
 // other (offsets, negative multipliers) draws a copy recoloured on the CPU, kept per image
 // version and transform. Textures not used by a frame are dropped after it.
+//
+// A frame is first collected as a list of draw calls, each with the image version it shows;
+// a list equal to the last one drawn is the same picture, which need not be drawn again.
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +27,11 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // Clears to black and draws the stage (not presented: the caller presents or reads back).
-  void draw(Stage& stage);
+  // Unless `always`, a picture that is the same as the last one drawn is not drawn again: the
+  // answer says whether it was drawn.
+  bool draw(Stage& stage, bool always = true);
+  // Draws the last picture's calls again straight to SDL (the floor a frame is measured on).
+  void replayLast();
 
   // Textures held after the last frame: plain ones and recoloured ones.
   std::size_t textureCount() const;

@@ -99,12 +99,12 @@ void Window::run(Runtime& runtime) {
         if (!w.pump->pump()) w.running = false;
       },
       [&w] {
-        // A new picture once per display frame, or when the window was uncovered.
+        // A new picture once per display frame when it changed, or when the window was
+        // uncovered; a picture at rest costs neither drawing nor presenting.
         bool exposed = w.pump->takeExposed();
         if (!exposed && w.stage.frameCount() == w.drawnFrame) return;
         w.drawnFrame = w.stage.frameCount();
-        w.renderer->draw(w.stage);
-        SDL_RenderPresent(w.sdl);
+        if (w.renderer->draw(w.stage, exposed)) SDL_RenderPresent(w.sdl);
       },
       [] {
         SDL_Event wake{};

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
+#include "platform/sdl/Renderer.hpp"
+
+#include <SDL.h>
 
 namespace zz {
 namespace {
@@ -159,6 +163,54 @@ TEST(Render, ArtScaledOnceLooksAsStretchedEveryFrame) {
     EXPECT_NE(changedStretched, stretched) << c.what << ": the change shows";
     EXPECT_EQ(frame(p), changedStretched) << c.what;
   }
+}
+
+// The window's renderer draws a frame only when the picture changed: each kind of change
+// draws once, then the picture at rest is not drawn again.
+TEST(Render, APictureAtRestIsNotDrawnAgain) {
+  HeadlessPlatform p;  // the libraries and the fonts
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(surface);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(sdl);
+  {
+    Renderer renderer(sdl);
+    Stage& stage = p.stage();
+    auto img = halves();
+    auto shown = std::make_shared<Bitmap>(img);
+    auto box = std::make_shared<Sprite>();
+    auto text = std::make_shared<TextField>();
+    text->setWidth(100);
+    text->setHeight(30);
+    text->setText("one");
+    box->addChild(shown);
+    box->addChild(text);
+    stage.addChild(box);
+    EXPECT_TRUE(renderer.draw(stage, false)) << "the first picture";
+    EXPECT_FALSE(renderer.draw(stage, false)) << "nothing changed";
+    EXPECT_TRUE(renderer.draw(stage, true)) << "drawn when asked to (the window uncovered)";
+    struct Change {
+      const char* what;
+      std::function<void()> make;
+    };
+    const std::vector<Change> changes{
+        {"moved", [&] { shown->setX(3); }},
+        {"a container turned", [&] { box->setRotation(10); }},
+        {"faded", [&] { box->setAlpha(0.5); }},
+        {"tinted", [&] { shown->setColorTransform({1, 0.5, 1, 1, 0, 0, 0, 0}); }},
+        {"pixels changed", [&] { img->fillRect({0, 0, 5, 5}, BLUE); }},
+        {"text changed", [&] { text->setText("two"); }},
+        {"a child added", [&] { box->addChild(std::make_shared<Bitmap>(Image::make(4, 4, RED))); }},
+        {"a child removed", [&] { box->removeChild(*shown); }},
+    };
+    for (const auto& change : changes) {
+      change.make();
+      EXPECT_TRUE(renderer.draw(stage, false)) << change.what;
+      EXPECT_FALSE(renderer.draw(stage, false)) << change.what << ", then at rest";
+    }
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
 }
 
 TEST(Render, TextFieldsMeasureAndDrawTheirText) {
