@@ -155,16 +155,19 @@ TEST(AssetLanguages, EveryLanguageAsksAsLoudlyAsEnglishWithoutClipping) {
 
   for (const char* code : {"en", "fr", "de", "es", "it", "pt"}) {
     const std::string folder = code == std::string("en") ? "" : "lang/" + std::string(code) + "/";
-    double sum = 0;
-    int count = 0;
+    double sum = 0, lowest = INFINITY, highest = -INFINITY;
+    int count = 0, peak = 0;
     for (const auto& [request, files] : requests)
       for (const std::string& file : files) {
         const Level level = levelOf(decode(folder + file));
         EXPECT_NEAR(level.lufs, english, 3) << code << ": " << file << " beside the English requests' mean";
         EXPECT_LT(level.peak, 32767) << code << ": " << file << " clips";
         sum += level.lufs, ++count;
+        lowest = std::min(lowest, level.lufs), highest = std::max(highest, level.lufs);
+        peak = std::max(peak, level.peak);
       }
-    std::printf("%s requests: %d clips, mean %.1f LUFS (English %.1f)\n", code, count, sum / count, english);
+    std::printf("%s requests: %d clips, %.1f to %.1f LUFS, mean %.1f (English %.1f), highest sample %d\n",
+                code, count, lowest, highest, sum / count, english, peak);
   }
 }
 
