@@ -50,7 +50,7 @@ int play() {
   const auto runtime = std::make_unique<zz::RealRuntime>(std::random_device{}());
   const auto tweens = std::make_unique<zz::TweenEngine>();
   // Full screen belongs to this device, not to the game's store: kept from one start to the next.
-  const auto device = zz::KeyValueStore::open("device");
+  const auto device = zz::KeyValueStore::openOrInMemory("device", {}, "the full-screen setting");
   zz::Words::use(zz::Words::choose(zz::pzSO::getLanguage(), zz::systemLanguages()));
   const auto audio = openAudio(runtime->loop());
   const auto http = std::make_unique<zz::HttpClient>();

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "constants/pz.hpp"
-#include "core/Error.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/storage/KeyValueStore.hpp"
@@ -108,13 +107,7 @@ void pzSO::close() {
 void pzSO::initSO() {
   State& s = state();
   if (s.mySO) return;
-  try {
-    s.mySO = s.folder.empty() ? KeyValueStore::open(SO_NAME) : KeyValueStore::open(SO_NAME, s.folder);
-  } catch (const Error& e) {
-    trace(std::string("pzSO: no local store (") + e.what() +
-          "); preferences, bests and counters last only for this run");
-    s.mySO = KeyValueStore::inMemory();
-  }
+  s.mySO = KeyValueStore::openOrInMemory(SO_NAME, s.folder, "preferences, bests and counters");
 }
 
 int pzSO::getBestFromSO(std::string_view key, int candidate) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -11,6 +9,7 @@
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/StoreFolder.hpp"
+#include "support/NoDataFolder.hpp"
 #include "support/Unprivileged.hpp"
 
 namespace zz {
@@ -220,7 +219,7 @@ TEST_F(pzSOTest, AStoreTheGameMayNotOpenIsKeptForWhenItCanAgain) {
               TraceCapture log;
               std::string found;
               if (pzSO::eventCount() != 1 || pzSO::eventCount() != 2) found += "the run does not count in memory; ";
-              if (log.lines().size() != 1 || !log.contains("pzSO: no local store") || log.contains("set aside")) {
+              if (log.lines().size() != 1 || !log.contains("preferences, bests and counters last only for this run") || log.contains("set aside")) {
                 found += "the trace does not say what happened: " + (log.lines().empty() ? "" : log.lines().front());
               }
               return found;
@@ -235,23 +234,15 @@ TEST_F(pzSOTest, AStoreTheGameMayNotOpenIsKeptForWhenItCanAgain) {
 }
 
 TEST_F(pzSOTest, WithoutADataFolderTheGamePlaysOnAStoreInMemory) {
-  const char* home = getenv("HOME");
-  const std::string savedHome = home ? home : "";
-  const char* xdg = getenv("XDG_DATA_HOME");
-  const std::string savedXdg = xdg ? xdg : "";
-  setenv("HOME", "/proc/none", 1);
-  unsetenv("XDG_DATA_HOME");
+  test::NoDataFolder noFolder;
   pzSO::setFolder({});  // the user's data folder, as the game itself uses
 
   EXPECT_EQ(pzSO::eventCount(), 1);
   EXPECT_EQ(pzSO::eventCount(), 2);
   EXPECT_EQ(pzSO::getUserID(), pzSO::getUserID());
   EXPECT_EQ(_trace.lines().size(), 1u);
-  EXPECT_TRUE(_trace.contains("pzSO: no local store"));
-
+  EXPECT_TRUE(_trace.contains("preferences, bests and counters last only for this run"));
   pzSO::close();
-  if (home) setenv("HOME", savedHome.c_str(), 1);
-  if (xdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
 }
 
 TEST_F(pzSOTest, WithoutAStoreTheValuesLastForTheRun) {
@@ -259,7 +250,7 @@ TEST_F(pzSOTest, WithoutAStoreTheValuesLastForTheRun) {
   std::ofstream(_folder.path()) << "a file where the folder should be";
 
   EXPECT_EQ(pzSO::eventCount(), 1);
-  EXPECT_TRUE(_trace.contains("pzSO: no local store"));
+  EXPECT_TRUE(_trace.contains("preferences, bests and counters last only for this run"));
   EXPECT_EQ(pzSO::eventCount(), 2) << "counters still count in this run";
   EXPECT_EQ(pzSO::getUserID(), pzSO::getUserID()) << "the identity stays the same in this run";
   pzSO::setSoundPrefs(false, false);

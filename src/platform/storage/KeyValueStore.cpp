@@ -239,6 +239,17 @@ std::unique_ptr<KeyValueStore> KeyValueStore::inMemory() {
   return std::unique_ptr<KeyValueStore>(new KeyValueStore({}, std::move(db)));
 }
 
+std::unique_ptr<KeyValueStore> KeyValueStore::openOrInMemory(std::string_view name,
+                                                             const std::filesystem::path& folder,
+                                                             std::string_view what) {
+  try {
+    return folder.empty() ? open(name) : open(name, folder);
+  } catch (const Error& e) {
+    trace(std::string(e.what()) + "; " + std::string(what) + " last only for this run");
+    return inMemory();
+  }
+}
+
 std::filesystem::path KeyValueStore::userDataFolder() {
   char* path = SDL_GetPrefPath("Zibzib Studio", "Zibzib");
   if (!path) throw Error(std::string("KeyValueStore: no user data folder: ") + SDL_GetError());

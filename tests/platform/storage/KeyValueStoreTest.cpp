@@ -13,6 +13,7 @@
 
 #include "core/Error.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "support/NoDataFolder.hpp"
 #include "support/TempPackageFolder.hpp"
 #include "support/Unprivileged.hpp"
 
@@ -255,6 +256,24 @@ TEST_F(KeyValueStoreTest, WritesThatCannotBeStoredLiveOnInMemoryWithOneTraceLine
               return found;
             }),
             "");
+}
+
+// Without a data folder (a home it cannot write) a store is still there, in memory, for the
+// run; the one trace line says why.
+TEST_F(KeyValueStoreTest, WithoutADataFolderAStoreLivesInMemoryForTheRun) {
+  TraceCapture log;
+  auto store = [] {
+    test::NoDataFolder noFolder;
+    return KeyValueStore::openOrInMemory("device", {}, "the full-screen setting");
+  }();
+
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(store->file().empty());
+  EXPECT_TRUE(store->set("fullscreen", true));
+  EXPECT_EQ(store->getBool("fullscreen"), true);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.contains("no user data folder")) << log.lines()[0];
+  EXPECT_TRUE(log.contains("the full-screen setting last only for this run")) << log.lines()[0];
 }
 
 // Four copies of the game counting on one store: every count is kept and no number is given
