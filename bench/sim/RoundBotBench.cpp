@@ -1,6 +1,7 @@
 // The cost of simulated play: one virtual minute of classic rounds with each round bot after
 // the menus, frame by frame as the simulator runs it. Reports the real time per virtual minute,
-// which bounds how much play an end-to-end test can afford.
+// which bounds how much play an end-to-end test can afford, and the speed-up on real time
+// (`x_realtime`: virtual seconds played per real second).
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,7 @@ void BM_VirtualMinuteOfPlay(benchmark::State& state, sim::Bot kind) {
     }
     state.ResumeTiming();
   }
+  state.counters["x_realtime"] = benchmark::Counter(60, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK_CAPTURE(BM_VirtualMinuteOfPlay, idle, sim::Bot::Idle)
     ->Unit(benchmark::kMillisecond)

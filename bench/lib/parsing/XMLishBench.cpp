@@ -1,7 +1,8 @@
 // The XML reader against the parser it stands on: a packed sheet's 105 "SubTexture" records
 // and a sound configuration of about 150 objects, each read three ways from the same text:
 // the parser alone, the parser plus a plain hand-written walk that fills the same records,
-// and the declarative reader.
+// and the declarative reader, which is also measured turn about with the plain walk, its
+// floor, for the ratio.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "lib/parsing/XMLish.hpp"
+#include "support/AgainstFloor.hpp"
 #include "support/parsing/SampleClasses.hpp"
 
 namespace zz {
@@ -66,21 +68,23 @@ void parseOnly(benchmark::State& state, const std::string& text) {
 
 void BM_SheetParserOnly(benchmark::State& state) { parseOnly(state, sheetText()); }
 
+void sheetPlainWalk(const std::string& text) {
+  pugi::xml_document doc;
+  doc.load_buffer(text.data(), text.size(), PUGI_OPTIONS);
+  std::vector<PlainTile> tiles;
+  for (pugi::xml_node t : doc.document_element().children("SubTexture")) {
+    tiles.push_back({t.attribute("name").value(), t.attribute("x").as_double(),
+                     t.attribute("y").as_double(), t.attribute("width").as_double(),
+                     t.attribute("height").as_double(), -t.attribute("frameX").as_double(),
+                     -t.attribute("frameY").as_double(), t.attribute("frameWidth").as_double(),
+                     t.attribute("frameHeight").as_double()});
+  }
+  benchmark::DoNotOptimize(tiles.data());
+}
+
 void BM_SheetPlainWalk(benchmark::State& state) {
   const std::string text = sheetText();
-  for (auto _ : state) {
-    pugi::xml_document doc;
-    doc.load_buffer(text.data(), text.size(), PUGI_OPTIONS);
-    std::vector<PlainTile> tiles;
-    for (pugi::xml_node t : doc.document_element().children("SubTexture")) {
-      tiles.push_back({t.attribute("name").value(), t.attribute("x").as_double(),
-                       t.attribute("y").as_double(), t.attribute("width").as_double(),
-                       t.attribute("height").as_double(), -t.attribute("frameX").as_double(),
-                       -t.attribute("frameY").as_double(), t.attribute("frameWidth").as_double(),
-                       t.attribute("frameHeight").as_double()});
-    }
-    benchmark::DoNotOptimize(tiles.data());
-  }
+  for (auto _ : state) sheetPlainWalk(text);
 }
 
 void BM_SheetReader(benchmark::State& state) {
@@ -100,17 +104,19 @@ void walk(pugi::xml_node n, double& sum, std::size_t& chars) {
   for (pugi::xml_node c : n.children()) walk(c, sum, chars);
 }
 
+void configPlainWalk(const std::string& text) {
+  pugi::xml_document doc;
+  doc.load_buffer(text.data(), text.size(), PUGI_OPTIONS);
+  double sum = 0;
+  std::size_t chars = 0;
+  walk(doc.document_element(), sum, chars);
+  benchmark::DoNotOptimize(sum);
+  benchmark::DoNotOptimize(chars);
+}
+
 void BM_ConfigPlainWalk(benchmark::State& state) {
   const std::string text = configText();
-  for (auto _ : state) {
-    pugi::xml_document doc;
-    doc.load_buffer(text.data(), text.size(), PUGI_OPTIONS);
-    double sum = 0;
-    std::size_t chars = 0;
-    walk(doc.document_element(), sum, chars);
-    benchmark::DoNotOptimize(sum);
-    benchmark::DoNotOptimize(chars);
-  }
+  for (auto _ : state) configPlainWalk(text);
 }
 
 void BM_ConfigReader(benchmark::State& state) {
@@ -119,6 +125,26 @@ void BM_ConfigReader(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(XMLish::parse(text, instructions));
 }
 
+void BM_SheetReaderAgainstPlainWalk(benchmark::State& state) {
+  const std::string plain = sheetText();
+  const Value text = plain;
+  const Value instructions = samples::tileSheetInstructions();
+  bench::againstFloor(
+      state, [&] { benchmark::DoNotOptimize(XMLish::parse(text, instructions)); },
+      [&] { sheetPlainWalk(plain); });
+}
+
+void BM_ConfigReaderAgainstPlainWalk(benchmark::State& state) {
+  const std::string plain = configText();
+  const Value text = plain;
+  const Value instructions = samples::configClass().asValue();
+  bench::againstFloor(
+      state, [&] { benchmark::DoNotOptimize(XMLish::parse(text, instructions)); },
+      [&] { configPlainWalk(plain); });
+}
+
+BENCHMARK(BM_SheetReaderAgainstPlainWalk)->UseManualTime();
+BENCHMARK(BM_ConfigReaderAgainstPlainWalk)->UseManualTime();
 BENCHMARK(BM_SheetParserOnly);
 BENCHMARK(BM_SheetPlainWalk);
 BENCHMARK(BM_SheetReader);
