@@ -24,14 +24,15 @@ struct Texture {
   std::uint64_t version = 0;
   bool used = false;
   bool opaque = false;  // every pixel opaque: drawn without blending when not faded
-  // The picture scaled once to the size it is shown at in output pixels, kept while the image
-  // and that size hold; made when one size is asked for twice running, so art whose scale
-  // animates is not scaled twice each frame.
+  // The picture scaled (and mirrored) once to the size it is shown at in output pixels, kept
+  // while the image and that size hold; made when one size is asked for twice running, so art
+  // whose scale animates is not scaled twice each frame.
   SDL_Texture* scaled = nullptr;
   std::uint64_t scaledVersion = 0;
-  bool scaledSmooth = false;
+  bool scaledSmooth = false, scaledMirror = false;
   int scaledW = 0, scaledH = 0;  // the size of `scaled`
   int askedW = 0, askedH = 0;    // the size asked for at the last draw
+  bool askedMirror = false;
 };
 
 bool allOpaque(const std::uint8_t* px, std::size_t bytes) {
@@ -145,22 +146,25 @@ struct Renderer::Impl {
     if (t.scaled) SDL_DestroyTexture(t.scaled);
   }
 
-  // For a copy that only scales: the texture scaled once to its on-screen size, or null when
-  // the direct scaled copy is to be drawn (the size is new, fractional, or targets fail).
+  // For a copy that only scales, mirrored or not: the texture scaled once to its on-screen
+  // size and orientation, or null when the direct copy is to be drawn (the size is new or
+  // fractional, or targets fail).
   SDL_Texture* prescaled(SDL_Texture* tex, Texture& slot, const Image& img, const Matrix& m,
                          bool smooth) {
-    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0 || (m.a == 1 && m.d == 1)) return nullptr;
+    if (m.b != 0 || m.c != 0 || m.a == 0 || m.d <= 0 || (m.a == 1 && m.d == 1)) return nullptr;
+    const bool mirror = m.a < 0;
     float outX = 1, outY = 1;
     SDL_RenderGetScale(sdl, &outX, &outY);
-    const double w = img.width() * m.a * outX, h = img.height() * m.d * outY;
+    const double w = img.width() * std::abs(m.a) * outX, h = img.height() * m.d * outY;
     const int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
     if (std::abs(w - iw) > 1e-6 || std::abs(h - ih) > 1e-6 || iw < 1 || ih < 1) return nullptr;
-    const bool again = slot.askedW == iw && slot.askedH == ih;
+    const bool again = slot.askedW == iw && slot.askedH == ih && slot.askedMirror == mirror;
     slot.askedW = iw;
     slot.askedH = ih;
+    slot.askedMirror = mirror;
     if (!again) return nullptr;
     if (slot.scaled && slot.scaledVersion == slot.version && slot.scaledSmooth == smooth &&
-        slot.scaledW == iw && slot.scaledH == ih)
+        slot.scaledMirror == mirror && slot.scaledW == iw && slot.scaledH == ih)
       return slot.scaled;
     if (slot.scaled && (slot.scaledW != iw || slot.scaledH != ih)) {
       SDL_DestroyTexture(slot.scaled);
@@ -173,17 +177,23 @@ struct Renderer::Impl {
       slot.scaledW = iw;
       slot.scaledH = ih;
     }
-    // The very stretch a direct copy makes, into the texture, without blending or tint.
+    // The very stretch and mirroring a direct copy makes, into the texture, without blending
+    // or tint.
     SDL_Texture* previous = SDL_GetRenderTarget(sdl);
     if (SDL_SetRenderTarget(sdl, slot.scaled) != 0) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_SetTextureScaleMode(tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_RenderCopy(sdl, tex, nullptr, nullptr);
+    if (mirror) {
+      SDL_RenderCopyEx(sdl, tex, nullptr, nullptr, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    } else {
+      SDL_RenderCopy(sdl, tex, nullptr, nullptr);
+    }
     SDL_SetRenderTarget(sdl, previous);
     slot.scaledVersion = slot.version;
     slot.scaledSmooth = smooth;
+    slot.scaledMirror = mirror;
     return slot.scaled;
   }
 
@@ -221,12 +231,14 @@ struct Renderer::Impl {
       call.texture = plainTexture(img, slot);
       if (!call.texture) return;
       if (SDL_Texture* once = prescaled(call.texture, *slot, img, full, c.smoothing)) {
-        // Already at its size on screen: the copy below maps it pixel for pixel.
+        // Already at its size and orientation on screen: the copy below maps it pixel for
+        // pixel, from its left edge (a mirrored picture extends left of its origin).
         call.texture = once;
         texW = slot->scaledW;
         texH = slot->scaledH;
-        full = Matrix{full.a * img.width() / texW, 0, 0, full.d * img.height() / texH, full.tx,
-                      full.ty};
+        const double width = full.a * img.width();
+        full = Matrix{std::abs(width) / texW, 0, 0, full.d * img.height() / texH,
+                      full.tx + std::min(width, 0.0), full.ty};
       }
       call.r = byte(color.redMultiplier);
       call.g = byte(color.greenMultiplier);

@@ -135,8 +135,8 @@ std::vector<std::uint8_t> frame(HeadlessPlatform& p) {
   return {shot->data(), shot->data() + std::size_t(shot->width()) * shot->height() * 4};
 }
 
-// Art shown scaled at one size frame after frame is stretched once and then copied: the
-// screen must not see the difference, nor miss a change of the art.
+// Art shown scaled or mirrored at one size frame after frame is stretched once and then
+// copied: the screen must not see the difference, nor miss a change of the art.
 TEST(Render, ArtScaledOnceLooksAsStretchedEveryFrame) {
   struct Case {
     const char* what;
@@ -146,7 +146,9 @@ TEST(Render, ArtScaledOnceLooksAsStretchedEveryFrame) {
   };
   for (const Case& c : {Case{"opaque, smoothed, doubled", 255, true, 2, 2, 0, 1},
                         Case{"translucent, faded, shrunk", 180, true, 0.5, 0.75, 37, 0.6},
-                        Case{"blocky, stretched wide", 255, false, 3, 1, 11, 1}}) {
+                        Case{"blocky, stretched wide", 255, false, 3, 1, 11, 1},
+                        Case{"mirrored, as the creature on the left", 200, true, -1, 1, 400, 1},
+                        Case{"mirrored and shrunk", 255, true, -0.5, 0.5, 300, 0.8}}) {
     HeadlessPlatform p;
     auto img = gradient(200, 120, c.alpha);
     auto shown = std::make_shared<Bitmap>(img, c.smooth);
