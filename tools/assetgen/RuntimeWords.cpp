@@ -10,6 +10,7 @@
 
 #include "Language.hpp"
 #include "SheetWriters.hpp"
+#include "Text.hpp"
 
 namespace assetgen {
 
@@ -52,7 +53,11 @@ void writeRuntimeWords(const Output& out, const Language& language) {
   fs::create_directories(file.parent_path());
   std::ofstream table(file, std::ios::binary);
   table << "# The game's own words in " << language.code << ": the English, a tab, the words shown\n";
-  for (const std::string& english : words) table << english << '\t' << language.text(english) << '\n';
+  for (const std::string& english : words) {
+    const std::string shown = language.text(english);
+    Text::requireLetters(shown);  // the game sets them in the same face
+    table << english << '\t' << shown << '\n';
+  }
   if (!table.flush()) throw std::runtime_error("cannot write " + file.string());
 }
 

@@ -69,6 +69,8 @@ std::u32string characters(std::string_view text) {
   return out;
 }
 
+}  // namespace
+
 void requireLetters(std::string_view text) {
   for (char32_t c : characters(text))
     if (c != U' ' && !threadFont().has(c))
@@ -76,8 +78,6 @@ void requireLetters(std::string_view text) {
                                std::to_string(static_cast<unsigned long>(c)) + " in \"" +
                                std::string(text) + "\"");
 }
-
-}  // namespace
 
 void setFontFile(const std::filesystem::path& file) { fontFile = file; }
 

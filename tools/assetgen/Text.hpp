@@ -25,6 +25,10 @@ void draw(cairo_t* cr, std::string_view text, double cx, double cy, double size,
 // Width of `text` at `size` pixels.
 double width(cairo_t* cr, std::string_view text, double size);
 
+// Throws std::runtime_error when the font has no letter for one of the characters of `text`
+// (UTF-8): for words that the game sets at run time in the same face.
+void requireLetters(std::string_view text);
+
 // `size`, or the smaller size at which `text` is no wider than `maxWidth`: a long word is
 // set smaller, never cut.
 double fit(cairo_t* cr, std::string_view text, double size, double maxWidth);
