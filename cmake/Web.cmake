@@ -1,0 +1,59 @@
+# The browser build: the libraries that scripts/web-deps built from Debian's sources, C++
+# exceptions on (the game reports its failures with them), and the game linked into a page.
+
+if(DEFINED ENV{ZZ_WEB_CACHE})
+  set(zz_web_cache "$ENV{ZZ_WEB_CACHE}")
+else()
+  set(zz_web_cache "$ENV{HOME}/.cache/zibzib-web")
+endif()
+set(ZZ_WEB_SYSROOT "${zz_web_cache}/sysroot" CACHE PATH "The browser libraries built by scripts/web-deps")
+if(NOT EXISTS "${ZZ_WEB_SYSROOT}/lib/libSDL2.a")
+  message(FATAL_ERROR "No browser libraries in ${ZZ_WEB_SYSROOT}: run scripts/web-deps first")
+endif()
+# Ahead of emscripten's own sysroot, whose SDL2 would download its sources.
+list(PREPEND CMAKE_FIND_ROOT_PATH "${ZZ_WEB_SYSROOT}")
+set(SDL2_DIR "${ZZ_WEB_SYSROOT}/lib/cmake/SDL2" CACHE PATH "" FORCE)
+list(APPEND CMAKE_PREFIX_PATH "${ZZ_WEB_SYSROOT}")
+set(ENV{PKG_CONFIG_LIBDIR} "${ZZ_WEB_SYSROOT}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# The packaged files the page preloads: everything the game reads, not the desktop executables.
+set(ZZ_WEB_PACKAGE_ITEMS clips fonts images_android sounds pzParams.xml)
+
+# Links `target` as the page's script: zibzib.js, zibzib.wasm and zibzib.data (the packaged
+# files), with the page's own files from web/ beside them in the `web` folder of the build.
+function(zz_web_page target)
+  if(NOT ZZ_PREBUILT_ASSETS)
+    message(FATAL_ERROR "The browser build needs ZZ_PREBUILT_ASSETS: a desktop build with the art and sound")
+  endif()
+  set(out "${CMAKE_BINARY_DIR}/web")
+  set(web "${PROJECT_SOURCE_DIR}/web")
+  set(package "${ZZ_PREBUILT_ASSETS}/package")
+  set(preload "")
+  foreach(item IN LISTS ZZ_WEB_PACKAGE_ITEMS)
+    list(APPEND preload "SHELL:--preload-file ${package}/${item}@/${item}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${out}" SUFFIX ".js")
+  target_link_options(${target} PRIVATE
+    ${preload}
+    "SHELL:--pre-js ${web}/store.js"
+    -lidbfs.js
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=67108864
+    -sFETCH=1
+    -sFORCE_FILESYSTEM=1
+    -sINVOKE_RUN=0
+    -sEXIT_RUNTIME=0
+    -sENVIRONMENT=web
+    -sEXPORTED_RUNTIME_METHODS=callMain
+    # Read from a file: a '$' in a command line does not survive CMake.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    "${web}/store.js" "${web}/library-functions.json" "${package}/.assets.stamp")
+  foreach(file index.html page.js page.css)
+    configure_file("${web}/${file}" "${out}/${file}" COPYONLY)
+  endforeach()
+endfunction()
