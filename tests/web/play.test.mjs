@@ -1,0 +1,273 @@
+// Plays the browser game in headless Chromium as a child would, by touch: the intro shows its
+// art, a tap on play leads to the mode screen, a food item dragged to the creature raises the
+// score, and a sound preference changed in the options is still there after a reload.
+//
+//   node tests/web/play.test.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
+//
+// Serves PAGE_FOLDER (build/web/web) on loopback itself, prints the figures it measured and
+// exits non-zero at the first step that fails.
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const [pageArg, shotFolder] = process.argv.slice(2);
+if (!pageArg) {
+  console.error('usage: play.test.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]');
+  process.exit(2);
+}
+const pageFolder = path.resolve(pageArg);
+if (shotFolder) fs.mkdirSync(shotFolder, {recursive: true});
+
+// Points on the game's 1024 x 600 screen.
+const PLAY = [512, 388];
+const OPTIONS = [737, 388];
+const MUSIC_BOX = [346, 158];
+const BABY_MODE = [512, 428];
+const YELLOW_ZIB = [180, 440];
+const MOUTH = [800, 470];
+const SCORE_AREA = {x: 60, y: 24, w: 230, h: 48};
+const MUSIC_AREA = {x: 318, y: 128, w: 60, h: 60};
+
+let step = 'start-up';
+function fail(why) {
+  throw new Error(`${step}: ${why}`);
+}
+
+// --- a static server for the page, on loopback --------------------------------------------
+const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+               '.wasm': 'application/wasm', '.data': 'application/octet-stream'};
+const server = http.createServer((req, res) => {
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+  const file = path.join(pageFolder, name === '/' ? 'index.html' : path.normalize(name));
+  if (!file.startsWith(pageFolder + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    res.writeHead(404).end();
+    return;
+  }
+  res.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream'});
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+// --- the browser -----------------------------------------------------------------------
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zibzib-chromium-'));
+const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+              '--disable-background-networking', '--disable-component-update', '--disable-sync',
+              `--user-data-dir=${profile}`, '--autoplay-policy=user-gesture-required',
+              '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({executablePath: process.env.ZZ_CHROMIUM || '/usr/bin/chromium',
+                                        headless: true, args});
+const page = await browser.newPage();
+await page.setViewport({width: 1024, height: 600, hasTouch: true, isMobile: true});
+
+// The game's trace lines arrive as console messages.
+let lines = [];
+const waiters = [];
+page.on('console', (message) => {
+  const text = message.text();
+  lines.push(text);
+  for (const w of waiters.slice()) {
+    if (text.includes(w.text)) {
+      waiters.splice(waiters.indexOf(w), 1);
+      w.resolve(performance.now());
+    }
+  }
+});
+page.on('pageerror', (error) => lines.push(`page error: ${error.message}`));
+
+function seen(text) {
+  return lines.some((l) => l.includes(text));
+}
+// Resolves with the time the game writes a line containing `text`.
+function lineFor(text, ms = 20000) {
+  return new Promise((resolve, reject) => {
+    const w = {text, resolve};
+    waiters.push(w);
+    setTimeout(() => reject(new Error(`${step}: no "${text}" within ${ms} ms; the game wrote:\n  ${lines.slice(-15).join('\n  ')}`)), ms);
+  });
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Counts the browser's animation frames and those in which the game drew (it clears first).
+await page.evaluateOnNewDocument(() => {
+  window.zzFrames = {ticks: 0, drawn: 0, lastDrawnTick: -1};
+  const raf = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (fn) => raf((t) => { window.zzFrames.ticks++; fn(t); });
+  for (const Context of [WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean)) {
+    const clear = Context.prototype.clear;
+    Context.prototype.clear = function (mask) {
+      const f = window.zzFrames;
+      if (f.lastDrawnTick !== f.ticks) { f.drawn++; f.lastDrawnTick = f.ticks; }
+      return clear.call(this, mask);
+    };
+  }
+});
+
+// Game coordinates to page coordinates, wherever the page put the canvas.
+async function toPage([x, y]) {
+  const box = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
+  return [box[0] + x * box[2] / 1024, box[1] + y * box[3] / 600];
+}
+async function tap(point) {
+  const [x, y] = await toPage(point);
+  await page.touchscreen.tap(x, y);
+}
+async function drag(from, to, steps = 6) {
+  const [x1, y1] = await toPage(from);
+  const [x2, y2] = await toPage(to);
+  await page.touchscreen.touchStart(x1, y1);
+  for (let i = 1; i <= steps; i++) {
+    await sleep(30);
+    await page.touchscreen.touchMove(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+  }
+  await sleep(30);
+  await page.touchscreen.touchEnd();
+}
+
+// The canvas's pixels in `area` of the game screen, as the page shows them: RGBA bytes.
+async function pixels(area) {
+  const shot = await page.screenshot({encoding: 'base64', clip: {x: 0, y: 0, width: 1024, height: 600}});
+  return page.evaluate(async (data, a, box) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const c = document.createElement('canvas');
+    c.width = a.w;
+    c.height = a.h;
+    const sx = box[0] + a.x * box[2] / 1024, sy = box[1] + a.y * box[3] / 600;
+    c.getContext('2d').drawImage(image, sx, sy, a.w * box[2] / 1024, a.h * box[3] / 600, 0, 0, a.w, a.h);
+    return Array.from(c.getContext('2d').getImageData(0, 0, a.w, a.h).data);
+  }, shot, area, await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; }));
+}
+function meanDifference(a, b) {
+  let sum = 0;
+  for (let i = 0; i < a.length; i++) sum += Math.abs(a[i] - b[i]);
+  return sum / a.length;
+}
+// The share of pixels near `rgb`.
+function shareNear(data, [r, g, b], tolerance = 40) {
+  let n = 0;
+  for (let i = 0; i < data.length; i += 4) {
+    if (Math.abs(data[i] - r) < tolerance && Math.abs(data[i + 1] - g) < tolerance && Math.abs(data[i + 2] - b) < tolerance) n++;
+  }
+  return n / (data.length / 4);
+}
+async function shot(name) {
+  if (shotFolder) await page.screenshot({path: path.join(shotFolder, `${name}.png`)});
+}
+
+// Loads the page and starts the game with the first tap; the times from the load to the
+// "Tap to start" and to the intro's art.
+async function startGame() {
+  lines = [];
+  const loadStart = performance.now();
+  await page.goto(url);
+  await page.waitForFunction(() => !document.getElementById('start').classList.contains('loading'), {timeout: 60000});
+  const ready = performance.now();
+  if (!(await page.$eval('#start-text', (e) => e.textContent)).includes('Tap to start')) fail('no "Tap to start"');
+  const intro = lineFor('Intro Screen.');
+  await page.touchscreen.tap(512, 300);
+  await intro;
+  // The intro's art: the pink sky at the top, the green play button in the middle.
+  let art = false;
+  for (let i = 0; i < 40 && !art; i++) {
+    const sky = await pixels({x: 0, y: 0, w: 200, h: 40});
+    const button = await pixels({x: 480, y: 400, w: 60, h: 40});
+    art = shareNear(sky, [255, 214, 236]) > 0.8 && shareNear(button, [76, 184, 60], 60) > 0.5;
+    if (!art) await sleep(100);
+  }
+  if (!art) fail('the intro shows no menu art');
+  return {ready: ready - loadStart, intro: performance.now() - loadStart};
+}
+
+const figures = {};
+try {
+  step = 'the intro';
+  const times = await startGame();
+  figures.loadToTapToStartMs = Math.round(times.ready);
+  figures.loadToIntroMs = Math.round(times.intro);
+  await sleep(600);
+  await shot('intro');
+
+  step = 'a preference';
+  await tap(OPTIONS);
+  await sleep(1200);
+  const ticked = await pixels(MUSIC_AREA);
+  if (shareNear(ticked, [62, 180, 60], 60) < 0.05) fail('the music box is not ticked at first');
+  await tap(MUSIC_BOX);
+  await sleep(500);
+  const unticked = await pixels(MUSIC_AREA);
+  if (meanDifference(ticked, unticked) < 5) fail('a tap on the music box does not untick it');
+  await shot('options');
+
+  step = 'the preference after a reload';
+  await startGame();
+  await tap(OPTIONS);
+  await sleep(1200);
+  const reloaded = await pixels(MUSIC_AREA);
+  if (meanDifference(reloaded, unticked) > meanDifference(reloaded, ticked)) {
+    fail('the music box is ticked again after the reload');
+  }
+  await tap(MUSIC_BOX);  // sound back on for the round
+  await sleep(400);
+  await tap([235, 470]);  // back
+  await sleep(800);
+
+  step = 'the mode screen';
+  const modeScreen = lineFor('Choose Mode Screen.');
+  await tap(PLAY);
+  await modeScreen;
+  await sleep(800);
+  await shot('mode');
+
+  step = 'a round';
+  const chooser = lineFor('Choose Zibzib Screen.');
+  await tap(BABY_MODE);
+  await chooser;
+  await sleep(800);
+  const round = lineFor('Selected Color:');
+  await tap(YELLOW_ZIB);
+  await round;
+  await sleep(2500);  // the food flies in
+  const scoreBefore = await pixels(SCORE_AREA);
+  const frames0 = await page.evaluate(() => ({...window.zzFrames, at: performance.now()}));
+
+  step = 'feeding';
+  let fed = false;
+  // The food lands anywhere above the creature: sweep it with drags towards the mouth.
+  sweep: for (let y = 120; y <= 480; y += 45) {
+    for (let x = 110; x <= 640; x += 45) {
+      if (x > 600 && y > 280) continue;  // the creature itself
+      await drag([x, y], MOUTH);
+      await sleep(60);
+    }
+    await sleep(1500);
+    if (meanDifference(scoreBefore, await pixels(SCORE_AREA)) > 3) { fed = true; break sweep; }
+  }
+  const frames1 = await page.evaluate(() => ({...window.zzFrames, at: performance.now()}));
+  await shot('play');
+  if (!fed) fail('no food reached the creature: the score did not rise');
+  const seconds = (frames1.at - frames0.at) / 1000;
+  figures.gameFramesPerSecond = +((frames1.drawn - frames0.drawn) / seconds).toFixed(1);
+  figures.browserFramesPerSecond = +((frames1.ticks - frames0.ticks) / seconds).toFixed(1);
+  if (figures.gameFramesPerSecond < 15) fail(`the game drew only ${figures.gameFramesPerSecond} frames a second`);
+
+  const errors = lines.filter((l) => l.startsWith('page error') || l.includes('ERROR'));
+  if (errors.length) fail(`the game reported errors:\n  ${errors.join('\n  ')}`);
+
+  for (const [file, size] of ['zibzib.wasm', 'zibzib.js', 'zibzib.data'].map((f) => [f, fs.statSync(path.join(pageFolder, f)).size])) {
+    figures[file] = `${(size / 1048576).toFixed(2)} MiB`;
+  }
+  console.log(`web test: passed ${JSON.stringify(figures)}`);
+} catch (error) {
+  console.error(`web test: FAILED ${error.message}`);
+  await shot('failure').catch(() => {});
+  process.exitCode = 1;
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, {recursive: true, force: true});
+}
