@@ -168,6 +168,7 @@ async function startGame() {
   await page.waitForFunction(() => !document.getElementById('start').classList.contains('loading'), {timeout: 60000});
   const ready = performance.now();
   if (!(await page.$eval('#start-text', (e) => e.textContent)).includes('Tap to start')) fail('no "Tap to start"');
+  await shot('start');
   const intro = lineFor('Intro Screen.');
   await page.touchscreen.tap(512, 300);
   await intro;

@@ -69,9 +69,9 @@ void pzGate::newQuestion() {
     shown.push_back(near[i]);
     near.erase(near.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  std::ranges::sort(shown);
-  std::ranges::copy(shown, _answers.begin());
-  _right = static_cast<int>(std::ranges::find(shown, right) - shown.begin());
+  std::sort(shown.begin(), shown.end());
+  std::copy(shown.begin(), shown.end(), _answers.begin());
+  _right = static_cast<int>(std::find(shown.begin(), shown.end(), right) - shown.begin());
 }
 
 void pzGate::ask(std::string purpose, Done done) {
