@@ -238,15 +238,18 @@ try {
 
   step = 'feeding';
   let fed = false;
-  // The food lands anywhere above the creature: sweep it with drags towards the mouth.
-  sweep: for (let y = 120; y <= 480; y += 45) {
-    for (let x = 110; x <= 640; x += 45) {
-      if (x > 600 && y > 280) continue;  // the creature itself
-      await drag([x, y], MOUTH);
-      await sleep(60);
+  // The food lands anywhere above the creature and may still be on its way in: sweep the
+  // screen with drags towards the mouth, again while the score stays.
+  sweep: for (let pass = 0; pass < 3; pass++) {
+    for (let y = 80; y <= 480; y += 45) {
+      for (let x = 110; x <= 640; x += 45) {
+        if (x > 600 && y > 280) continue;  // the creature itself
+        await drag([x, y], MOUTH);
+        await sleep(60);
+      }
+      await sleep(1200);
+      if (meanDifference(scoreBefore, await pixels(SCORE_AREA)) > 3) { fed = true; break sweep; }
     }
-    await sleep(1500);
-    if (meanDifference(scoreBefore, await pixels(SCORE_AREA)) > 3) { fed = true; break sweep; }
   }
   const frames1 = await page.evaluate(() => ({...window.zzFrames, at: performance.now()}));
   await shot('play');
