@@ -20,8 +20,6 @@ set(ENV{PKG_CONFIG_PATH} "")
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# The packaged files the page preloads: everything the game reads, not the desktop executables.
-set(ZZ_WEB_PACKAGE_ITEMS clips fonts images_android sounds pzParams.xml)
 
 # Links `target` as the page's script: zibzib.js, zibzib.wasm and zibzib.data (the packaged
 # files), with the page's own files from web/ beside them in the `web` folder of the build.
@@ -32,10 +30,10 @@ function(zz_web_page target)
   set(out "${CMAKE_BINARY_DIR}/web")
   set(web "${PROJECT_SOURCE_DIR}/web")
   set(package "${ZZ_PREBUILT_ASSETS}/package")
-  set(preload "")
-  foreach(item IN LISTS ZZ_WEB_PACKAGE_ITEMS)
-    list(APPEND preload "SHELL:--preload-file ${package}/${item}@/${item}")
-  endforeach()
+  # The page preloads the package folder at the root, where the game looks for it, without the
+  # desktop executables (hidden files are left out anyway).
+  set(preload "SHELL:--preload-file ${package}@/" "SHELL:--exclude-file */zibzib"
+              "SHELL:--exclude-file */zibzib-sim")
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${out}" SUFFIX ".js")
   target_link_options(${target} PRIVATE
     ${preload}

@@ -37,15 +37,17 @@ std::map<std::string, std::string, std::less<>> parse(std::string_view text) {
 
 }  // namespace
 
-bool Words::speaks(std::string_view code) { return std::ranges::find(LANGUAGES, code) != LANGUAGES.end(); }
+bool Words::speaks(std::string_view code) {
+  return std::find(LANGUAGES.begin(), LANGUAGES.end(), code) != LANGUAGES.end();
+}
 
 std::string_view Words::nameOf(std::string_view code) {
-  const auto at = std::ranges::find(LANGUAGES, code);
+  const auto at = std::find(LANGUAGES.begin(), LANGUAGES.end(), code);
   return at == LANGUAGES.end() ? code : NAMES[static_cast<std::size_t>(at - LANGUAGES.begin())];
 }
 
 std::string_view Words::after(std::string_view code) {
-  const auto at = std::ranges::find(LANGUAGES, code);
+  const auto at = std::find(LANGUAGES.begin(), LANGUAGES.end(), code);
   return at == LANGUAGES.end() || at + 1 == LANGUAGES.end() ? LANGUAGES.front() : *(at + 1);
 }
 
@@ -53,7 +55,8 @@ std::string Words::choose(std::string_view stored, const std::vector<std::string
   if (speaks(stored)) return std::string(stored);
   for (const std::string& locale : preferred) {
     std::string code = locale.substr(0, locale.find_first_of("-_"));
-    std::ranges::transform(code, code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (speaks(code)) return code;
   }
   return "en";
