@@ -23,7 +23,8 @@ namespace zz {
 
 namespace {
 bool isObjectName(std::string_view name) {
-  return std::find(pz::BUBBLE_OBJECTS.begin(), pz::BUBBLE_OBJECTS.end(), name) != pz::BUBBLE_OBJECTS.end();
+  const auto& objects = pz::BUBBLE_OBJECTS;
+  return std::find(objects.begin(), objects.end(), name) != objects.end();
 }
 
 template <class Range>

@@ -61,7 +61,8 @@ struct DrawCall {
            r == o.r && g == o.g && b == o.b && a == o.a && blend == o.blend &&
            scale == o.scale && geometry == o.geometry && flip == o.flip && angle == o.angle &&
            dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h &&
-           same(centre, o.centre) && std::equal(corners.begin(), corners.end(), o.corners.begin(), same);
+           same(centre, o.centre) &&
+           std::equal(corners.begin(), corners.end(), o.corners.begin(), same);
   }
 };
 
