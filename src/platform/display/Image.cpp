@@ -27,8 +27,9 @@ Image::Image(int width, int height, std::uint32_t argb)
     : _width(width), _height(height), _id(++lastId) {
   if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE)
     throw std::invalid_argument("Image: size out of range");
-  _pixels.resize(static_cast<std::size_t>(width) * height * 4);
-  for (std::size_t i = 0; i < _pixels.size(); i += 4) store(&_pixels[i], argb);
+  _pixels.resize(static_cast<std::size_t>(width) * height * 4);  // zeroed: transparent
+  if (argb != 0)
+    for (std::size_t i = 0; i < _pixels.size(); i += 4) store(&_pixels[i], argb);
 }
 
 void Image::paintLater(std::function<void(Image&)> paint) {

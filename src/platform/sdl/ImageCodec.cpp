@@ -123,13 +123,19 @@ ImagePtr ImageCodec::fromSurface(SDL_Surface* surface) {
   if (!surface || surface->w < 1 || surface->h < 1 || surface->w > static_cast<int>(MAX_SIDE) ||
       surface->h > static_cast<int>(MAX_SIDE))
     return nullptr;
-  Surface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return nullptr;
-  auto img = Image::make(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(img->mutableData() + std::size_t(y) * rgba->w * 4,
-                static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch,
-                std::size_t(rgba->w) * 4);
+  auto img = Image::make(surface->w, surface->h);
+  // Straight into the image's pixels: one conversion, no surface between.
+  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                        surface->pitch, SDL_PIXELFORMAT_RGBA32, img->mutableData(),
+                        surface->w * 4) != 0) {
+    // A format the direct conversion does not take (a palette): through a converted surface.
+    Surface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return nullptr;
+    for (int y = 0; y < rgba->h; ++y)
+      std::memcpy(img->mutableData() + std::size_t(y) * rgba->w * 4,
+                  static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch,
+                  std::size_t(rgba->w) * 4);
+  }
   img->touch();
   return img;
 }

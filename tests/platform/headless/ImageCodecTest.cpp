@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include <SDL_image.h>
 
@@ -29,6 +30,37 @@ TEST(ImageCodec, PngRoundTripKeepsPixelsAndAlpha) {
   EXPECT_EQ(back->width(), 3);
   EXPECT_EQ(back->getPixel32(0, 0), 0x80FF0000u);
   EXPECT_EQ(back->getPixel32(2, 1), 0xFF00FF00u);
+}
+
+// Pictures without alpha come out opaque, and pictures with a palette come out in their
+// colours, whatever way the decoder hands them over.
+TEST(ImageCodec, OpaqueAndPalettePicturesDecodeToTheirColours) {
+  SdlLibraries sdl(true);
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 8, SDL_PIXELFORMAT_INDEX8);
+  ASSERT_TRUE(rgb && indexed);
+  auto* px = static_cast<std::uint8_t*>(rgb->pixels);
+  px[0] = 0x12, px[1] = 0x34, px[2] = 0x56, px[3] = 0xFF, px[4] = 0x00, px[5] = 0x80;
+  const SDL_Color colours[2] = {{0x10, 0x20, 0x30, 0xFF}, {0xF0, 0xE0, 0xD0, 0x40}};
+  SDL_SetPaletteColors(indexed->format->palette, colours, 0, 2);
+  static_cast<std::uint8_t*>(indexed->pixels)[0] = 1;
+  static_cast<std::uint8_t*>(indexed->pixels)[1] = 0;
+  for (auto [surface, first, second] :
+       {std::tuple{rgb, 0xFF123456u, 0xFFFF0080u}, std::tuple{indexed, 0x40F0E0D0u, 0xFF102030u}}) {
+    const auto path = (std::filesystem::temp_directory_path() / "zz_codec_kinds.png").string();
+    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::filesystem::remove(path);
+    std::string why;
+    ImagePtr back = ImageCodec::decode(bytes.str(), why);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(back->getPixel32(0, 0), first);
+    EXPECT_EQ(back->getPixel32(1, 0), second);
+  }
+  SDL_FreeSurface(rgb);
+  SDL_FreeSurface(indexed);
 }
 
 TEST(ImageCodec, BadBytesGiveAReasonNotACrash) {
