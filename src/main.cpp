@@ -14,6 +14,7 @@
 
 #include "app/pzManager.hpp"
 #include "constants/pz.hpp"
+#include "game/screens/pzChildLock.hpp"
 #include "core/Error.hpp"
 #include "lib/utils/Words.hpp"
 #include "platform/audio/MixerAudioDevice.hpp"
@@ -59,12 +60,28 @@ int play() {
   const auto window = std::make_unique<zz::Window>("Zibzib", *stage);
   window->setIcon("icon.png");
   window->setFullscreen(device->getBool("fullscreen").value_or(false));
-  window->onFullscreenToggled([store = device.get()](bool on) { store->set("fullscreen", on); });
+  zz::Window& shown = *window;
+  window->onFullscreenToggled([store = device.get(), &shown](bool on) {
+    // While the child lock is on the game stays full screen; F11 changes nothing then.
+    if (zz::pzChildLock::on()) {
+      shown.setFullscreen(true);
+      return;
+    }
+    store->set("fullscreen", on);
+  });
   auto manager = std::make_shared<zz::pzManager>();
   stage->addChild(manager);
+  // The child lock decides on leaving; locked, the game runs full screen, and unlocked it goes
+  // back to the device's own choice.
+  zz::pzChildLock::connect({[&shown, store = device.get()](bool locked) {
+                              shown.setFullscreen(locked || store->getBool("fullscreen").value_or(false));
+                            },
+                            [&shown] { shown.quit(); }});
+  window->setLeaveHandler([](bool escape) { zz::pzChildLock::requestQuit(escape); });
   stage->start();
   manager->init();
   window->run(*runtime);
+  zz::pzChildLock::connect({});
 
   // The game goes before the services it uses.
   stage->stop();

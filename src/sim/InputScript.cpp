@@ -25,7 +25,8 @@ constexpr Verb VERBS[] = {
     {"tap", InputEvent::Kind::Tap, "nn"},        {"drag", InputEvent::Kind::Drag, "nnnns"},
     {"down", InputEvent::Kind::Down, "inn"},     {"move", InputEvent::Kind::Move, "inn"},
     {"up", InputEvent::Kind::Up, "inn"},         {"deactivate", InputEvent::Kind::Deactivate, ""},
-    {"activate", InputEvent::Kind::Activate, ""},
+    {"activate", InputEvent::Kind::Activate, ""}, {"close", InputEvent::Kind::Close, ""},
+    {"escape", InputEvent::Kind::Escape, ""},
 };
 
 std::vector<std::string_view> words(std::string_view line) {

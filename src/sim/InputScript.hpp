@@ -5,6 +5,7 @@
 //   SECONDS drag X1 Y1 X2 Y2 DURATION
 //   SECONDS down ID X Y      SECONDS move ID X Y      SECONDS up ID X Y
 //   SECONDS deactivate       SECONDS activate
+//   SECONDS close            SECONDS escape     (the window's close button; the Escape key)
 //
 // Times are virtual seconds from the start of the run; blank lines and lines starting with '#'
 // are skipped. Events come back ordered by time, lines of the same time in file order.
@@ -17,7 +18,7 @@
 namespace zz::sim {
 
 struct InputEvent {
-  enum class Kind { Tap, Drag, Down, Move, Up, Deactivate, Activate };
+  enum class Kind { Tap, Drag, Down, Move, Up, Deactivate, Activate, Close, Escape };
   double seconds = 0;
   Kind kind = Kind::Tap;
   int id = 0;           // the touch point of down, move and up

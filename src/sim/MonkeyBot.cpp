@@ -9,6 +9,7 @@
 #include "game/hud/pzSidePanelGame.hpp"
 #include "game/pzRound.hpp"
 #include "game/screens/pzInfo.hpp"
+#include "game/screens/pzChildLock.hpp"
 #include "game/screens/pzOptions.hpp"
 #include "game/screens/pzParentsCorner.hpp"
 #include "platform/display/Stage.hpp"
@@ -32,6 +33,7 @@ void MonkeyBot::frame() {
   if (_offPlay >= STUCK_FRAMES && wayBack()) _offPlay = 0;
 
   if (chance::odds(_temper.pause)) tapPause();
+  if (pzChildLock::on() && chance::odds(_temper.leave)) pzChildLock::requestQuit(chance::odds(0.5));
   for (int finger = 1; finger <= FINGERS; ++finger)
     if (!_fingers.pressed(finger) && chance::odds(_temper.touch)) touchAnywhere(finger);
 }

@@ -6,7 +6,8 @@
 // not answer the pause screen (nor the options and help it opens), so the monkey's taps land there
 // too; should they fail to leave it for STUCK_FRAMES, the monkey taps the way back (options' back,
 // help's close, then resume), so a run always returns to play. The grown-ups' gate it meets is
-// its own to tap, but its fingers never find the right answer.
+// its own to tap, but its fingers never find the right answer. While the child lock is on it
+// also presses Escape or closes the window now and then.
 
 #include <array>
 #include <string_view>
@@ -29,6 +30,9 @@ class MonkeyBot final : public RoundBot {
   struct Temper {
     double touch = 0.06;   // chance per free finger and frame of a touch
     double pause = 0.002;  // chance per frame of a tap on the pause button while it shows
+    // chance per frame of Escape or the window's close while the child lock is on (without the
+    // lock those quit the game, which is what the lock is for)
+    double leave = 0.001;
   };
 
   MonkeyBot(pzManager& manager, TouchInput& fingers);

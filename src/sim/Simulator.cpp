@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/pzManager.hpp"
+#include "game/screens/pzChildLock.hpp"
 #include "constants/pz.hpp"
 #include "core/Error.hpp"
 #include "core/Value.hpp"
@@ -158,12 +159,16 @@ class Session {
         _language(options.language),
         _fingers(_platform),
         _game(_platform.stage(), std::move(reports)) {
+    // The run is the device: full screen means nothing headless, quitting ends the run.
+    pzChildLock::connect({[](bool on) { trace(on ? "Device: full screen." : "Device: windowed."); },
+                          [this] { _quit = true; }});
     _game.manager->init();
     _player = std::make_unique<Player>(
         *_game.manager, _fingers, options.bot,
         MenuChoices{options.mode, options.creature, options.afterGame == AfterGame::Retry,
                     options.parent, options.bot == Bot::Monkey});
   }
+  ~Session() { pzChildLock::connect({}); }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -183,8 +188,8 @@ class Session {
     });
   }
 
-  // Frames of 40 ms until `seconds` of virtual time: the pilot on the menus, the bot in play.
-  // What is due at the very end still runs, also in a run of no time at all.
+  // Frames of 40 ms until `seconds` of virtual time, or until the game quits: the pilot on the
+  // menus, the bot in play. What is due at the very end still runs, also in a run of no time.
   void play(double seconds) {
     const double endMs = seconds * 1000;
     double now = _platform.runtime().now();
@@ -192,7 +197,7 @@ class Session {
       _player->frame();
       _platform.advance(std::min(FRAME_MS, endMs - now));
       now = _platform.runtime().now();
-    } while (now < endMs && stopSignal == 0);
+    } while (now < endMs && stopSignal == 0 && !_quit);
   }
 
   // Lets the reports sent in the last frames reach the server, without moving virtual time.
@@ -231,6 +236,10 @@ class Session {
       case InputEvent::Kind::Activate:
         _platform.stage().setActive(true);
         break;
+      case InputEvent::Kind::Close:
+      case InputEvent::Kind::Escape:
+        pzChildLock::requestQuit(e.kind == InputEvent::Kind::Escape);
+        break;
     }
   }
 
@@ -245,6 +254,7 @@ class Session {
   ManagerOnStage _game;
   std::unique_ptr<Player> _player;
   bool _failedScreenshots = false;
+  bool _quit = false;
 };
 
 // The input script's events; none, with the reason written, when the file cannot be used.

@@ -15,10 +15,12 @@ TEST(InputScript, ReadsEveryEventInTimeOrder) {
       "3 move 1 15 25\n"
       "3.2 up 1 15 25\n"
       "4 deactivate\n"
-      "5 activate\n");
+      "5 activate\n"
+      "6 close\n"
+      "6 escape\n");
   ASSERT_TRUE(r.events) << r.error;
   const auto& e = *r.events;
-  ASSERT_EQ(e.size(), 7u);
+  ASSERT_EQ(e.size(), 9u);
   EXPECT_EQ(e[0].kind, InputEvent::Kind::Tap);
   EXPECT_EQ(e[0].line, 4);
   EXPECT_EQ(e[1].kind, InputEvent::Kind::Drag);
@@ -30,6 +32,8 @@ TEST(InputScript, ReadsEveryEventInTimeOrder) {
   EXPECT_EQ(e[4].kind, InputEvent::Kind::Up);
   EXPECT_EQ(e[5].kind, InputEvent::Kind::Deactivate);
   EXPECT_EQ(e[6].kind, InputEvent::Kind::Activate);
+  EXPECT_EQ(e[7].kind, InputEvent::Kind::Close);
+  EXPECT_EQ(e[8].kind, InputEvent::Kind::Escape);
 }
 
 TEST(InputScript, ALineThatDoesNotParseIsNamedByItsNumber) {

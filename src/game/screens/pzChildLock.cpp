@@ -36,7 +36,8 @@ void pzChildLock::set(bool lock) {
   if (device().fullScreen) device().fullScreen(lock);
 }
 
-void pzChildLock::requestQuit() {
+void pzChildLock::requestQuit(bool escape) {
+  if (escape && !on()) return;
   trace("Quit requested.");
   if (!on()) {
     quit();

@@ -28,9 +28,10 @@ class pzChildLock {
   // Stores the lock and applies its full screen.
   static void set(bool on);
 
-  // Someone asks to leave the game (traced "Quit requested."); quits at once without the lock,
-  // otherwise asks the gate. Quitting traces "Quit."
-  static void requestQuit();
+  // Someone asks to leave the game: the window's close (Alt+F4 too) or, with `escape`, the
+  // Escape key, which only counts while the lock is on. Traced "Quit requested."; quits at once
+  // without the lock, otherwise asks the gate. Quitting traces "Quit."
+  static void requestQuit(bool escape = false);
 };
 
 }  // namespace zz

@@ -43,10 +43,18 @@ void EventPump::handle(const SDL_Event& e) {
   bool touch = _stage.supportsTouchEvents();
   switch (e.type) {
     case SDL_QUIT:
+      // After a close the handler already had its say; otherwise it is the system's own ending.
+      if (!_closeHandled) _quit = true;
+      _closeHandled = false;
+      break;
     case SDL_APP_TERMINATING:
       _quit = true;
       break;
     case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE && _onLeave) {
+        _closeHandled = true;
+        _onLeave(false);
+      }
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _stage.setActive(true);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _stage.setActive(false);
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -78,7 +86,9 @@ void EventPump::handle(const SDL_Event& e) {
       else _stage.mouseUp(e.button.x, e.button.y);
       break;
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && _onFullscreenKey) _onFullscreenKey();
+      if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_F11 && _onFullscreenKey) _onFullscreenKey();
+      if (e.key.keysym.sym == SDLK_ESCAPE && _onLeave) _onLeave(true);
       break;
     case SDL_MOUSEMOTION:
       if (touch && e.motion.which == SDL_TOUCH_MOUSEID) break;

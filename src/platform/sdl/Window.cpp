@@ -91,6 +91,10 @@ void Window::onFullscreenToggled(std::function<void(bool on)> listener) {
   _impl->onFullscreenToggled = std::move(listener);
 }
 
+void Window::setLeaveHandler(std::function<void(bool escape)> handler) {
+  _impl->pump->setLeaveHandler(std::move(handler));
+}
+
 void Window::run(Runtime& runtime) {
   Impl& w = *_impl;
   w.running = true;

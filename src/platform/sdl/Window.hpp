@@ -38,6 +38,10 @@ class Window {
   void setFullscreen(bool on);
   // Called with the new state when the player toggles full screen (F11).
   void onFullscreenToggled(std::function<void(bool on)> listener);
+  // Who decides when the player asks to leave: `handler(escape)` for the close button and
+  // Alt+F4 (false) and Escape (true); it calls `quit` to let the game end. Without a handler
+  // closing quits and Escape does nothing. A signal or the system ending the game always quits.
+  void setLeaveHandler(std::function<void(bool escape)> handler);
 
  private:
   struct Impl;
