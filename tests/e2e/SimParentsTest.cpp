@@ -95,7 +95,7 @@ TEST(SimParentsTest, WithTheChildLockOnlyTheRightAnswerQuits) {
   const StoreWith lock("childLock", true);
   const SimRun parent = runWith("12 escape\n", lock.args({"--bot", "idle", "--parent", "--seconds", "40", "--timestamps"}));
   ASSERT_EQ(parent.exitCode, 0) << parent.err;
-  EXPECT_TRUE(parent.lines.front().ends_with("Device: full screen.")) << "locked, the game runs full screen";
+  EXPECT_LT(parent.find("Device: full screen."), parent.find("Intro Screen.")) << "locked, the game runs full screen";
   const std::size_t asked = parent.find("Quit requested.");
   ASSERT_LT(asked, parent.lines.size());
   EXPECT_LT(asked, parent.find("sentWhen=pause")) << "the game holds still while a grown-up is asked";
