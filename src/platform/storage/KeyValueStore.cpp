@@ -55,6 +55,11 @@ bool fileIsBad(int code) {
 // The result code of an open that found a sound database of some other program.
 constexpr int FOREIGN = SQLITE_AUTH;
 
+// How long one statement waits for another copy of the game to let go of the file, and how many
+// such waits a statement that must not go without the lock makes.
+constexpr int BUSY_TIMEOUT_MS = 2000;
+constexpr int LOCK_ATTEMPTS = 3;
+
 }  // namespace
 
 struct KeyValueStore::Database {
@@ -98,6 +103,14 @@ struct KeyValueStore::Database {
     int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
     if (rc != SQLITE_OK) why = err ? err : message();
     sqlite3_free(err);
+    return rc;
+  }
+
+  // As `exec`, for the lock a count cannot go without: another copy of the game busy with a
+  // run of writes (or a loaded machine) may keep it past one busy timeout.
+  int execPatiently(const char* sql, std::string& why) const {
+    int rc = SQLITE_BUSY;
+    for (int attempt = 0; attempt < LOCK_ATTEMPTS && rc == SQLITE_BUSY; ++attempt) rc = exec(sql, why);
     return rc;
   }
 
@@ -150,7 +163,7 @@ struct KeyValueStore::Database {
       return rc;
     }
     // A second copy of the game may hold the lock for a moment while it writes.
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
     if ((rc = exec("PRAGMA synchronous = FULL", why)) != SQLITE_OK) return rc;
     if ((rc = check("PRAGMA quick_check", "ok", why)) != SQLITE_OK) return rc;
     if ((rc = checkOurs(why)) != SQLITE_OK) return rc;
@@ -159,7 +172,7 @@ struct KeyValueStore::Database {
     // (read-only, or a platform without shared memory) keeps its journal.
     std::string mode, ignored;
     logged = text("PRAGMA journal_mode = WAL", mode, ignored) == SQLITE_OK && mode == "wal";
-    if ((rc = exec(SCHEMA, why)) != SQLITE_OK) return rc;
+    if ((rc = execPatiently(SCHEMA, why)) != SQLITE_OK) return rc;
     if ((rc = prepare("SELECT type, value FROM kv WHERE key = ?1", &select, why)) != SQLITE_OK)
       return rc;
     if ((rc = prepare("INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
@@ -348,14 +361,20 @@ StoredValue KeyValueStore::update(
     settle(write(key, next), "store", key, next);
     return next;
   }
-  // IMMEDIATE takes the write lock before the read, so no other copy writes in between.
+  // IMMEDIATE takes the write lock before the read, so no other copy writes in between. A
+  // count made outside it could be lost or given twice: without the lock the value is counted
+  // on in memory, as for any write that fails.
   std::string why;
-  const bool inTransaction = _db->exec("BEGIN IMMEDIATE", why) == SQLITE_OK;
+  int rc = _db->execPatiently("BEGIN IMMEDIATE", why);
   bool ok = true;
-  StoredValue next = change(stored(key, ok));
-  int rc = write(key, next);
-  if (inTransaction && rc == SQLITE_DONE && _db->exec("COMMIT", why) != SQLITE_OK) rc = SQLITE_ERROR;
-  if (!settle(rc, "store", key, next) && inTransaction) _db->exec("ROLLBACK", why);
+  StoredValue next = change(rc == SQLITE_OK ? stored(key, ok) : get(key));
+  if (rc != SQLITE_OK) {
+    settle(rc, "store", key, next);
+    return next;
+  }
+  rc = write(key, next);
+  if (rc == SQLITE_DONE && _db->execPatiently("COMMIT", why) != SQLITE_OK) rc = SQLITE_ERROR;
+  if (!settle(rc, "store", key, next)) _db->exec("ROLLBACK", why);
   return next;
 }
 

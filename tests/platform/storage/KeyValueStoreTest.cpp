@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <sqlite3.h>
 
 #include "core/Error.hpp"
@@ -313,6 +314,30 @@ TEST_F(KeyValueStoreTest, CountsFromSeveralProcessesAreNeitherLostNorGivenTwice)
   for (pid_t child : children) waitpid(child, nullptr, 0);
   EXPECT_EQ(received, PROCESSES * COUNTS);
   EXPECT_EQ(KeyValueStore::open("shared", folder())->getInt("events"), PROCESSES * COUNTS);
+}
+
+// Another copy of the game holds the write lock longer than one busy timeout while it counts:
+// the count waits for it and counts on from its value, rather than reading around the lock and
+// writing over its count.
+TEST_F(KeyValueStoreTest, ACountWaitsForALockHeldPastOneBusyTimeout) {
+  auto store = KeyValueStore::open("held", folder());
+  ASSERT_TRUE(store->set("events", std::int64_t{5}));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(store->file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE kv SET value = value + 1 WHERE key = 'events'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::thread holder([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  StoredValue next = store->update("events", [](const std::optional<StoredValue>& v) {
+    return StoredValue((v ? std::get<std::int64_t>(*v) : 0) + 1);
+  });
+  holder.join();
+  sqlite3_close(other);
+  EXPECT_EQ(std::get<std::int64_t>(next), 7) << "the other copy's count was read around or lost";
+  EXPECT_EQ(KeyValueStore::open("held", folder())->getInt("events"), 7);
 }
 
 // A writer process is killed at an arbitrary moment of a run of writes: the store must still
