@@ -24,6 +24,12 @@ class Record {
   Value get(std::string_view key) const;
   // Whether the key is present, whatever its value (an unset value stored under it counts).
   bool has(std::string_view key) const;
+  // The value under key in place, or null when the record has no such key: one look, no copy.
+  // Valid until the record next changes.
+  const Value* find(std::string_view key) const {
+    std::size_t i = indexOf(key);
+    return i == npos ? nullptr : &_fields[i].second;
+  }
   // Sets the key; a new key goes to the end, an existing one keeps its place.
   void set(std::string_view key, Value value);
   // Removes the key; false when it was not there.

@@ -26,6 +26,10 @@ TEST(Record, AbsentKeysReadAsUnsetAndPresenceCountsEvenForUnset) {
   r["y"] = 5;
   EXPECT_EQ(r.get("y").asNumber(), 5);
   EXPECT_EQ(r.size(), 2u);
+  EXPECT_EQ(r.find("z"), nullptr);
+  ASSERT_NE(r.find("x"), nullptr) << "find sees a present unset as has does";
+  EXPECT_TRUE(r.find("x")->isUnset());
+  EXPECT_EQ(r.find("y"), &r["y"]) << "the value in place, not a copy";
 }
 
 }  // namespace

@@ -188,8 +188,9 @@ bool Task::configContains(std::string_view key) const { return _config && _confi
 
 Value Task::getConfig(std::string_view key, const std::optional<ValueKind>& kind, Value dflt,
                       bool noneIfNone) const {
-  if (!configContains(key)) return dflt;
-  Value v = TaskData::getValueFrom(_config->get(key), _token, true);
+  const Value* found = _config ? _config->find(key) : nullptr;
+  if (!found) return dflt;
+  Value v = TaskData::getValueFrom(*found, _token, true);
   if (!kind || kind->matches(v)) return v;
   if (v.isNull() && noneIfNone) return Value::none();
   return dflt;
