@@ -100,5 +100,30 @@ TEST_F(PumpFixture, TheMouseWhereThereIsNoTouchFocusAndQuitting) {
   EXPECT_FALSE(pump.pump()) << "closing the window ends the game";
 }
 
+TEST_F(PumpFixture, WithALeaveHandlerTheCloseAndEscapeAskItAndOnlyTheSystemEndsTheGame) {
+  EventPump pump(renderer, *stage);
+  std::vector<bool> asked;  // escape or not
+  pump.setLeaveHandler([&asked](bool escape) { asked.push_back(escape); });
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  // The close button (Alt+F4 too) comes as a window close, then SDL's quit for the last window.
+  push(close);
+  push(quit);
+  push(key);
+  key.key.repeat = 1;
+  push(key);
+  EXPECT_TRUE(pump.pump()) << "the handler decides, the game goes on";
+  EXPECT_EQ(asked, (std::vector<bool>{false, true})) << "the close once, Escape once (not its repeat)";
+  push(quit);
+  EXPECT_FALSE(pump.pump()) << "a quit alone (a signal, the system) always ends the game";
+  EXPECT_EQ(asked.size(), 2u);
+}
+
 }  // namespace
 }  // namespace zz
