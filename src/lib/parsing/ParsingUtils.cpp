@@ -1,6 +1,7 @@
 #include "lib/parsing/ParsingUtils.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/NumberChars.hpp"
 #include "lib/utils/ASUtils.hpp"
@@ -33,6 +34,28 @@ double decimalDigits(std::string_view digits) {
   double v = 0;
   for (char c : digits) v = v * 10 + (c - '0');
   return v;
+}
+
+// Up to 15 digits, at most 15 of them after the point and no exponent: the digits as a whole
+// number and its power of ten are both exact doubles, so one division rounds exactly as the
+// full reading would. Most numbers in the game's files are such; false for any other.
+bool shortDecimal(std::string_view number, double& value) {
+  static constexpr double POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::uint64_t digits = 0;
+  int count = 0;
+  int decimals = -1;  // digits after the point; -1 before it
+  for (char c : number) {
+    if (c == '.') {
+      decimals = 0;
+      continue;
+    }
+    if (!isDigit(c) || ++count > 15) return false;
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    if (decimals >= 0) ++decimals;
+  }
+  value = static_cast<double>(digits) / POWERS[decimals < 0 ? 0 : decimals];
+  return true;
 }
 
 }  // namespace
@@ -83,6 +106,7 @@ double decimalAtStart(std::string_view text) {
     }
   }
   double value = 0;
+  if (shortDecimal(text.substr(start, end - start), value)) return negative ? -value : value;
   auto [ptr, ec] = readDouble(text.data() + start, text.data() + end, value);
   if (ec == std::errc::result_out_of_range) value = magnitude > 0 ? INF : 0.0;
   return negative ? -value : value;

@@ -159,6 +159,20 @@ void XMLishClassInstructions::computeTables() {
   for (const auto& [prop, list] : _arrayPostProps)
     if (list->postProcessors) withPostProcess.put(prop, list);
   _arrayPostProps = std::move(withPostProcess);
+
+  auto marksOf = [this](const ItemPtr& item, std::size_t tagPlace) {
+    if (!item) return Marks{_mandatory.size(), _defaults.size(), tagPlace};
+    return Marks{_mandatory.indexOf(item->prop), _defaults.indexOf(item->prop), tagPlace};
+  };
+  for (const auto& [tag, item] : _items) {
+    std::size_t tagPlace = _items.size();
+    if (item) {
+      for (std::size_t i = 0; i < _items.size() && tagPlace == _items.size(); ++i)
+        if (_items[i].second && _items[i].second->tag == item->tag) tagPlace = i;
+    }
+    _itemMarks.push_back(marksOf(item, tagPlace));
+  }
+  _textMarks = marksOf(_textItem, _items.size());
 }
 
 }  // namespace zz

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ClassInfo.hpp"
 #include "lib/parsing/NamedTable.hpp"
@@ -52,6 +53,15 @@ class XMLishClassInstructions {
   const NamedTable<std::string>& mandatoryProperties() const { return _mandatory; }
   // Property name to default value, for every item that declares one.
   const NamedTable<Value>& defaultValues() const { return _defaults; }
+  // What reading an item marks, worked out once so that a parse compares no names: its
+  // property's places in mandatoryProperties() and defaultValues(), and the first position in
+  // items() of its tag (each at its table's size when absent; the text item has no tag place).
+  struct Marks {
+    std::size_t mandatory, defaults, tag;
+  };
+  // The marks of the item at position i of items(), and those of textItem().
+  const Marks& itemMarks(std::size_t i) const { return _itemMarks[i]; }
+  const Marks& textMarks() const { return _textMarks; }
   // The parent class's instructions; null above the topmost described class.
   const XMLishClassInstructions* parent() const { return _parent.get(); }
   // The hooks XMLish_BEFORE_PARSE and XMLish_AFTER_PARSE of the class; null when it has none.
@@ -74,6 +84,8 @@ class XMLishClassInstructions {
   Ptr _parent;
   NamedTable<std::string> _mandatory;
   NamedTable<Value> _defaults;
+  std::vector<Marks> _itemMarks;
+  Marks _textMarks{};
   const ClassInfo::Method* _beforeParse = nullptr;
   const ClassInfo::Method* _afterParse = nullptr;
 };

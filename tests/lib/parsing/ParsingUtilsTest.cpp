@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/Error.hpp"
+#include "core/NumberChars.hpp"
 #include "lib/parsing/ParsingUtils.hpp"
 
 namespace zz {
@@ -63,6 +65,23 @@ TEST(ParsingUtils, DecimalAtStartReadsTheLongestLeadingNumber) {
   EXPECT_TRUE(std::signbit(decimalAtStart("-0"))) << "the sign of zero survives";
   EXPECT_EQ(decimalAtStart(std::string(400, '9')), INF)
       << "hundreds of digits overflow to infinity";
+}
+
+// Short decimals take a quicker road than long ones; both must land on the same double as the
+// full reading, at every length and place of the point, and across the road's limits.
+TEST(ParsingUtils, DecimalAtStartRoundsShortAndLongNumbersAlike) {
+  std::vector<std::string> texts = {"0.1",  "0.3",    "2.675", "1.005", ".5",  "5.",
+                                    "-0.0", "0.7e1",  "9007199254740993",  "0.000000000000001",
+                                    "123456789012345", "1234567890123456", "0.1234567890123456"};
+  for (std::string digits = "7"; digits.size() <= 18; digits += std::to_string(digits.size() % 10))
+    for (std::size_t point = 0; point <= digits.size(); ++point)
+      texts.push_back(digits.substr(0, point) + "." + digits.substr(point));
+  for (const std::string& text : texts) {
+    const bool negative = text.front() == '-';
+    double full = 0;
+    readDouble(text.data() + negative, text.data() + text.size(), full);
+    EXPECT_EQ(decimalAtStart(text), negative ? -full : full) << text;
+  }
 }
 
 TEST(ParsingUtils, WholeAtStartReadsDigitsOfTheRadix) {

@@ -1,5 +1,6 @@
 #include "lib/parsing/detail/XMLishReader.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "lib/parsing/XMLish.hpp"
@@ -30,8 +31,8 @@ bool isTextClass(const ClassInfo* c) { return c && c->builtin() == ClassInfo::Bu
 
 }  // namespace
 
-// What one object read keeps: the copies of its class's mandatory and defaults tables (as
-// flags over the class's tables) and the tags read in the current pass over its nodes.
+// What one object read keeps: the copies of its class's mandatory and defaults tables and
+// the tags read in the current pass over its nodes, all as flags over the class's tables.
 struct XMLishReader::ObjectRead {
   const XMLishClassInstructions& ci;
   Object& object;
@@ -40,7 +41,7 @@ struct XMLishReader::ObjectRead {
   bool strict;
   std::vector<char> mandatoryLeft;
   std::vector<char> defaultsLeft;
-  std::vector<std::string_view> readTags;
+  std::vector<char> readTags;  // by the first place of the tag in the class's items
 
   ObjectRead(const XMLishClassInstructions& c, Object& o, bool s)
       : ci(c),
@@ -49,19 +50,19 @@ struct XMLishReader::ObjectRead {
         exactClass(&cls == &c.targetClass()),
         strict(s),
         mandatoryLeft(c.mandatoryProperties().size(), 1),
-        defaultsLeft(c.defaultValues().size(), 1) {
-    readTags.reserve(c.items().size() + 1);
-  }
+        defaultsLeft(c.defaultValues().size(), 1),
+        readTags(c.items().size(), 0) {}
 
   std::string fieldPrefix(std::string_view tag) const {
     return "Parse Error in class " + ci.targetClass().toString() + ", field '" + std::string(tag) +
            "': ";
   }
   void markRead(std::string_view prop) {
-    if (std::size_t i = ci.mandatoryProperties().indexOf(prop); i < mandatoryLeft.size())
-      mandatoryLeft[i] = 0;
-    if (std::size_t i = ci.defaultValues().indexOf(prop); i < defaultsLeft.size())
-      defaultsLeft[i] = 0;
+    markRead(ci.mandatoryProperties().indexOf(prop), ci.defaultValues().indexOf(prop));
+  }
+  void markRead(std::size_t mandatory, std::size_t defaults) {
+    if (mandatory < mandatoryLeft.size()) mandatoryLeft[mandatory] = 0;
+    if (defaults < defaultsLeft.size()) defaultsLeft[defaults] = 0;
   }
   // The looked-up property and hooks serve objects of exactly the instructions' class.
   const ClassInfo::Property* property(const Item& item) const {
@@ -73,11 +74,10 @@ struct XMLishReader::ObjectRead {
       return name == XMLishClassInstructions::BEFORE_PARSE ? ci.beforeParse() : ci.afterParse();
     return cls.findMethod(name);
   }
-  bool wasRead(std::string_view tag) const {
-    for (std::string_view t : readTags)
-      if (t == tag) return true;
-    return false;
+  bool wasRead(std::size_t tagPlace) const {
+    return tagPlace < readTags.size() && readTags[tagPlace];
   }
+  void newPass() { std::fill(readTags.begin(), readTags.end(), 0); }
 };
 
 Value XMLishReader::readItem(const Item& item, const XmlRef& node, std::optional<Kind> nodeKind,
@@ -161,19 +161,15 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
   if (!node.attribute) {
     for (pugi::xml_node child : node.node.children()) {
       if (child.type() != pugi::node_element) continue;
-      const XMLishClassInstructions::ItemPtr* entry = ci->items().find(child.name());
-      readField(read, entry ? entry->get() : nullptr, {child, {}}, Kind::Element);
+      readNamedField(read, child.name(), {child, {}}, Kind::Element);
     }
     // Attributes come after elements, so an attribute overrides an element of its name.
-    read.readTags.clear();
-    for (pugi::xml_attribute a : node.node.attributes()) {
-      const XMLishClassInstructions::ItemPtr* entry = ci->items().find(a.name());
-      readField(read, entry ? entry->get() : nullptr, {node.node, a}, Kind::Attribute);
-    }
-    read.readTags.clear();
+    read.newPass();
+    for (pugi::xml_attribute a : node.node.attributes())
+      readNamedField(read, a.name(), {node.node, a}, Kind::Attribute);
     for (pugi::xml_node child : node.node.children()) {
       if (!isText(child)) continue;
-      readField(read, ci->textItem(), {child, {}}, Kind::Text);
+      readField(read, ci->textItem(), ci->textMarks(), {child, {}}, Kind::Text);
       break;
     }
   }
@@ -201,8 +197,16 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
   return object;
 }
 
-void XMLishReader::readField(ObjectRead& read, const Item* item, const XmlRef& node, Kind kind) {
-  if (!item || read.wasRead(item->tag)) return;
+void XMLishReader::readNamedField(ObjectRead& read, std::string_view name, const XmlRef& node,
+                                  Kind kind) {
+  const std::size_t i = read.ci.items().indexOf(name);
+  if (i == read.ci.items().size()) return;
+  readField(read, read.ci.items()[i].second.get(), read.ci.itemMarks(i), node, kind);
+}
+
+void XMLishReader::readField(ObjectRead& read, const Item* item, const Marks& marks,
+                             const XmlRef& node, Kind kind) {
+  if (!item || read.wasRead(marks.tag)) return;
   Value value;
   try {
     value = readItem(*item, node, kind, &read.object);
@@ -214,8 +218,8 @@ void XMLishReader::readField(ObjectRead& read, const Item* item, const XmlRef& n
     return;
   }
   if (!store(read, *item, std::move(value))) return;
-  if (!item->isArrayItem) read.readTags.push_back(item->tag);
-  read.markRead(item->prop);
+  if (!item->isArrayItem && marks.tag < read.readTags.size()) read.readTags[marks.tag] = 1;
+  read.markRead(marks.mandatory, marks.defaults);
 }
 
 bool XMLishReader::store(ObjectRead& read, const Item& item, Value value) {

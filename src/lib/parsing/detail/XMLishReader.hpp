@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "lib/parsing/XMLishClassInstructions.hpp"
 #include "lib/parsing/XMLishItemInstructions.hpp"
@@ -31,7 +32,11 @@ class XMLishReader {
   Value produce(const Item& item, const XmlRef& node, Object* target);
   Value readChildArray(const Item& item, const XmlRef& node, Object* target);
   Value readObject(const Item& item, const XmlRef& node);
-  void readField(ObjectRead& read, const Item* item, const XmlRef& node, Kind kind);
+  using Marks = XMLishClassInstructions::Marks;
+  // Reads the node under the class's item of that name, if it has one.
+  void readNamedField(ObjectRead& read, std::string_view name, const XmlRef& node, Kind kind);
+  void readField(ObjectRead& read, const Item* item, const Marks& marks, const XmlRef& node,
+                 Kind kind);
   bool store(ObjectRead& read, const Item& item, Value value);
   bool setOrReject(ObjectRead& read, const ClassInfo::Property* property, std::string_view tag,
                    bool strict, const Value& value);

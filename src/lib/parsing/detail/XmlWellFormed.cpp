@@ -1,8 +1,8 @@
 #include "lib/parsing/detail/XmlWellFormed.hpp"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -150,13 +150,16 @@ bool settleTree(pugi::xml_node root) {
   // Walked with a list of its own rather than by recursion, however deep the document.
   std::vector<pugi::xml_node> pending{root};
   std::vector<pugi::xml_node> emptied;
+  std::vector<std::string_view> names;  // one element's attribute names, each read once
   while (!pending.empty()) {
     pugi::xml_node node = pending.back();
     pending.pop_back();
-    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-      for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute()) {
-        if (std::strcmp(a.name(), b.name()) == 0) return false;
-      }
+    names.clear();
+    for (pugi::xml_attribute a : node.attributes()) {
+      const std::string_view name = a.name();
+      for (std::string_view seen : names)
+        if (seen == name) return false;
+      names.push_back(name);
     }
     for (pugi::xml_node child : node.children()) {
       if (child.type() == pugi::node_element) {
