@@ -91,9 +91,10 @@ pzManager::~pzManager() {
 }
 
 void pzManager::readClipLibraries() {
+  ClipLibrary::ImageCache images;  // a picture that several libraries show is decoded once
   for (const auto& file : clipLibraryFiles()) {
     try {
-      _clips.push_back(ClipLibrary::readPackaged(file));
+      _clips.push_back(ClipLibrary::readPackaged(file, images));
     } catch (const Error& e) {
       trace(std::string("ERROR - clips: ") + e.what());
     }

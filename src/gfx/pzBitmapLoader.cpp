@@ -13,11 +13,9 @@ pzBitmapLoader::~pzBitmapLoader() { _loading.cancel(); }
 
 void pzBitmapLoader::load() {
   _loading.cancel();
-  _loading = PackagedFiles::loadBytes(
-      _filename,
-      [this](std::vector<std::uint8_t> bytes) {
-        loaded({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-      },
+  // The file's bytes as they were read, without a copy into a byte vector.
+  _loading = PackagedFiles::loadText(
+      _filename, [this](std::string bytes) { loaded(bytes); },
       [this](const std::string&, const std::string& reason) { failed(reason); });
 }
 

@@ -253,11 +253,16 @@ bool containsItself(const std::string& symbol, const std::map<std::string, std::
 
 std::shared_ptr<ClipLibrary> ClipLibrary::read(std::string_view text, const std::string& file,
                                                const ImageSource& images) {
+  ImageCache cache;
+  return read(text, file, images, cache);
+}
+
+std::shared_ptr<ClipLibrary> ClipLibrary::read(std::string_view text, const std::string& file,
+                                               const ImageSource& images, ImageCache& imageCache) {
   Node root = XmlNode::parse(text);
   if (!root) throw Error(file + ": not an XML text");
   if (root->name() != "clips") throw Error(file + ": the root element is <" + std::string(root->name()) + ">, not <clips>");
   auto lib = std::make_shared<ClipLibrary>();
-  std::map<std::string, ImagePtr> imageCache;
   std::map<std::string, std::vector<NestedClip>> nested;  // by the symbol holding them
   for (const Node& s : root->elements()) {
     std::string name(s->attribute("name"));
@@ -294,9 +299,14 @@ ImagePtr ClipLibrary::packagedImage(const std::string& path, std::string& why) {
 }
 
 std::shared_ptr<ClipLibrary> ClipLibrary::readPackaged(const std::string& path) {
+  ImageCache cache;
+  return readPackaged(path, cache);
+}
+
+std::shared_ptr<ClipLibrary> ClipLibrary::readPackaged(const std::string& path, ImageCache& cache) {
   PackagedFiles::Content file = PackagedFiles::read(path);
   if (!file.ok()) throw Error(path + ": " + file.failure);
-  return read(file.bytes, path, packagedImage);
+  return read(file.bytes, path, packagedImage, cache);
 }
 
 bool ClipLibrary::has(std::string_view symbol) const { return _timelines.find(symbol) != _timelines.end(); }

@@ -1,5 +1,7 @@
 #include "platform/runtime/PackagedFiles.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -108,12 +110,18 @@ PackagedFiles::Content PackagedFiles::read(std::string_view relative) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(full->c_str(), "rb"),
                                                        &std::fclose);
   if (!file) return {{}, reasonOf(errno)};
+  // Straight into one buffer of the file's size, then on in steps in case it grew meanwhile.
   Content content;
-  char buffer[64 * 1024];
-  for (;;) {
-    const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-    content.bytes.append(buffer, n);
-    if (n < sizeof buffer) break;
+  struct stat status {};
+  const std::size_t size = fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)
+                               ? static_cast<std::size_t>(status.st_size)
+                               : 0;
+  for (std::size_t step = size + 1;; step = 64 * 1024) {
+    const std::size_t at = content.bytes.size();
+    content.bytes.resize(at + step);
+    const std::size_t n = std::fread(content.bytes.data() + at, 1, step, file.get());
+    content.bytes.resize(at + n);
+    if (n < step) break;
   }
   // A folder opens on Linux and fails only at the first read (EISDIR).
   if (std::ferror(file.get())) return {{}, reasonOf(errno)};

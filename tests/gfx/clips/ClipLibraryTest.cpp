@@ -139,6 +139,29 @@ TEST(ClipLibrary, ImagesComeFromThePackageFolder) {
   }
 }
 
+TEST(ClipLibrary, LibrariesSharingACacheReadEachPictureOnce) {
+  int reads = 0;
+  const ClipLibrary::ImageSource counted = [&reads](const std::string& path, std::string& why) {
+    ++reads;
+    return memoryImages(path, why);
+  };
+  const std::string text = "<clips><symbol name='a'><bitmap name='b' image='red.png'/></symbol></clips>";
+  ClipLibrary::ImageCache cache;
+  auto first = ClipLibrary::read(text, "first.xml", counted, cache);
+  auto second = ClipLibrary::read(text, "second.xml", counted, cache);
+  EXPECT_EQ(reads, 1);
+  auto imageOf = [](const ClipLibrary& lib) {
+    return std::dynamic_pointer_cast<Bitmap>(lib.create("a")->getChildByName("b"))->image();
+  };
+  EXPECT_EQ(imageOf(*first), imageOf(*second));
+  EXPECT_THROW(ClipLibrary::read("<clips><symbol name='a'><bitmap image='gone.png'/></symbol></clips>",
+                                 "third.xml", counted, cache),
+               Error);
+  EXPECT_EQ(cache.size(), 1u) << "a picture that cannot be read is not kept";
+  ClipLibrary::read(text, "alone.xml", counted);
+  EXPECT_EQ(reads, 3) << "without a shared cache each library reads its own";
+}
+
 // Letters half as wide as the text is high: widths that the test can work out.
 class EvenFont : public FontEngine {
  public:
