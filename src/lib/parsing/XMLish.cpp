@@ -26,6 +26,15 @@ std::string textArg(Function::Args args) {
   return v.isNull() ? std::string() : v.toString();
 }
 
+// textArg seen in place when the value is a text, as it is when the reader passes it; other
+// values are written into spare.
+std::string_view textView(Function::Args args, std::string& spare) {
+  const Value& v = argAt(args, 0);
+  if (v.isText()) return v.asText();
+  spare = textArg(args);
+  return spare;
+}
+
 double numberArg(Function::Args args, std::size_t i, double absent) {
   const Value& v = argAt(args, i);
   return v.isUnset() ? absent : v.toNumber();
@@ -37,28 +46,31 @@ std::string textArgOr(Function::Args args, std::size_t i, std::string_view absen
 }
 
 // The range rule shared by NUMBER, INT and UINT.
-Value inRange(const std::string& text, double value, Function::Args args, double max, double min) {
+Value inRange(std::string_view text, double value, Function::Args args, double max, double min) {
   if (!MathUtils::inLimits(numberArg(args, 2, min), value, numberArg(args, 1, max)))
     throw Error("Number " + TextUtils::trim(text) + " is out of range");
   return value;
 }
 
 Value toNumber(Function::Args args) {
-  std::string text = textArg(args);
+  std::string spare;
+  const std::string_view text = textView(args, spare);
   double v = ParsingUtils::decimalAtStart(text);
   if (std::isnan(v)) throw Error("Invalid number");
   return inRange(text, v, args, LARGEST_REAL, -2147483648.0);
 }
 
 Value toInt(Function::Args args) {
-  std::string text = textArg(args);
+  std::string spare;
+  const std::string_view text = textView(args, spare);
   double v = ParsingUtils::toInt(text, numberArg(args, 3, 10));
   if (std::isnan(v)) throw Error("Invalid integer");
   return inRange(text, v, args, 2147483647.0, -2147483648.0);
 }
 
 Value toUInt(Function::Args args) {
-  std::string text = textArg(args);
+  std::string spare;
+  const std::string_view text = textView(args, spare);
   double v = ParsingUtils::toUInt(text, numberArg(args, 3, 10));
   if (std::isnan(v)) throw Error("Invalid unsigned integer");
   return inRange(text, v, args, 4294967295.0, 0);

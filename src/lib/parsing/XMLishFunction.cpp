@@ -114,6 +114,9 @@ bool XMLishFunction::validate(const Chain& refs, const Value& value) {
 Value XMLishFunction::call(const Value& value, Object* target) const {
   // The value itself receives a method it is asked for, so it is not passed to it again.
   const bool valueIsReceiver = !_function && !target && !value.isNull();
+  // Without extra arguments the value is passed where it stands.
+  if (_args.empty())
+    return invoke(value, target, valueIsReceiver ? Function::Args() : Function::Args(&value, 1));
   // Converters run once per field: their few arguments stay on the stack.
   constexpr std::size_t INLINE_ARGS = 4;
   std::array<Value, INLINE_ARGS> inlineArgs;
@@ -127,8 +130,10 @@ Value XMLishFunction::call(const Value& value, Object* target) const {
   Value* out = args;
   if (!valueIsReceiver) *out++ = value;
   std::copy(_args.begin(), _args.end(), out);
-  const Function::Args all(args, count);
+  return invoke(value, target, Function::Args(args, count));
+}
 
+Value XMLishFunction::invoke(const Value& value, Object* target, Function::Args all) const {
   if (_function) return (*_function)(all);
   if (target) return callMember(*target, _method, all);
   if (value.isObject()) return callMember(*value.asObject(), _method, all);

@@ -44,6 +44,9 @@ class XMLishFunction {
   Value call(const Value& value, Object* target = nullptr) const;
 
  private:
+  // The function or method applied to the arguments all, value and target as for call.
+  Value invoke(const Value& value, Object* target, Function::Args all) const;
+
   FunctionPtr _function;
   std::string _method;
   List _args;

@@ -1,6 +1,7 @@
 #include "lib/parsing/detail/XMLishReader.hpp"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "lib/parsing/XMLish.hpp"
@@ -39,9 +40,10 @@ struct XMLishReader::ObjectRead {
   const ClassInfo& cls;  // the object's own class, looked up once
   bool exactClass;       // an object of the instructions' class, not of a subclass
   bool strict;
-  std::vector<char> mandatoryLeft;
-  std::vector<char> defaultsLeft;
-  std::vector<char> readTags;  // by the first place of the tag in the class's items
+  std::vector<char> flags;  // the three tables below in one allocation
+  std::span<char> mandatoryLeft;
+  std::span<char> defaultsLeft;
+  std::span<char> readTags;  // by the first place of the tag in the class's items
 
   ObjectRead(const XMLishClassInstructions& c, Object& o, bool s)
       : ci(c),
@@ -49,9 +51,15 @@ struct XMLishReader::ObjectRead {
         cls(o.classInfo()),
         exactClass(&cls == &c.targetClass()),
         strict(s),
-        mandatoryLeft(c.mandatoryProperties().size(), 1),
-        defaultsLeft(c.defaultValues().size(), 1),
-        readTags(c.items().size(), 0) {}
+        flags(c.mandatoryProperties().size() + c.defaultValues().size() + c.items().size(), 0) {
+    const std::size_t m = c.mandatoryProperties().size(), d = c.defaultValues().size();
+    mandatoryLeft = std::span(flags).first(m);
+    defaultsLeft = std::span(flags).subspan(m, d);
+    readTags = std::span(flags).subspan(m + d);
+    std::fill(flags.begin(), flags.begin() + static_cast<std::ptrdiff_t>(m + d), 1);
+  }
+  ObjectRead(const ObjectRead&) = delete;
+  ObjectRead& operator=(const ObjectRead&) = delete;
 
   std::string fieldPrefix(std::string_view tag) const {
     return "Parse Error in class " + ci.targetClass().toString() + ", field '" + std::string(tag) +
@@ -87,6 +95,8 @@ Value XMLishReader::readItem(const Item& item, const XmlRef& node, std::optional
     Value value = produce(item, node, target);
     if (!XMLishFunction::validate(item.validators, value))
       throw XMLishError(XMLishError::ERROR, "Invalid value");
+    // Most items have no processors: their value is not passed through an empty chain.
+    if (!item.postProcessors) return value;
     return XMLishFunction::chain(item.postProcessors, std::move(value));
   } catch (const std::exception& e) {
     XMLishError error = XMLishError::convert(e, XMLishError::ERROR);
@@ -100,7 +110,8 @@ Value XMLishReader::produce(const Item& item, const XmlRef& node, Object* target
   if (item.isChildArray) return readChildArray(item, node, target);
   if (item.type == &XmlNode::describe()) return nodeValue(node);
   if (!item.factory && !isTextClass(item.type)) return readObject(item, node);
-  Value text = XMLishFunction::chain(item.preProcessors, node.text());
+  Value text = node.text();
+  if (item.preProcessors) text = XMLishFunction::chain(item.preProcessors, std::move(text));
   if (!item.factory) return text;
   return item.factory->call(text, target);
 }
