@@ -161,12 +161,12 @@ void pzMeter::fader() {
   }
   const double to = sub->alpha() < 1 ? 1 : val / 130.0 + 0.2;
   _fade.set("alpha", to);
-  _fadeTween = Tween::to(std::static_pointer_cast<Object>(mc->getChildByName("sub")), val / 50.0 + 0.1, _fade);
+  Tween::restart(_fadeTween, std::static_pointer_cast<Object>(mc->getChildByName("sub")),
+                 val / 50.0 + 0.1, _fade);
 }
 
 void pzMeter::unfader() {
-  if (_fadeTween) _fadeTween->kill();
-  _fadeTween.reset();
+  if (_fadeTween) _fadeTween->kill();  // kept for the next fade
 }
 
 }  // namespace zz

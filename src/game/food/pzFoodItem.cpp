@@ -53,6 +53,14 @@ pzFoodItem::pzFoodItem(const DisplayObjectPtr& marker, int index_)
   _driftLeg = Record{{"bezier", Value::list({Value(_driftBend), Value(_driftEnd)})},
                      {"ease", "sineInOut"},
                      {"onComplete", Function::action([this](Function::Args) { drift(); })}};
+  // Straight in x, an arc up towards the top of the screen and down in y, growing meanwhile.
+  _throwEnd = Record::make({{"y", 0}});
+  _throwLeg = Record{{"x", 0},
+                     {"bezier", Value::list({Value::record({{"y", 0}}), Value(_throwEnd)})},
+                     {"scaleX", 1},
+                     {"scaleY", 1},
+                     {"onComplete", Function::action([this](Function::Args) { land(); })}};
+  _leaveLeg = Record{{"alpha", 0}, {"onComplete", Function::action([this](Function::Args) { remove(); })}};
 }
 
 pzFoodItem::~pzFoodItem() {
@@ -116,8 +124,7 @@ void pzFoodItem::showTile(int tile) {
 }
 
 void pzFoodItem::stopMotions() {
-  Tween::killTweensOf(*mc);
-  _driftMotion.reset();
+  Tween::killTweensOf(*mc);  // the drift and the other motions end; their tweens are kept
 }
 
 TweenPtr pzFoodItem::move(double seconds, Record params, std::function<void()> done) {

@@ -145,9 +145,14 @@ class pzFoodItem : public EventSource {
   std::shared_ptr<Bitmap> _picture;
   std::shared_ptr<Shape> _touchArea;
   ImagePtr _canvas;
-  TweenPtr _driftMotion;
+  // The motions that come back all game long, each started again in place (Tween::restart)
+  // from a description refilled for each run: the drift legs, the throw and the fade away.
+  TweenPtr _driftMotion, _throwMotion, _leaveMotion;
   Record _driftLeg;  // the drift's tween, with the bend and the end of its path
   RecordPtr _driftBend, _driftEnd;
+  Record _throwLeg;  // the throw, with the end of its arc
+  RecordPtr _throwEnd;
+  Record _leaveLeg;
   std::weak_ptr<Stage> _mouseStage;  // the stage heard for the mouse, while waiting
 };
 

@@ -58,13 +58,9 @@ void pzFoodItem::createAndThrow(std::string_view kind, int life, int bonusNumber
 
   const double landX = origX + spread();
   const double landY = origY + spread();
-  // Straight in x, an arc up towards the top of the screen and down in y, growing meanwhile.
-  move(0.4,
-       Record{{"x", landX},
-              {"bezier", Value::list({Value::record({{"y", 0}}), Value::record({{"y", landY}})})},
-              {"scaleX", 1},
-              {"scaleY", 1}},
-       [this] { land(); });
+  _throwLeg.set("x", landX);
+  _throwEnd->set("y", landY);
+  Tween::restart(_throwMotion, mc, 0.4, _throwLeg);
   waitForGrab(true);
   arrow->createOutTarget();
 }
@@ -78,7 +74,6 @@ void pzFoodItem::land() {
 void pzFoodItem::drift() {
   if (!ready || eaten) return;
   if (_driftMotion) _driftMotion->kill();
-  _driftMotion.reset();
   const pzBonuses& b = *game().bonuses;
   const int f = b.inChaos ? pz::CHAOS_DRIFT_FACTOR : b.inFreeze ? 0 : game().round->driftFactor;
   if (f == 0) return;
@@ -96,7 +91,7 @@ void pzFoodItem::drift() {
   _driftBend->set("y", midY);
   _driftEnd->set("x", targetX);
   _driftEnd->set("y", targetY);
-  _driftMotion = Tween::to(mc, 0.1 + 4.0 / f, _driftLeg);
+  Tween::restart(_driftMotion, mc, 0.1 + 4.0 / f, _driftLeg);
 }
 
 void pzFoodItem::leave(bool evenNotLanded) {
@@ -104,7 +99,7 @@ void pzFoodItem::leave(bool evenNotLanded) {
   stopMotions();
   endPointerDrag();
   ready = false;
-  move(0.5, Record{{"alpha", 0}}, [this] { remove(); });
+  Tween::restart(_leaveMotion, mc, 0.5, _leaveLeg);
   if (!evenNotLanded && color == game().myColor) game().round->miss();
 }
 

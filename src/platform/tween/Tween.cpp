@@ -40,18 +40,42 @@ void Tween::Callback::operator()() const {
 double Tween::nowMs() const { return Runtime::current().clock().now(); }
 
 TweenPtr Tween::to(const ObjectPtr& target, double seconds, const Record& params) {
-  TweenEngine& engine = TweenEngine::current();
   auto t = std::make_shared<Tween>();
-  t->_target = target;
-  t->_hasTarget = true;
-  double unit = params.get("useFrames").truthy() ? FrameTicker::FRAME_MS : 1000;
-  t->_durationMs = std::isfinite(seconds) ? std::max(0.0, seconds) * unit : 0;
-  double delay = params.get("delay").toNumber();
-  t->_delayMs = std::isfinite(delay) ? std::max(0.0, delay) * unit : 0;
-  t->configure(params);
-  engine.add(t);
-  t->start(params.get("paused").truthy());
+  t->setUp(target, seconds, params);
   return t;
+}
+
+void Tween::restart(TweenPtr& motion, const ObjectPtr& target, double seconds,
+                    const Record& params) {
+  // A walk of the engine may still hold an ended tween in its snapshot: it must not meet it
+  // running again.
+  if (!motion || motion->active() || motion->_call || TweenEngine::current().walking()) {
+    motion = to(target, seconds, params);
+    return;
+  }
+  Tween& t = *motion;
+  t._tint.reset();
+  t._tintColor.reset();
+  t._untint = false;
+  t._ease = Value();
+  t._easeFn = Ease::quadOut;
+  t._dueMs = t._startMs = t._heldMs = 0;
+  t._state = State::Waiting;
+  t._paused = false;
+  t.setUp(target, seconds, params);
+}
+
+void Tween::setUp(const ObjectPtr& target, double seconds, const Record& params) {
+  TweenEngine& engine = TweenEngine::current();
+  _target = target;
+  _hasTarget = true;
+  double unit = params.get("useFrames").truthy() ? FrameTicker::FRAME_MS : 1000;
+  _durationMs = std::isfinite(seconds) ? std::max(0.0, seconds) * unit : 0;
+  double delay = params.get("delay").toNumber();
+  _delayMs = std::isfinite(delay) ? std::max(0.0, delay) * unit : 0;
+  configure(params);
+  engine.add(std::static_pointer_cast<Tween>(shared_from_this()));
+  start(params.get("paused").truthy());
 }
 
 TweenPtr Tween::delayedCall(double seconds, std::function<void()> fn) {
@@ -80,7 +104,8 @@ void Tween::configure(const Record& params) {
   } else if (ease.isCallable()) {
     _ease = ease;
   }
-  _tracks.reserve(params.size());  // motions start often (every drift leg): grow once
+  _tracks.reserve(params.size());  // a new tween grows once
+  std::size_t used = 0;
   for (const auto& [key, value] : params) {
     if (isControl(key) || isPath(key)) continue;
     if (key == "tint") {
@@ -88,7 +113,7 @@ void Tween::configure(const Record& params) {
       else _tintColor = static_cast<std::uint32_t>(value.toNumber());
       continue;
     }
-    _tracks.push_back({key, value.toNumber(), {}});
+    nextTrack(used, key, value.toNumber(), TweenPath::Kind::Straight);
   }
   for (std::string_view kind : {"bezier", "bezierThrough"}) {
     Value points = params.get(kind);
@@ -99,16 +124,34 @@ void Tween::configure(const Record& params) {
     if (!last.isRecord()) continue;
     for (const auto& field : *last.asRecord()) {
       const std::string& name = field.first;
-      std::vector<double> inner;
+      // A path replaces a straight track of the same name, as the last track.
+      auto named = std::find_if(_tracks.begin(), _tracks.begin() + static_cast<std::ptrdiff_t>(used),
+                                [&](const Track& k) { return k.name == name; });
+      if (named != _tracks.begin() + static_cast<std::ptrdiff_t>(used)) {
+        std::rotate(named, named + 1, _tracks.begin() + static_cast<std::ptrdiff_t>(used));
+        --used;
+      }
+      TweenPath& path = nextTrack(used, name, field.second.toNumber(),
+                                  kind == "bezier" ? TweenPath::Kind::Bezier : TweenPath::Kind::Through)
+                            .path;
       for (std::size_t i = 0; i + 1 < list.size(); ++i)
         if (list[i].isRecord() && list[i].asRecord()->has(name))
-          inner.push_back(list[i].asRecord()->get(name).toNumber());
-      TweenPath path = kind == "bezier" ? TweenPath::bezier(std::move(inner))
-                                        : TweenPath::through(std::move(inner));
-      std::erase_if(_tracks, [&](const Track& k) { return k.name == name; });
-      _tracks.push_back({name, field.second.toNumber(), std::move(path)});
+          path.add(list[i].asRecord()->get(name).toNumber());
     }
   }
+  _tracks.resize(used);
+}
+
+Tween::Track& Tween::nextTrack(std::size_t& used, std::string_view name, double end,
+                               TweenPath::Kind kind) {
+  if (used == _tracks.size()) _tracks.emplace_back();
+  Track& k = _tracks[used++];
+  k.name = name;
+  k.end = end;
+  k.path.reset(kind);
+  k.access.reset();
+  k.start = 0;
+  return k;
 }
 
 void Tween::start(bool paused) {
@@ -185,7 +228,8 @@ void Tween::finish() {
   render(1);
   if (_state == State::Done) return;  // the object was gone
   end();
-  _onComplete();
+  const Callback done = _onComplete;  // the call may start this tween again
+  done();
 }
 
 void Tween::render(double progress) {

@@ -60,6 +60,12 @@ class Tween : public Object {
   // Starts a tween of `target` over `seconds`. Properties that cannot be tweened are left
   // out, each reported to "onError" (or the debug log); the rest still run.
   static TweenPtr to(const ObjectPtr& target, double seconds, const Record& params);
+  // As `to`, into `motion`: a motion that has ended is started again in place, keeping its
+  // storage, so that motions following one another all game long allocate nothing; one still
+  // running, or none, is replaced by a new tween. For a motion only its owner holds: whoever
+  // else kept it would see it come back to life.
+  static void restart(TweenPtr& motion, const ObjectPtr& target, double seconds,
+                      const Record& params);
   // Calls `fn` after `seconds`, as a tween with no object (pausable and killable).
   static TweenPtr delayedCall(double seconds, std::function<void()> fn);
 
@@ -106,7 +112,10 @@ class Tween : public Object {
   // Calls fn for each unfinished tween of `target` (see TweenEngine::forEachTween).
   template <class F>
   static void forEachTweenOf(const Object& target, F&& fn);
+  void setUp(const ObjectPtr& target, double seconds, const Record& params);
   void configure(const Record& params);
+  // The next track of the description being read, reusing a track already there.
+  Track& nextTrack(std::size_t& used, std::string_view name, double end, TweenPath::Kind kind);
   void start(bool paused);
   void scheduleNext();
   void begin();

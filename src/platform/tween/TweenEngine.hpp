@@ -26,6 +26,8 @@ class TweenEngine {
 
   // Tweens and delayed calls not yet finished or killed.
   std::size_t activeCount() const { return _tweens.size(); }
+  // A walk over the tweens is under way (see forEachTween).
+  bool walking() const { return _walks > 0; }
 
  private:
   friend class Tween;
@@ -40,6 +42,7 @@ class TweenEngine {
 
   std::vector<std::shared_ptr<Tween>> _tweens;
   std::vector<std::shared_ptr<Tween>> _walkStorage;
+  int _walks = 0;
   FrameTicker _ticker;
   TweenEngine* _previous;
   static inline TweenEngine* _current = nullptr;
@@ -50,6 +53,11 @@ void TweenEngine::forEachTween(F&& fn) {
   std::vector<std::shared_ptr<Tween>> walk;
   walk.swap(_walkStorage);
   walk.assign(_tweens.begin(), _tweens.end());
+  ++_walks;
+  struct Ended {
+    int& walks;
+    ~Ended() { --walks; }
+  } ended{_walks};
   for (const auto& t : walk) fn(*t);
   walk.clear();
   _walkStorage.swap(walk);

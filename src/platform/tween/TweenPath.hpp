@@ -20,6 +20,14 @@ class TweenPath {
   // The values passed through between start and end, in order (a smooth Catmull-Rom curve).
   static TweenPath through(std::vector<double> values) { return {Kind::Through, std::move(values)}; }
 
+  // Becomes an empty path of `kind`, keeping its storage, then takes its inner values one by
+  // one: a tween started again refills its paths without allocating.
+  void reset(Kind kind) {
+    _kind = kind;
+    _inner.clear();
+  }
+  void add(double inner) { _inner.push_back(inner); }
+
   double at(double start, double end, double t) const;
   Kind kind() const { return _kind; }
 

@@ -43,6 +43,41 @@ TEST_F(TweenFixture, MovesAtEachFrameAndEndsExactlyOnTime) {
   EXPECT_EQ(engine.activeCount(), 0u);
 }
 
+// A motion started again from its own end keeps its tween and moves from where it ended, along
+// the refilled path; one still running is left to end and a new tween takes its place.
+TEST_F(TweenFixture, RestartReusesAnEndedMotionAndReplacesARunningOne) {
+  TweenPtr motion;
+  const RecordPtr end = Record::make({{"x", 100}});
+  int legs = 0;
+  Record leg{{"bezier", Value::list({Value::record({{"x", 200}}), Value(end)})},
+             {"ease", "linear"}};
+  leg.set("onComplete", Function::action([&](Function::Args) {
+            if (++legs == 3) return;
+            end->set("x", item->x() + 100);
+            Tween::restart(motion, item, 0.4, leg);
+          }));
+  Tween::restart(motion, item, 0.4, leg);
+  const Tween* first = motion.get();
+  rt.advance(400);
+  EXPECT_DOUBLE_EQ(item->x(), 100);
+  EXPECT_EQ(motion.get(), first) << "restarted in place from its own end";
+  EXPECT_TRUE(motion->active());
+  rt.advance(200);
+  EXPECT_DOUBLE_EQ(item->x(), 0.25 * 100 + 0.5 * 200 + 0.25 * 200) << "the path refilled";
+  rt.advance(800);
+  EXPECT_EQ(legs, 3);
+  EXPECT_DOUBLE_EQ(item->x(), 300);
+  EXPECT_FALSE(motion->active());
+
+  Tween::restart(motion, item, 1, Record{{"y", 50}});
+  const TweenPtr running = motion;
+  Tween::restart(motion, item, 1, Record{{"alpha", 0}});
+  EXPECT_NE(motion, running) << "a running motion is not taken over";
+  rt.advance(1000);
+  EXPECT_DOUBLE_EQ(item->y(), 50);
+  EXPECT_DOUBLE_EQ(item->alpha(), 0);
+}
+
 TEST_F(TweenFixture, DelayReadsStartValuesAtTheStartAndCallsOnStart) {
   item->setAlpha(0.2);
   Tween::to(item, 0.4, Record{{"alpha", 1}, {"delay", 0.3}, {"onStart", note("start")},
