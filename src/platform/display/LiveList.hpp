@@ -3,8 +3,11 @@
 // instances add themselves when made and leave when destroyed, and a walk over the list
 // survives instances being made or destroyed by the calls it makes.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace zz {
 
@@ -12,25 +15,51 @@ template <class T>
 class LiveList {
  public:
   std::uint64_t join(T* instance) {
-    _live.emplace(++_last, instance);
+    _live.emplace_back(++_last, instance);  // serials only grow, so the list stays sorted
     return _last;
   }
-  void leave(std::uint64_t serial) { _live.erase(serial); }
+
+  // Leaving marks the slot empty; the slots are swept when no walk is under way, so a walk's
+  // place in the list never moves beneath it.
+  void leave(std::uint64_t serial) {
+    auto it = std::lower_bound(_live.begin(), _live.end(), serial,
+                               [](const Slot& s, std::uint64_t k) { return s.first < k; });
+    if (it == _live.end() || it->first != serial || !it->second) return;
+    it->second = nullptr;
+    ++_holes;
+    sweepIfIdle();
+  }
 
   // Calls fn for each instance live when the walk began and still live when its turn comes.
-  // The walk goes by serial rather than over a copy, so the frame's broadcasts allocate nothing.
+  // The walk goes by index over one flat list, so the frame's broadcasts allocate nothing.
   template <class F>
-  void forEach(F&& fn) const {
+  void forEach(F&& fn) {
     const std::uint64_t newest = _last;  // instances made during the walk are not visited
-    for (auto it = _live.begin(); it != _live.end() && it->first <= newest;) {
-      const std::uint64_t serial = it->first;
-      fn(*it->second);
-      it = _live.upper_bound(serial);  // fn may have made or destroyed instances
+    struct Walk {
+      LiveList& list;
+      explicit Walk(LiveList& l) : list(l) { ++list._walks; }
+      ~Walk() {
+        --list._walks;
+        list.sweepIfIdle();
+      }
+    } walk(*this);
+    for (std::size_t i = 0; i < _live.size() && _live[i].first <= newest; ++i) {
+      if (T* instance = _live[i].second) fn(*instance);
     }
   }
 
  private:
-  std::map<std::uint64_t, T*> _live;
+  using Slot = std::pair<std::uint64_t, T*>;
+
+  void sweepIfIdle() {
+    if (_walks > 0 || _holes * 2 < _live.size()) return;
+    std::erase_if(_live, [](const Slot& s) { return s.second == nullptr; });
+    _holes = 0;
+  }
+
+  std::vector<Slot> _live;
+  std::size_t _holes = 0;
+  int _walks = 0;
   std::uint64_t _last = 0;
 };
 
