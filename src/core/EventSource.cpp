@@ -76,7 +76,7 @@ void EventSource::removeEventListener(std::string_view type, const Listener& lis
   if (c->depth == 0) c->settle();
 }
 
-bool EventSource::hasEventListener(std::string_view type) const {
+bool EventSource::hasLiveListener(std::string_view type) const {
   for (bool capture : {false, true}) {
     if (const Channel* c = channel(type, capture)) {
       auto live = [](const Channel::Entry& e) { return e.live; };

@@ -26,7 +26,11 @@ class EventSource : public Object {
   void addEventListener(std::string_view type, Listener listener, bool capture = false,
                         int priority = 0, bool weak = false);
   void removeEventListener(std::string_view type, const Listener& listener, bool capture = false);
-  bool hasEventListener(std::string_view type) const;
+  // Most objects listen to nothing: the frame's broadcast asks every one of them, so that
+  // answer costs no call.
+  bool hasEventListener(std::string_view type) const {
+    return !_channels.empty() && hasLiveListener(type);
+  }
 
   // Sends the event to this source's listeners (bubbling and capture phase listeners alike
   // are the display tree's business; see deliver).
@@ -42,6 +46,7 @@ class EventSource : public Object {
  private:
   struct Channel;
   Channel* channel(std::string_view type, bool capture) const;
+  bool hasLiveListener(std::string_view type) const;
   std::vector<std::unique_ptr<Channel>> _channels;
 };
 
