@@ -67,6 +67,12 @@ pzZib::pzZib(std::string_view colorName, DisplayObjectPtr touchArea,
   touch->setMouseChildren(false);
   if (touchArea) touch->addChild(touchArea);
   addChild(touch);
+
+  _swapPeak = Record::make({{"y", 0}});
+  _swapLanding = Record::make({{"x", 0}, {"y", 0}});
+  _swapLeg = Record{{"bezier", Value::list({Value(_swapPeak), Value(_swapLanding)})},
+                    {"scaleX", 1},
+                    {"onComplete", Function::action([this](Function::Args) { swapping = false; })}};
 }
 
 pzZib::~pzZib() { _canvasBitmapData->settle(); }
@@ -231,12 +237,12 @@ void pzZib::swap(bool animated) {
   }
   swapping = true;
   pz::screen->soundsManager->playEffect("jump");
-  curTween = Tween::to(
-      self(), 0.3,
-      Record{{"bezier", Value::list({Value::record({{"y", y() - SWAP_JUMP_HEIGHT}}),
-                                     Value::record({{"x", targetX}, {"y", y()}})})},
-             {"scaleX", newScale},
-             {"onComplete", Function::action([this](Function::Args) { swapping = false; })}});
+  _swapPeak->set("y", y() - SWAP_JUMP_HEIGHT);
+  _swapLanding->set("x", targetX);
+  _swapLanding->set("y", y());
+  _swapLeg.set("scaleX", newScale);
+  Tween::restart(_swapMotion, self(), 0.3, _swapLeg);
+  curTween = _swapMotion;
 }
 
 void pzZib::unswap() {

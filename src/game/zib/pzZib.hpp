@@ -140,6 +140,11 @@ class pzZib : public Sprite {
   int _to = 0;
   int _cur = -1;
   bool _playing = false;
+  // The swap's jump, started again in place (Tween::restart) from this description, its
+  // peak and landing refilled for each jump.
+  TweenPtr _swapMotion;
+  RecordPtr _swapPeak, _swapLanding;
+  Record _swapLeg;
 };
 
 }  // namespace zz
