@@ -7,6 +7,21 @@ Record::Record(std::initializer_list<Field> fields) {
   for (const auto& [k, v] : fields) set(k, v);
 }
 
+Record& Record::operator=(const Record& other) {
+  if (this == &other) return *this;
+  _fields = other._fields;
+  ++_layout;
+  return *this;
+}
+
+Record& Record::operator=(Record&& other) noexcept {
+  if (this == &other) return *this;
+  _fields = std::move(other._fields);
+  ++_layout;
+  ++other._layout;
+  return *this;
+}
+
 RecordPtr Record::make(std::initializer_list<Field> fields) {
   return std::make_shared<Record>(fields);
 }
@@ -29,6 +44,7 @@ void Record::set(std::string_view key, Value value) { (*this)[key] = std::move(v
 Value& Record::operator[](std::string_view key) {
   std::size_t i = indexOf(key);
   if (i != npos) return _fields[i].second;
+  ++_layout;
   return _fields.emplace_back(std::string(key), Value()).second;
 }
 
@@ -36,6 +52,7 @@ bool Record::remove(std::string_view key) {
   std::size_t i = indexOf(key);
   if (i == npos) return false;
   _fields.erase(_fields.begin() + static_cast<std::ptrdiff_t>(i));
+  ++_layout;
   return true;
 }
 

@@ -2,6 +2,7 @@
 // A plain string-keyed record of values that keeps its keys in insertion order, so iterating a
 // record is deterministic.
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -18,6 +19,11 @@ class Record {
 
   Record() = default;
   Record(std::initializer_list<Field> fields);
+  // A copy or move brings its keys, so both records take a layout neither had before.
+  Record(const Record& other) : _fields(other._fields) {}
+  Record(Record&& other) noexcept : _fields(std::move(other._fields)) { ++other._layout; }
+  Record& operator=(const Record& other);
+  Record& operator=(Record&& other) noexcept;
   static RecordPtr make(std::initializer_list<Field> fields = {});
 
   // The value under key, or unset when the record has no such key.
@@ -34,7 +40,19 @@ class Record {
   void set(std::string_view key, Value value);
   // Removes the key; false when it was not there.
   bool remove(std::string_view key);
-  void clear() { _fields.clear(); }
+  void clear() {
+    _fields.clear();
+    ++_layout;
+  }
+
+  // The place of key among the fields, or npos: valid while layout() stays the same.
+  std::size_t indexOf(std::string_view key) const;
+  // The value at a place indexOf gave under the current layout.
+  const Value& valueAt(std::size_t i) const { return _fields[i].second; }
+  // Changes whenever a key is added or removed or the record is assigned, never back to a value
+  // it had: a reader may keep a place found once and skip the search while this holds.
+  std::uint64_t layout() const { return _layout; }
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
   // A reference to the value under key, inserting unset first when the key is new.
   Value& operator[](std::string_view key);
@@ -47,10 +65,9 @@ class Record {
   auto end() const { return _fields.end(); }
 
  private:
-  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-  std::size_t indexOf(std::string_view key) const;
   // Records hold a handful of keys: a linear scan beats hashing and keeps the order for free.
   std::vector<Field> _fields;
+  std::uint64_t _layout = 0;
 };
 
 }  // namespace zz

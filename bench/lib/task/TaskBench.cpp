@@ -3,8 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
+#include "support/AgainstFloor.hpp"
 #include "core/Function.hpp"
 #include "lib/task/TaskFactory.hpp"
 #include "lib/task/TaskScript.hpp"
@@ -40,6 +42,26 @@ void BM_RunScriptOfCalls(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * STATEMENTS);
 }
 BENCHMARK(BM_RunScriptOfCalls)->Unit(benchmark::kMillisecond);
+
+// The same run against its floor: the same body called as often through a plain
+// std::function with the same one argument.
+void BM_RunScriptOfCallsAgainstStdFunction(benchmark::State& state) {
+  double sum = 0;
+  auto body = [&](Function::Args a) { sum += a[0].asNumber(); };
+  auto script = scriptOfCalls(Function::action(body));
+  std::function<void(Function::Args)> plain = body;
+  bench::againstFloor(
+      state, [&] { script->start(); },
+      [&] {
+        for (int i = 0; i < STATEMENTS; ++i) {
+          const Value arg(i);
+          plain(Function::Args(&arg, 1));
+        }
+      });
+  benchmark::DoNotOptimize(sum);
+  state.SetItemsProcessed(state.iterations() * STATEMENTS);
+}
+BENCHMARK(BM_RunScriptOfCallsAgainstStdFunction)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A loop of 10 000 rounds whose body ends at once, writing its counter each round.
 void BM_LoopRounds(benchmark::State& state) {

@@ -13,6 +13,12 @@ class FunctionTask : public Task {
  protected:
   void run() override;
   bool indent() const override { return true; }
+
+ private:
+  void callWithArgs(const Function& f);
+
+  ConfigKey _funcKey{"func"};
+  ConfigKey _argsKey{"args"};
 };
 
 }  // namespace zz

@@ -59,12 +59,13 @@ bool Task::start(RecordPtr token) {
   if (!ready()) return false;
 
   _token = token ? std::move(token) : Record::make();
-  // The token takes the fields even when the condition then refuses the start.
+  // The token takes the fields even when the condition then refuses the start. A key the
+  // config lacks would copy nothing.
   if (_firstRun) {
-    ASUtils::copyObject(getConfig("initToken"), Value(_token));
+    if (findConfig(_initTokenKey)) ASUtils::copyObject(getConfig(_initTokenKey), Value(_token));
     _firstRun = false;
   }
-  ASUtils::copyObject(getConfig("token"), Value(_token));
+  if (findConfig(_tokenKey)) ASUtils::copyObject(getConfig(_tokenKey), Value(_token));
   if (!conditionHolds()) return false;
 
   if (entersStarted()) onTaskStarted();
@@ -73,7 +74,8 @@ bool Task::start(RecordPtr token) {
 }
 
 bool Task::conditionHolds() const {
-  Value c = getConfig("condition");
+  if (!findConfig(_conditionKey)) return true;
+  Value c = getConfig(_conditionKey);
   if (c.isNull()) return true;
   if (c.isCallable()) return c.asCallable()->call({}).truthy();
   return c.truthy();
@@ -188,7 +190,17 @@ bool Task::configContains(std::string_view key) const { return _config && _confi
 
 Value Task::getConfig(std::string_view key, const std::optional<ValueKind>& kind, Value dflt,
                       bool noneIfNone) const {
-  const Value* found = _config ? _config->find(key) : nullptr;
+  return evaluatedConfig(_config ? _config->find(key) : nullptr, kind, std::move(dflt),
+                         noneIfNone);
+}
+
+Value Task::getConfig(const ConfigKey& key, const std::optional<ValueKind>& kind, Value dflt,
+                      bool noneIfNone) const {
+  return evaluatedConfig(findConfig(key), kind, std::move(dflt), noneIfNone);
+}
+
+Value Task::evaluatedConfig(const Value* found, const std::optional<ValueKind>& kind, Value dflt,
+                            bool noneIfNone) const {
   if (!found) return dflt;
   Value v = TaskData::getValueFrom(*found, _token, true);
   if (!kind || kind->matches(v)) return v;

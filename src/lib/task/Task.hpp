@@ -20,6 +20,7 @@
 #include "core/EventSource.hpp"
 #include "core/Record.hpp"
 #include "core/Value.hpp"
+#include "lib/task/ConfigKey.hpp"
 #include "lib/task/ValueKind.hpp"
 
 namespace zz {
@@ -145,6 +146,13 @@ class Task : public EventSource {
   // value is null and noneIfNone is set, else dflt. dflt also when the key is absent.
   Value getConfig(std::string_view key, const std::optional<ValueKind>& kind = std::nullopt,
                   Value dflt = Value::none(), bool noneIfNone = false) const;
+  // The same for a key read on every start: found by its kept place, not by its name.
+  Value getConfig(const ConfigKey& key, const std::optional<ValueKind>& kind = std::nullopt,
+                  Value dflt = Value::none(), bool noneIfNone = false) const;
+  // The raw config value under key in place (before evaluation), or null when absent.
+  const Value* findConfig(const ConfigKey& key) const {
+    return _config ? key.find(*_config) : nullptr;
+  }
 
   const RecordPtr& config() const { return _config; }
 
@@ -156,6 +164,8 @@ class Task : public EventSource {
 
   void setPhase(Phase p);
   bool conditionHolds() const;
+  Value evaluatedConfig(const Value* found, const std::optional<ValueKind>& kind, Value dflt,
+                        bool noneIfNone) const;
   void traceEnter();
   void traceLeave();
   std::string indentation() const;
@@ -175,6 +185,9 @@ class Task : public EventSource {
   bool _autoReset = true;
   bool _disposed = false;
   std::uint64_t _generation = 0;
+  ConfigKey _initTokenKey{"initToken"};
+  ConfigKey _tokenKey{"token"};
+  ConfigKey _conditionKey{"condition"};
 };
 
 }  // namespace zz

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "TaskEventLog.hpp"
 #include "core/ClassRegistry.hpp"
 #include "core/Error.hpp"
@@ -110,6 +114,59 @@ TEST(Task, CopiesInitTokenAtTheFirstStartAndTokenAtEveryStartEvenWhenRefused) {
   EXPECT_TRUE(f->start(second));
   EXPECT_FALSE(second->has("a")) << "initToken only at the first start";
   EXPECT_EQ(second->get("b").toString(), "y");
+}
+
+TEST(Task, ReadsItsConfigAfreshWhenTheRecordsKeysChangeBetweenStarts) {
+  std::vector<std::string> calls;
+  auto noting = [&](const std::string& name) {
+    return Function::action([&calls, name](Function::Args a) {
+      std::string line = name;
+      for (const Value& v : a) line += " " + v.toString();
+      calls.push_back(line);
+    });
+  };
+  auto config = Record::make({{"type", "func"}, {"func", noting("f")}, {"args", tasks({1})}});
+  TaskPtr task = TaskFactory::create(Value(config));
+  ASSERT_TRUE(task);
+
+  // Each change moves, removes or adds keys the task reads on every start.
+  const std::vector<std::pair<std::function<void()>, std::string>> steps{
+      {[] {}, "f 1"},
+      {[&] {
+         *config = Record{{"type", "func"}, {"args", tasks({2})}, {"func", noting("g")}};
+       },
+       "g 2"},
+      {[&] { config->remove("args"); }, "g"},
+      {[&] { config->set("args", tasks({3, "x"})); }, "g 3 x"},
+      {[&] {
+         Record other{{"args", tasks({4})}, {"func", noting("h")}};
+         *config = std::move(other);
+       },
+       "h 4"},
+  };
+  for (const auto& [change, expected] : steps) {
+    change();
+    calls.clear();
+    EXPECT_TRUE(task->start());
+    EXPECT_EQ(calls, std::vector<std::string>{expected});
+  }
+
+  config->set("condition", false);
+  calls.clear();
+  EXPECT_FALSE(task->start()) << "a condition added later is read";
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST(FunctionTask, AFunctionThatChangesItsOwnArgumentListStillGetsTheValuesItWasCalledWith) {
+  auto args = std::make_shared<List>(List{Value(1), Value("two")});
+  std::vector<std::string> seen;
+  auto f = Function::action([&](Function::Args a) {
+    args->assign(64, Value(0));  // moves the list's elements elsewhere
+    for (const Value& v : a) seen.push_back(v.toString());
+  });
+  TaskPtr task = makeTask({{"type", "func"}, {"func", f}, {"args", Value(args)}});
+  EXPECT_TRUE(task->start());
+  EXPECT_EQ(seen, (std::vector<std::string>{"1", "two"}));
 }
 
 // Opens getConfig to the test.
