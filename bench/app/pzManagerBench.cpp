@@ -49,14 +49,14 @@ void BM_ManagerFrameBusiest(benchmark::State& state) {
     manager->bonuses->startMushroom();
     platform.advance(5000);  // warm: every item thrown, caches filled
 
-    const std::size_t before = bench::allocationCount();
+    const std::size_t before = test::allocationCount();
     std::int64_t frames = 0;
     for (auto _ : state) {
       platform.advance(40);
       ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames);
+        static_cast<double>(test::allocationCount() - before) / static_cast<double>(frames);
     state.counters["ready"] = manager->ready ? 1 : 0;
   }
   pzSO::setSoundManager(nullptr);

@@ -17,7 +17,7 @@ namespace {
 void runFrames(benchmark::State& state, test::FoodFixture& f) {
   for (int i = 1; i <= pz::FOOD_NUM; ++i) f.landed(i, i % 2 ? "red" : "green");
   long frames = 0;
-  const std::size_t before = bench::allocationCount();
+  const std::size_t before = test::allocationCount();
   for (auto _ : state) {
     f.platform.advance(40);  // tweens move the items
     f.food->update();
@@ -25,7 +25,7 @@ void runFrames(benchmark::State& state, test::FoodFixture& f) {
     ++frames;
   }
   state.counters["allocs/frame"] =
-      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames);
+      static_cast<double>(test::allocationCount() - before) / static_cast<double>(frames);
 }
 
 // The busiest state: fast drift legs under chaos, random tints, items sent away and thrown.

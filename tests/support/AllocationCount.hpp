@@ -1,7 +1,8 @@
 #pragma once
-// Counts every heap allocation of the test executable, for tests that hold a count of
-// allocations: link AllocationCount.cpp into the executable (it replaces the global new and
-// delete) and compare `allocationCount()` before and after the work.
+// Counts every heap allocation of the process, for tests that hold a count of allocations and
+// benchmarks that report them per frame: link the target zz_allocation_count into the
+// executable (it replaces the global new and delete) and compare `allocationCount()` before and
+// after the work.
 
 #include <cstddef>
 
