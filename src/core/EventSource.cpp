@@ -6,23 +6,30 @@ namespace zz {
 
 // The listeners of one event type and phase. While a delivery runs over it, removals only
 // mark entries and additions wait in `pending`, so the delivery walks a stable list; the
-// outermost delivery settles both when it ends.
+// outermost delivery settles both when it ends. Both lists keep their capacity, so listeners
+// that come and go cost no allocation once the lists have grown.
 struct EventSource::Channel {
   struct Entry {
     Listener listener;
     int priority;
     bool live;
   };
-  std::string type;
+  std::uint32_t type;
   bool capture;
   std::vector<Entry> entries;
   std::vector<Entry> pending;
   int depth = 0;
+  bool marked = false;  // an entry was marked removed during a delivery
 
   bool contains(const Listener& l) const {
     auto same = [&](const Entry& e) { return e.live && e.listener == l; };
     return std::any_of(entries.begin(), entries.end(), same) ||
            std::any_of(pending.begin(), pending.end(), same);
+  }
+  bool hasLive() const {
+    auto live = [](const Entry& e) { return e.live; };
+    return std::any_of(entries.begin(), entries.end(), live) ||
+           std::any_of(pending.begin(), pending.end(), live);
   }
   void insert(Entry e) {
     // After every entry of the same or a higher priority: registration order within one.
@@ -31,7 +38,8 @@ struct EventSource::Channel {
     entries.insert(at, std::move(e));
   }
   void settle() {
-    std::erase_if(entries, [](const Entry& e) { return !e.live; });
+    if (marked) std::erase_if(entries, [](const Entry& e) { return !e.live; });
+    marked = false;
     for (auto& e : pending)
       if (e.live) insert(std::move(e));
     pending.clear();
@@ -41,20 +49,29 @@ struct EventSource::Channel {
 EventSource::EventSource() = default;
 EventSource::~EventSource() = default;
 
-EventSource::Channel* EventSource::channel(std::string_view type, bool capture) const {
+EventSource::Channel* EventSource::channel(EventType type, bool capture) const {
+  if ((_kinds & kindBit(type)) == 0) return nullptr;
   for (const auto& c : _channels)
-    if (c->capture == capture && c->type == type) return c.get();
+    if (c->type == type.id() && c->capture == capture) return c.get();
   return nullptr;
 }
 
 void EventSource::addEventListener(std::string_view type, Listener listener, bool capture,
+                                   int priority, bool weak) {
+  addEventListener(EventType::of(type), std::move(listener), capture, priority, weak);
+}
+
+void EventSource::addEventListener(EventType type, Listener listener, bool capture,
                                    int priority, bool /*weak*/) {
   Channel* c = channel(type, capture);
   if (!c) {
+    const bool first = !channel(type, !capture);
     _channels.push_back(std::make_unique<Channel>());
     c = _channels.back().get();
-    c->type = std::string(type);
+    c->type = type.id();
     c->capture = capture;
+    _kinds |= kindBit(type);
+    if (first) firstListenerOf(type);
   }
   if (c->contains(listener)) return;
   Channel::Entry e{std::move(listener), priority, true};
@@ -67,23 +84,33 @@ void EventSource::addEventListener(std::string_view type, Listener listener, boo
 
 void EventSource::removeEventListener(std::string_view type, const Listener& listener,
                                       bool capture) {
+  // A name never interned has no listeners anywhere.
+  if (auto t = EventType::find(type)) removeEventListener(*t, listener, capture);
+}
+
+void EventSource::removeEventListener(EventType type, const Listener& listener, bool capture) {
   Channel* c = channel(type, capture);
   if (!c) return;
-  for (auto* list : {&c->entries, &c->pending}) {
-    for (auto& e : *list)
-      if (e.live && e.listener == listener) e.live = false;
+  for (auto& e : c->entries) {
+    if (e.live && e.listener == listener) {
+      e.live = false;
+      c->marked = true;
+    }
   }
+  for (auto& e : c->pending)
+    if (e.live && e.listener == listener) e.live = false;
   if (c->depth == 0) c->settle();
 }
 
-bool EventSource::hasLiveListener(std::string_view type) const {
+bool EventSource::hasEventListener(std::string_view type) const {
+  if (_channels.empty()) return false;
+  auto t = EventType::find(type);
+  return t && hasEventListener(*t);
+}
+
+bool EventSource::hasLiveListener(EventType type) const {
   for (bool capture : {false, true}) {
-    if (const Channel* c = channel(type, capture)) {
-      auto live = [](const Channel::Entry& e) { return e.live; };
-      if (std::any_of(c->entries.begin(), c->entries.end(), live) ||
-          std::any_of(c->pending.begin(), c->pending.end(), live))
-        return true;
-    }
+    if (const Channel* c = channel(type, capture); c && c->hasLive()) return true;
   }
   return false;
 }
@@ -94,12 +121,19 @@ void EventSource::dispatchEvent(Event& event) {
 }
 
 void EventSource::dispatchEvent(std::string_view type) {
-  Event e{std::string(type)};
+  if (_channels.empty()) return;
+  if (auto t = EventType::find(type)) dispatchEvent(*t);
+}
+
+void EventSource::dispatchEvent(EventType type) {
+  Channel* c = channel(type, false);
+  if (!c || c->entries.empty()) return;
+  Event e{type};
   dispatchEvent(e);
 }
 
 void EventSource::deliver(Event& event, bool capture) {
-  Channel* c = channel(event.type(), capture);
+  Channel* c = channel(event.eventType(), capture);
   if (!c || c->entries.empty()) return;
   // A listener may drop the last reference to this source; keep it alive until we are done.
   std::shared_ptr<Object> keepAlive = weak_from_this().lock();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/AllocationCount.hpp"
+
 namespace zz {
 namespace {
 
@@ -129,6 +131,64 @@ TEST(EventSource, SourceReleasedByItsOwnListenerSurvivesTheDelivery) {
   src->dispatchEvent("e");
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(src, nullptr);
+}
+
+struct Counter {
+  int calls = 0;
+  void on(const Event&) { ++calls; }
+};
+
+TEST(EventSource, ListenersRemovedAndAddedAgainAllocateNothing) {
+  Counter counter;
+  EventSource src;
+  Listener kept = Listener::of([&](const Event&) { ++counter.calls; });
+  // The first round grows the lists; later rounds must reuse them.
+  for (int round = 0; round < 3; ++round) {
+    const std::size_t before = test::allocationCount();
+    src.addEventListener("end", Listener::member(&counter, &Counter::on));
+    src.addEventListener("end", kept, false, 1);
+    src.dispatchEvent("end");
+    src.removeEventListener("end", Listener::member(&counter, &Counter::on));
+    src.removeEventListener("end", kept);
+    src.dispatchEvent("end");
+    if (round > 0) {
+      EXPECT_EQ(test::allocationCount(), before) << "round " << round;
+    }
+  }
+  EXPECT_EQ(counter.calls, 6);
+}
+
+TEST(EventSource, NamesNeverListenedToAreNotKeptAndDeliverNothing) {
+  EventSource src;
+  Counter counter;
+  src.addEventListener("heard", Listener::member(&counter, &Counter::on));
+  src.removeEventListener("never-listened-to", Listener::member(&counter, &Counter::on));
+  src.dispatchEvent("never-listened-to");
+  EXPECT_FALSE(src.hasEventListener("never-listened-to"));
+  EXPECT_FALSE(EventType::find("never-listened-to")) << "asking must not intern the name";
+  EXPECT_EQ(counter.calls, 0);
+
+  Event e("made-by-name");
+  EXPECT_EQ(e.type(), "made-by-name");
+  EXPECT_EQ(e.eventType(), EventType::of("made-by-name"));
+}
+
+TEST(EventSource, TypesSharingAQuickCheckBitStayApart) {
+  // Types whose numbers fall on the same bit of a source's quick check (modulo 64).
+  const EventType heard = EventType::of("heard-type");
+  std::optional<EventType> twin;
+  for (int i = 0; !twin; ++i) {
+    EventType t = EventType::of("twin-" + std::to_string(i));
+    if (t.id() % 64 == heard.id() % 64) twin = t;
+  }
+  EventSource src;
+  Counter counter;
+  src.addEventListener(heard, Listener::member(&counter, &Counter::on));
+  EXPECT_FALSE(src.hasEventListener(*twin));
+  src.dispatchEvent(*twin);
+  EXPECT_EQ(counter.calls, 0);
+  src.dispatchEvent("heard-type");
+  EXPECT_EQ(counter.calls, 1);
 }
 
 }  // namespace

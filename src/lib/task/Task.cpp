@@ -11,6 +11,11 @@ namespace {
 constexpr std::string_view INDENT_KEY = "#indent";
 constexpr std::string_view INDENT_STEP = "   ";
 constexpr std::string_view RULE = "---------------";
+
+// The phase events by their interned types: a task sends one or two on every start.
+const EventType START_TYPE = EventType::of(Task::START);
+const EventType END_TYPE = EventType::of(Task::END);
+const EventType CANCEL_TYPE = EventType::of(Task::CANCEL);
 }  // namespace
 
 Task::Task(std::string type) : _type(std::move(type)) {}
@@ -19,16 +24,19 @@ Task::~Task() { unlistenAll(); }
 
 void Task::listenTo(const std::shared_ptr<EventSource>& source, std::string_view event,
                     Listener listener, int priority) {
-  source->addEventListener(event, listener, false, priority);
-  _listening.push_back({source, std::string(event), std::move(listener)});
+  const EventType type = EventType::of(event);
+  source->addEventListener(type, listener, false, priority);
+  _listening.push_back({source, type, std::move(listener)});
 }
 
 void Task::unlisten(const EventSource& source, std::string_view event, const Listener& listener) {
+  const std::optional<EventType> type = EventType::find(event);
+  if (!type) return;  // never interned: nothing listens to it
   std::erase_if(_listening, [&](const Listening& l) {
+    if (!(l.event == *type) || !(l.listener == listener)) return false;
     auto held = l.source.lock();
     if (held && held.get() != &source) return false;
-    if (l.event != event || !(l.listener == listener)) return false;
-    if (held) held->removeEventListener(event, listener);
+    if (held) held->removeEventListener(*type, listener);
     return true;
   });
 }
@@ -134,19 +142,19 @@ void Task::setPhase(Phase p) {
 void Task::onTaskStarted() {
   setPhase(Phase::Started);
   if (debugMode) traceEnter();
-  dispatchEvent(START);
+  dispatchEvent(START_TYPE);
 }
 
 void Task::onTaskCancelled() {
   setPhase(Phase::Cancelled);
   if (debugMode) traceLeave();
-  dispatchEvent(CANCEL);
+  dispatchEvent(CANCEL_TYPE);
 }
 
 void Task::onTaskEnded() {
   setPhase(Phase::Ended);
   if (debugMode) traceLeave();
-  dispatchEvent(END);
+  dispatchEvent(END_TYPE);
 }
 
 void Task::traceEnter() {

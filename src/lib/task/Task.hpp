@@ -172,7 +172,7 @@ class Task : public EventSource {
 
   struct Listening {
     std::weak_ptr<EventSource> source;
-    std::string event;
+    EventType event;
     Listener listener;
   };
 

@@ -35,9 +35,10 @@ void Stage::onTick(const Event&) { enterFrame(); }
 void Stage::enterFrame() {
   ++_frames;
   MovieClip::advanceAll();
+  static const EventType type = EventType::of(DisplayEvent::ENTER_FRAME);
   DisplayEvent frame(DisplayEvent::ENTER_FRAME);
   live().forEach([&](DisplayObject& obj) {
-    if (obj.hasEventListener(DisplayEvent::ENTER_FRAME)) obj.dispatchEvent(frame);
+    if (obj.hasEventListener(type)) obj.dispatchEvent(frame);
   });
 }
 
