@@ -26,7 +26,9 @@ namespace {
 using bench::BenchGame;
 
 void BM_ManagerFrameBusiest(benchmark::State& state) {
-  TraceCapture quiet;
+  // The game's lines are dropped as they come, as standard output takes them: a capture would
+  // allocate for each one.
+  const TraceSink output = setTraceSink([](std::string_view) {});
   const auto storeFolder = std::filesystem::temp_directory_path() / "zz-bench-store";
   pzSO::setFolder(storeFolder);
   PackagedFiles::setFolder(ZZ_BENCH_PACKAGE_DIR);
@@ -47,7 +49,9 @@ void BM_ManagerFrameBusiest(benchmark::State& state) {
     manager->round->resetTimer();
     manager->bonuses->startChaos();
     manager->bonuses->startMushroom();
-    platform.advance(5000);  // warm: every item thrown, caches filled
+    // Warm: every item thrown, caches filled, the creature's jump and a change of request
+    // made once, so that their motions are there to be started again.
+    platform.advance(60000);
 
     const std::size_t before = test::allocationCount();
     std::int64_t frames = 0;
@@ -63,6 +67,7 @@ void BM_ManagerFrameBusiest(benchmark::State& state) {
   pzSO::setTipsSwitch({});
   pzSO::setFolder({});
   std::filesystem::remove_all(storeFolder);
+  setTraceSink(output);
 }
 BENCHMARK(BM_ManagerFrameBusiest)->Unit(benchmark::kMicrosecond);
 

@@ -40,7 +40,7 @@ class BenchGame {
   }
 
   HeadlessPlatform platform;
-  RecordingAudioDevice device{64};
+  RecordingAudioDevice device{64, 0};  // as the simulator: nothing is read back
   std::shared_ptr<pzManager> manager;
   sim::TouchInput fingers{platform};
   std::unique_ptr<sim::Player> player;

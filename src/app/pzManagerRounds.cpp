@@ -3,6 +3,7 @@
 #include "app/pzManager.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "constants/pz.hpp"
 #include "game/bonus/pzBonuses.hpp"
@@ -27,12 +28,19 @@ bool isObjectName(std::string_view name) {
   return std::find(objects.begin(), objects.end(), name) != objects.end();
 }
 
-template <class Range>
-void addCandidates(std::vector<std::string_view>& into, const Range& names, std::string_view excluded) {
-  for (std::string_view name : names) {
-    if (name != excluded) into.push_back(name);
+// Every request name, at most: the candidates of a draw are gathered on the stack, since a
+// request changes midway in play.
+struct Candidates {
+  std::array<std::string_view, pz::BUBBLE_COLORS.size() + pz::BUBBLE_OBJECTS.size()> names;
+  std::size_t size = 0;
+
+  template <class Range>
+  void add(const Range& from, std::string_view excluded) {
+    for (std::string_view name : from) {
+      if (name != excluded) names[size++] = name;
+    }
   }
-}
+};
 }  // namespace
 
 void pzManager::later(double seconds, std::function<void()> fn) {
@@ -117,21 +125,24 @@ void pzManager::randomizeColor() {
   const pzZib* zib = myZib();
   const std::string excluded = firstColorInGame ? (zib ? std::string(zib->color) : std::string()) : myColor;
   const int bubbleType = round ? round->bubbleType : 1;
-  std::vector<std::string_view> candidates;
-  if ((bubbleType & 1) != 0) addCandidates(candidates, pz::BUBBLE_COLORS, excluded);
+  Candidates candidates;
+  if ((bubbleType & 1) != 0) candidates.add(pz::BUBBLE_COLORS, excluded);
   // A game's first request is always a colour.
-  if (!firstColorInGame && (bubbleType & 2) != 0) addCandidates(candidates, pz::BUBBLE_OBJECTS, excluded);
+  if (!firstColorInGame && (bubbleType & 2) != 0) candidates.add(pz::BUBBLE_OBJECTS, excluded);
   firstColorInGame = false;
-  if (candidates.empty()) {
+  if (candidates.size == 0) {
     // The parameters file refuses such rounds; keep the request rather than show nothing.
     trace("ERROR - no request allowed by bubbleType " + std::to_string(bubbleType) + "; keeping '" +
           myColor + "'");
     return;
   }
-  const auto index = static_cast<std::size_t>(random().next() * static_cast<double>(candidates.size()));
-  myColor = std::string(candidates[std::min(index, candidates.size() - 1)]);
+  const auto index = static_cast<std::size_t>(random().next() * static_cast<double>(candidates.size));
+  myColor.assign(candidates.names[std::min(index, candidates.size - 1)]);
   isObject = isObjectName(myColor);
-  trace("Selected Color: " + myColor + " " + (isObject ? "true" : "false"));
+  // One buffer for the line, grown once: the game runs on one thread.
+  static std::string line;
+  line.assign("Selected Color: ").append(myColor).append(isObject ? " true" : " false");
+  trace(line);
 }
 
 void pzManager::changeColorMidway() {

@@ -7,15 +7,28 @@
 
 namespace zz {
 
+pzSingleSound::pzSingleSound() : _endListener(Listener::member(this, &pzSingleSound::onEnd)) {}
+
 pzSingleSound::~pzSingleSound() {
-  if (_cache) _cache->removeOnEnd(id, endListener());
+  if (auto sound = _listened.lock()) sound->removeOnEnd(_endListener);
+}
+
+void pzSingleSound::listenTo(SoundsCache& cache) {
+  auto sound = cache.getSound(id);
+  if (!sound) return;
+  if (auto before = _listened.lock(); before != sound) {
+    if (before) before->removeOnEnd(_endListener);
+    _listened = sound;
+  }
+  // Again at each play: a cache that was killed has dropped it meanwhile.
+  sound->onEnd(_endListener);
 }
 
 void pzSingleSound::play(SoundsCache& cache, bool loop) {
   if (_cache) return;
   _loop = loop;
   _cache = &cache;
-  cache.onEnd(id, endListener());
+  listenTo(cache);
   cache.setVolume(id, _level);
   cache.jumpToAndPlay(id, 0);
 }
@@ -42,7 +55,6 @@ void pzSingleSound::stop() {
   if (!_cache) return;
   SoundsCache& cache = *_cache;
   _loop = false;
-  cache.removeOnEnd(id, endListener());
   _cache = nullptr;
   cache.jumpToAndPause(id, 0);
 }

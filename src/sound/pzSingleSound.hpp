@@ -1,9 +1,12 @@
 #pragma once
 // One configured sound: its id in the sound cache, its location and its timing. While it
 // plays it holds the cache it plays in, and a second play request is ignored until it ends
-// (or is stopped); a looping sound goes back to `loopStart` at each end.
+// (or is stopped); a looping sound goes back to `loopStart` at each end. It listens for the
+// end of its sound in the cache from its first play (or `listenTo`) for as long as it lives,
+// so that playing it again registers nothing.
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "lib/sound/SoundsCache.hpp"
@@ -19,7 +22,12 @@ class pzSingleSound : public pzSound {
   double loopStart = 0;            // seconds
   double loopEnd = 0;              // read, not used
 
+  pzSingleSound();
   ~pzSingleSound() override;
+
+  // Listens for the end of its sound in `cache` from now on (instead of any cache before);
+  // nothing when the cache has no sound of its id.
+  void listenTo(SoundsCache& cache);
 
   // Plays from 0 in `cache` at the level as it is (a level above 1 passed on), unless it is
   // playing already.
@@ -37,8 +45,9 @@ class pzSingleSound : public pzSound {
 
  private:
   void onEnd(const Event& e);
-  Listener endListener() { return Listener::member(this, &pzSingleSound::onEnd); }
 
+  const Listener _endListener;
+  std::weak_ptr<CachedSound> _listened;  // the sound whose end it hears
   SoundsCache* _cache = nullptr;
   bool _loop = false;
 };

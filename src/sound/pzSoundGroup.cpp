@@ -12,6 +12,21 @@ std::vector<std::shared_ptr<pzSingleSound>> pzSoundGroup::singles() const {
   return out;
 }
 
+std::size_t pzSoundGroup::count() const {
+  std::size_t n = 0;
+  forEachSingle([&n](const auto&) { ++n; });
+  return n;
+}
+
+std::shared_ptr<pzSingleSound> pzSoundGroup::single(std::size_t index) const {
+  std::shared_ptr<pzSingleSound> found;
+  std::size_t i = 0;
+  forEachSingle([&](const auto& s) {
+    if (i++ == index) found = s;
+  });
+  return found;
+}
+
 void pzSoundGroup::addPrefix(const std::string& p) {
   forEachSingle([&p](const auto& s) { s->addPrefix(p); });
 }

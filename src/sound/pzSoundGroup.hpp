@@ -22,6 +22,10 @@ class pzSoundGroup : public pzSound {
 
   // The sounds, in the order of the file.
   std::vector<std::shared_ptr<pzSingleSound>> singles() const;
+  // How many sounds there are, and the one at `index` in file order (null past the last):
+  // read where they stand, so that playing a group allocates nothing.
+  std::size_t count() const;
+  std::shared_ptr<pzSingleSound> single(std::size_t index) const;
   // Calls fn(const std::shared_ptr<pzSingleSound>&) for each sound, in the order of the file.
   template <class F>
   void forEachSingle(F&& fn) const {

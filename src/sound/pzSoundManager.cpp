@@ -48,6 +48,10 @@ void pzSoundManager::configLoaded(const std::string& text) {
 void pzSoundManager::soundsLoaded(const Event&) {
   _cache->removeEventListener(SoundsCacheEvent::LOADED, Listener::member(this, &pzSoundManager::soundsLoaded));
   _config->effects->setSounds(_cache.get());
+  // Every sound hears its end from now on, so that no first play during a round registers.
+  for (const auto& [id, value] : _config->allSounds()) {
+    if (auto sound = value.objectAs<pzSingleSound>()) sound->listenTo(*_cache);
+  }
   _ready = true;
   dispatchEvent(SOUND_READY);
 }

@@ -2,9 +2,7 @@
 
 namespace zz {
 
-pzSoundSequence::~pzSoundSequence() {
-  if (_endStep) _endStep->kill();
-}
+pzSoundSequence::~pzSoundSequence() { _endStep->kill(); }
 
 void pzSoundSequence::play(SoundsCache& cache, bool playAll) {
   if (playAll && loop && _cache) return;
@@ -14,25 +12,24 @@ void pzSoundSequence::play(SoundsCache& cache, bool playAll) {
 }
 
 void pzSoundSequence::playCurrent() {
-  auto all = singles();
-  if (all.empty() || _index >= all.size()) {
+  const std::size_t count = this->count();
+  auto sound = _index < count ? single(_index) : nullptr;
+  if (!sound) {
     dispatchEvent(END);
     return;
   }
-  auto sound = all[_index];
   sound->play(*_cache);
   ++_index;
-  if (loop && _index == all.size()) _index = 0;
+  if (loop && _index == count) _index = 0;
   _playing = sound;
-  if (_endStep) _endStep->kill();
-  _endStep = Tween::delayedCall(sound->getDuration(*_cache), [this] { endStep(); });
+  _endStep->kill();
+  Tween::restartCall(_endStep, sound->getDuration(*_cache), [this] { endStep(); });
 }
 
 void pzSoundSequence::endStep() {
-  std::size_t count = singles().size();
+  std::size_t count = this->count();
   bool finished = !(_playAll && _index < count);
   _playing.reset();
-  _endStep.reset();
   if (_index >= count) _index = 0;
   if (finished) {
     _cache = nullptr;
@@ -47,10 +44,7 @@ void pzSoundSequence::stop() {
     _playing->stop();
     _playing.reset();
   }
-  if (_endStep) {
-    _endStep->kill();
-    _endStep.reset();
-  }
+  _endStep->kill();
 }
 
 }  // namespace zz

@@ -29,7 +29,7 @@ class pzSoundSequence : public pzSoundGroup {
   std::size_t _index = 0;
   SoundsCache* _cache = nullptr;
   bool _playAll = false;
-  TweenPtr _endStep;
+  TweenPtr _endStep = Tween::idleCall();  // started again in place for each sound
 };
 
 }  // namespace zz

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
 #include "game/food/pzFoodItem.hpp"
+#include "game/zib/pzZib.hpp"
 #include "sim/MenuPilot.hpp"
 #include "sim/TouchInput.hpp"
 #include "support/AllocationCount.hpp"
@@ -38,13 +40,13 @@ TEST_F(FrameCostTest, TheIntroAtRestIsNotDrawnAgain) {
   EXPECT_TRUE(platform.screen().renderIfChanged(stage));
 }
 
-// The busiest play, round 15 with seven items drifting fast, chaos and the mushroom's tint on:
-// once warm, the game's frames allocate nothing while items drift leg after leg, age, fade
-// away and are thrown in again. The creature's jumps and the request's changes midway are held
-// off: each starts a sound and motions of its own, which still allocate. The drawing is not
-// counted here.
+// The busiest play, round 15 with seven items drifting fast, chaos and the mushroom's tint on,
+// with the round's own chances: once warm, the game's frames allocate nothing while items
+// drift leg after leg, age, fade away and are thrown in again, the creature jumps to the other
+// side and back with its sounds, and the request changes midway with its name, its sound and
+// the bubble's spring and flash. The drawing is not counted here.
 TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
-  device = std::make_unique<RecordingAudioDevice>(64);
+  device = std::make_unique<RecordingAudioDevice>(64, 0);  // as the simulator: no record kept
   manager->init();
   sim::TouchInput fingers{platform};
   sim::MenuPilot pilot{*manager, fingers, {.mode = "classic", .creature = "pink", .retry = true}};
@@ -60,27 +62,52 @@ TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
   round.bonusTime = 1e6;  // the states last the whole run
   round.framesForTimeTick = 1000000;
   round.resetTimer();
-  round.swapProb = 0;
-  round.changeColorProb = 0;
   manager->bonuses->startChaos();
   manager->bonuses->startMushroom();
-  frames(125);  // warm: every item thrown, caches filled
+  ASSERT_GT(round.swapProb, 0) << "round 15 swaps the creature";
+  ASSERT_GT(round.changeColorProb, 0) << "round 15 changes the request midway";
 
+  // What happens in a run of frames: new lives of items (one thrown in again starts its age
+  // from 0 on landing), jumps of the creature, changes of the request.
   const auto& items = manager->food->foodItems;
-  EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const auto& item) { return item->inside; }), 7);
-  // New lives in the window: an item thrown in again starts its age from 0 on landing.
+  const pzZib& zib = *manager->myZib();
+  struct Seen {
+    int lives = 0, jumps = 0, changes = 0;
+  };
   std::array<int, 7> age{};
-  int lives = 0;
-  const std::size_t before = allocationCount();
-  for (int f = 0; f < 250; ++f) {
-    frames(1);
-    for (std::size_t i = 0; i < age.size(); ++i) {
-      if (items[i]->time < age[i]) ++lives;
-      age[i] = items[i]->time;
+  auto run = [&](int n) {
+    Seen seen;
+    for (int f = 0; f < n; ++f) {
+      const bool wasSwapping = zib.swapping;
+      const std::string request = manager->myColor;
+      frames(1);
+      for (std::size_t i = 0; i < age.size(); ++i) {
+        if (items[i]->time < age[i]) ++seen.lives;
+        age[i] = items[i]->time;
+      }
+      seen.jumps += zib.swapping && !wasSwapping ? 1 : 0;
+      seen.changes += manager->myColor != request ? 1 : 0;
     }
+    return seen;
+  };
+  // Warm: every item thrown and caches filled, and the creature's jump and the request's
+  // change each made once, so their motions exist to be started again.
+  Seen warm = run(125);
+  for (int f = 0; f < 40 && (warm.jumps == 0 || warm.changes == 0); ++f) {
+    const Seen more = run(25);
+    warm.jumps += more.jumps;
+    warm.changes += more.changes;
   }
+  ASSERT_GT(warm.jumps, 0);
+  ASSERT_GT(warm.changes, 0);
+  EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const auto& item) { return item->inside; }), 7);
+
+  const std::size_t before = allocationCount();
+  const Seen seen = run(250);
   const std::size_t allocated = allocationCount() - before;
-  EXPECT_GT(lives, 0) << "items leave and are thrown in again during the run";
+  EXPECT_GT(seen.lives, 0) << "items leave and are thrown in again during the run";
+  EXPECT_GT(seen.jumps, 0) << "the creature jumps during the run";
+  EXPECT_GT(seen.changes, 0) << "the request changes during the run";
   EXPECT_EQ(allocated, 0u);
 }
 

@@ -74,6 +74,19 @@ TEST_F(pzSoundManagerTest, JumpAlsoPlaysPoing) {
   EXPECT_EQ(_device.plays().size(), 2u);
 }
 
+// Each sound hears its end for as long as it lives, and again after the cache took every
+// listener back: a sound killed meanwhile still ends and plays once more.
+TEST_F(pzSoundManagerTest, ASoundEndsAndPlaysAgainAfterTheCacheWasKilled) {
+  start();
+  _manager.cache().killAll();
+  for (int i = 0; i < 2; ++i) {
+    _manager.playEffect("poing");
+    _rt.advance(1000);
+  }
+  EXPECT_EQ(started("poing.mp3"), 2u);
+  EXPECT_EQ(playing("poing.mp3"), 0u);
+}
+
 TEST_F(pzSoundManagerTest, StoppingEffectsSparesTheNoEventOnes) {
   start();
   for (const char* id : {"click", "no", "flyOut", "eat", "hint"}) _manager.playEffect(id);

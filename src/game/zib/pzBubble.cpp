@@ -44,6 +44,13 @@ pzBubble::pzBubble() {
   _canvasBitmap->setMouseEnabled(false);
   addChild(_canvasBitmap);
 
+  // The glow's flash and the spring, each one motion started again in place from its own
+  // description: a request that changes during play allocates nothing.
+  auto through = std::make_shared<std::vector<Value>>();
+  for (double a : blinkParams) through->push_back(Value::record({{"alpha", a}}));
+  _blinkLeg = Record{{"bezierThrough", Value(through)}};
+  _springLeg = Record{{"scaleY", 1}, {"ease", "elasticOut"}};
+
   _touch = std::make_shared<Shape>();
   _touch->drawEllipse(pz::BUBBLE_MASK_X - HALF_W, -HALF_H, pz::BUBBLE_WIDTH - 2 * pz::BUBBLE_MASK_X,
                       pz::BUBBLE_HEIGHT, 0x000000, 0);
@@ -103,14 +110,12 @@ void pzBubble::remove() {
 void pzBubble::blink() {
   _glow->setVisible(true);
   _glow->setAlpha(0);
-  ListPtr through = std::make_shared<std::vector<Value>>();
-  for (double a : blinkParams) through->push_back(Value::record({{"alpha", a}}));
-  Tween::to(_glow, 0.5, Record{{"bezierThrough", Value(through)}});
+  Tween::restart(_blink, _glow, 0.5, _blinkLeg);
 }
 
 void pzBubble::changeColorAnim() {
   setScaleY(0);
-  Tween::to(shared_from_this(), 0.85, Record{{"scaleY", 1}, {"ease", "elasticOut"}});
+  Tween::restart(_spring, shared_from_this(), 0.85, _springLeg);
   blink();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Shape.hpp"
+#include "platform/tween/Tween.hpp"
 
 namespace zz {
 
@@ -66,6 +67,8 @@ class pzBubble : public Sprite {
   std::shared_ptr<Bitmap> _canvasBitmap;
   std::shared_ptr<Shape> _touch;
   std::shared_ptr<Bitmap> _glow;
+  Record _blinkLeg, _springLeg;
+  TweenPtr _blink, _spring;
 };
 
 }  // namespace zz

@@ -114,6 +114,10 @@ void CachedSound::load() {
 void CachedSound::loaded(std::shared_ptr<AudioClip> clip) {
   _cancelLoad = nullptr;
   _clip = std::move(clip);
+  // Room for one channel from the start: a sound's first plays during a round allocate
+  // nothing either.
+  for (auto* list : {&_channels, &_stopping}) list->reserve(1);
+  for (auto* list : {&_playheads, &_resuming}) list->reserve(1);
   setStatus(READY, true);
 }
 
@@ -145,18 +149,22 @@ void CachedSound::channelEnded(const AudioChannel* channel) {
   dispatchEvent(END);
 }
 
+// The lists are taken out by swapping with a spare kept for it, so that both keep their
+// storage and a sound played over and over allocates nothing.
 void CachedSound::stopChannels() {
   // Taken out first: a stopped channel is forgotten before anything else can see it.
-  auto channels = std::move(_channels);
+  _stopping.swap(_channels);
   _channels.clear();
-  for (auto& p : channels) p.channel->stop();
+  for (auto& p : _stopping) p.channel->stop();
+  _stopping.clear();
 }
 
 void CachedSound::resume(bool announce) {
-  auto playheads = std::move(_playheads);
+  _resuming.swap(_playheads);
   _playheads.clear();
   int started = 0;
-  for (double position : playheads) started += startChannel(position, false) ? 1 : 0;
+  for (double position : _resuming) started += startChannel(position, false) ? 1 : 0;
+  _resuming.clear();
   if (announce) dispatchEvent(started > 0 ? PLAY : PLAY_ERROR);
 }
 
@@ -173,10 +181,9 @@ void CachedSound::play() {
 void CachedSound::pause() {
   if (!playing()) return;
   double t = now();
-  std::vector<double> playheads;
-  for (const auto& p : _channels) playheads.push_back(t - p.stamp);
+  _playheads.clear();
+  for (const auto& p : _channels) _playheads.push_back(t - p.stamp);
   stopChannels();
-  _playheads = std::move(playheads);
   dispatchEvent(PAUSE);
 }
 
@@ -187,7 +194,7 @@ void CachedSound::jumpTo(double position, std::optional<bool> play) {
   }
   bool wasPlaying = playing();
   stopChannels();
-  _playheads = {std::min(position, duration())};
+  _playheads.assign(1, std::min(position, duration()));
   dispatchEvent(JUMP);
   if (wasPlaying && play != false) {
     resume(play == true);

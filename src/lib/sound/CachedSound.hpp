@@ -139,6 +139,8 @@ class CachedSound : public EventSource {
   std::optional<std::pair<double, double>> _transform;  // volume, pan
   std::vector<Playing> _channels;
   std::vector<double> _playheads;
+  std::vector<Playing> _stopping;  // spares for taking the lists out
+  std::vector<double> _resuming;
   std::vector<std::pair<std::string, std::vector<Listener>>> _registry;
 };
 

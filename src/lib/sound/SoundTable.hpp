@@ -1,6 +1,7 @@
 #pragma once
 // Sounds by id, in the order they were added: the tables of a group and of the cache.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,10 +18,10 @@ class SoundTable {
  public:
   // The sound of that id; null when there is none.
   CachedSoundPtr find(std::string_view id) const {
-    auto it = _index.find(std::string(id));
+    auto it = _index.find(id);
     return it == _index.end() ? nullptr : _entries[it->second].second;
   }
-  bool has(std::string_view id) const { return _index.contains(std::string(id)); }
+  bool has(std::string_view id) const { return _index.contains(id); }
   // Adds or replaces the sound of that id (a replaced one keeps its place).
   void set(const std::string& id, CachedSoundPtr sound) {
     auto [it, added] = _index.try_emplace(id, _entries.size());
@@ -40,8 +41,14 @@ class SoundTable {
   auto end() const { return _entries.end(); }
 
  private:
+  // Looked up by the text as given, without making a string of it: sounds are found by id on
+  // every play.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+  };
   std::vector<std::pair<std::string, CachedSoundPtr>> _entries;
-  std::unordered_map<std::string, std::size_t> _index;
+  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> _index;
 };
 
 }  // namespace zz

@@ -37,6 +37,8 @@ class AudioChannel {
     _playing = false;
     _onComplete = nullptr;
   }
+  // For devices that reuse a channel nobody holds any more: a new playback begins on it.
+  void begin() { _playing = true; }
 
  private:
   bool _playing = true;

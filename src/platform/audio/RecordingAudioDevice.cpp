@@ -19,17 +19,16 @@ class RecordingAudioDevice::Clip final : public AudioClip {
 
 class RecordingAudioDevice::Channel final : public AudioChannel {
  public:
-  Channel(RecordingAudioDevice& device, std::uint64_t index, int number)
-      : _device(device), _index(index), _epoch(device._epoch), _number(number) {}
+  Channel(RecordingAudioDevice& device, int number) : _device(device), _number(number) {}
 
-  // A channel still playing here was dropped by a runtime that ended before the device.
-  ~Channel() override {
-    if (playing()) _device._live[static_cast<std::size_t>(_number)] = nullptr;
-  }
-
-  // The scheduled end holds the channel, so a playback goes on when its owner lets it go.
-  void start(double remainingMs, std::shared_ptr<Channel> self) {
-    _end = DelayedCall::after(remainingMs / 1000, [self] { self->finish(&Play::endedMs); });
+  // A playback of record `index` that ends after `remainingMs`. The device holds the channel
+  // until it ends itself, so a playback goes on when its owner lets it go, and the scheduled
+  // end needs no hold of its own.
+  void start(std::uint64_t index, double remainingMs) {
+    begin();
+    _index = index;
+    _epoch = _device._epoch;
+    _end = DelayedCall::after(remainingMs / 1000, [this] { finish(&Play::endedMs); });
   }
 
   void stop() override {
@@ -69,16 +68,22 @@ class RecordingAudioDevice::Channel final : public AudioChannel {
   }
 
   RecordingAudioDevice& _device;
-  std::uint64_t _index;  // among every playback since the last clear
-  std::uint64_t _epoch;
   int _number;
+  std::uint64_t _index = 0;  // among every playback since the last clear
+  std::uint64_t _epoch = 0;
   DelayedCall _end;
 };
 
 RecordingAudioDevice::RecordingAudioDevice(int channels, std::size_t kept)
-    : _live(static_cast<std::size_t>(std::max(channels, 0)), nullptr), _kept(kept) {}
+    : _live(static_cast<std::size_t>(std::max(channels, 0)), nullptr),
+      _kept(kept) {
+  for (int n = 0; n < static_cast<int>(_live.size()); ++n)
+    _channels.push_back(std::make_shared<Channel>(*this, n));
+}
 
+// A device ends before the runtime it plays in; after it, the scheduled ends are gone already.
 RecordingAudioDevice::~RecordingAudioDevice() {
+  if (!Runtime::exists()) return;
   for (auto* channel : _live) {
     if (channel) channel->stop();
   }
@@ -114,24 +119,30 @@ std::shared_ptr<AudioChannel> RecordingAudioDevice::play(const std::shared_ptr<A
   int number = static_cast<int>(free - _live.begin());
   double from = std::clamp(fromMs, 0.0, clip->lengthMs());
 
-  Play p;
-  p.name = clip->name();
-  p.channel = number;
-  p.startMs = getTimer();
-  p.fromMs = from;
-  p.volume = volume;
-  p.pan = pan;
-  p.volumes.push_back(volume);
-  _plays.push_back(std::move(p));
-  const std::uint64_t index = _dropped + _plays.size() - 1;
-  while (_plays.size() > _kept) {
-    _plays.pop_front();
-    ++_dropped;
+  const std::uint64_t index = _dropped + _plays.size();
+  if (_kept == 0) {
+    ++_dropped;  // nothing is read back: no record is made
+  } else {
+    Play p;
+    p.name = clip->name();
+    p.channel = number;
+    p.startMs = getTimer();
+    p.fromMs = from;
+    p.volume = volume;
+    p.pan = pan;
+    p.volumes.push_back(volume);
+    _plays.push_back(std::move(p));
+    while (_plays.size() > _kept) {
+      _plays.pop_front();
+      ++_dropped;
+    }
   }
 
-  auto channel = std::make_shared<Channel>(*this, index, number);
+  // A channel is played on again once nobody holds it, so a steady game allocates none.
+  auto& channel = _channels[static_cast<std::size_t>(number)];
+  if (channel.use_count() > 1) channel = std::make_shared<Channel>(*this, number);
   *free = channel.get();
-  channel->start(clip->lengthMs() - from, channel);
+  channel->start(index, clip->lengthMs() - from);
   return channel;
 }
 

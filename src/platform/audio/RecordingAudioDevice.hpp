@@ -64,6 +64,7 @@ class RecordingAudioDevice final : public AudioDevice {
   class Clip;
 
   std::vector<Channel*> _live;  // by channel number; null when free
+  std::vector<std::shared_ptr<Channel>> _channels;  // by number: the last one played on it
   std::unordered_map<std::string, double> _virtualFiles;
   std::deque<Play> _plays;
   std::size_t _kept;

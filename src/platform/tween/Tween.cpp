@@ -45,14 +45,11 @@ TweenPtr Tween::to(const ObjectPtr& target, double seconds, const Record& params
   return t;
 }
 
-void Tween::restart(TweenPtr& motion, const ObjectPtr& target, double seconds,
-                    const Record& params) {
+bool Tween::reusable(const TweenPtr& motion, bool call) {
   // A walk of the engine may still hold an ended tween in its snapshot: it must not meet it
   // running again.
-  if (!motion || motion->active() || motion->_call || TweenEngine::current().walking()) {
-    motion = to(target, seconds, params);
-    return;
-  }
+  if (!motion || motion->active() || motion->_isCall != call || TweenEngine::current().walking())
+    return false;
   Tween& t = *motion;
   t._tint.reset();
   t._tintColor.reset();
@@ -62,7 +59,18 @@ void Tween::restart(TweenPtr& motion, const ObjectPtr& target, double seconds,
   t._dueMs = t._startMs = t._heldMs = 0;
   t._state = State::Waiting;
   t._paused = false;
-  t.setUp(target, seconds, params);
+  return true;
+}
+
+void Tween::restart(TweenPtr& motion, const ObjectPtr& target, double seconds,
+                    const Record& params) {
+  if (reusable(motion, false)) motion->setUp(target, seconds, params);
+  else motion = to(target, seconds, params);
+}
+
+void Tween::restartCall(TweenPtr& call, double seconds, std::function<void()> fn) {
+  if (reusable(call, true)) call->setUpCall(seconds, std::move(fn));
+  else call = delayedCall(seconds, std::move(fn));
 }
 
 void Tween::setUp(const ObjectPtr& target, double seconds, const Record& params) {
@@ -79,13 +87,25 @@ void Tween::setUp(const ObjectPtr& target, double seconds, const Record& params)
 }
 
 TweenPtr Tween::delayedCall(double seconds, std::function<void()> fn) {
-  TweenEngine& engine = TweenEngine::current();
   auto t = std::make_shared<Tween>();
-  t->_delayMs = std::isfinite(seconds) ? std::max(0.0, seconds) * 1000 : 0;
-  t->_call = std::move(fn);
-  engine.add(t);
-  t->start(false);
+  t->setUpCall(seconds, std::move(fn));
   return t;
+}
+
+TweenPtr Tween::idleCall() {
+  auto t = std::make_shared<Tween>();
+  t->_isCall = true;
+  t->_state = State::Done;
+  return t;
+}
+
+void Tween::setUpCall(double seconds, std::function<void()> fn) {
+  TweenEngine& engine = TweenEngine::current();
+  _delayMs = std::isfinite(seconds) ? std::max(0.0, seconds) * 1000 : 0;
+  _call = std::move(fn);
+  _isCall = true;
+  engine.add(std::static_pointer_cast<Tween>(shared_from_this()));
+  start(false);
 }
 
 void Tween::configure(const Record& params) {
@@ -182,7 +202,7 @@ void Tween::begin() {
   _state = State::Running;
   _startMs = nowMs();
   _heldMs = 0;
-  if (_call) return finish();
+  if (_isCall) return finish();
   _onInit();
   if (auto target = _target.lock()) {
     for (std::size_t i = 0; i < _tracks.size();) {
@@ -220,9 +240,11 @@ void Tween::begin() {
 
 void Tween::finish() {
   if (_state != State::Running) return;
-  if (_call) {
+  if (_isCall) {
     end();
-    _call();
+    // Run from outside the tween: the body may start this call again with a new one.
+    const auto body = std::move(_call);
+    body();
     return;
   }
   render(1);

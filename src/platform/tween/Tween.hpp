@@ -68,6 +68,13 @@ class Tween : public Object {
                       const Record& params);
   // Calls `fn` after `seconds`, as a tween with no object (pausable and killable).
   static TweenPtr delayedCall(double seconds, std::function<void()> fn);
+  // As `delayedCall`, into `call`: a call that has run or was killed is scheduled again in
+  // place; one still waiting, or none, is replaced by a new one. `fn` may start its own call
+  // again while it runs. For a call only its owner holds, as with `restart`.
+  static void restartCall(TweenPtr& call, double seconds, std::function<void()> fn);
+  // A delayed call that is not scheduled, for restartCall to schedule in place: a call kept
+  // from the start allocates nothing even on its first run.
+  static TweenPtr idleCall();
 
   // Kills the tweens of `target` (no further callbacks); with `properties`, only takes those
   // properties away ("bezier", "bezierThrough" and "tint" name their parts), killing a tween
@@ -112,7 +119,10 @@ class Tween : public Object {
   // Calls fn for each unfinished tween of `target` (see TweenEngine::forEachTween).
   template <class F>
   static void forEachTweenOf(const Object& target, F&& fn);
+  // Whether `motion` can be started again in place, its run state cleared for it if so.
+  static bool reusable(const TweenPtr& motion, bool call);
   void setUp(const ObjectPtr& target, double seconds, const Record& params);
+  void setUpCall(double seconds, std::function<void()> fn);
   void configure(const Record& params);
   // The next track of the description being read, reusing a track already there.
   Track& nextTrack(std::size_t& used, std::string_view name, double end, TweenPath::Kind kind);
@@ -136,6 +146,7 @@ class Tween : public Object {
   Ease::Fn _easeFn = Ease::quadOut;
   Callback _onInit, _onStart, _onUpdate, _onComplete, _onError;
   std::function<void()> _call;  // a delayed call's body
+  bool _isCall = false;
   bool _overwrite = true;
   double _durationMs = 0;
   double _delayMs = 0;

@@ -128,6 +128,26 @@ TEST_F(RecordingAudioDeviceTest, AChannelLetGoPlaysOnToItsEnd) {
   EXPECT_EQ(_device.playsOf("c.mp3").size(), 1u);
 }
 
+// A channel that nobody holds any more carries the next playback; one still held stays its
+// holder's, whose handle then reaches nothing that plays.
+TEST_F(RecordingAudioDeviceTest, AChannelIsPlayedOnAgainOnlyOnceLetGo) {
+  _device.addFile("e.mp3", 100);
+  auto clip = load("e.mp3");
+  const AudioChannel* first = _device.play(clip, 0).get();
+  _rt.advance(100);
+  EXPECT_EQ(_device.play(clip, 0).get(), first) << "ended and let go: played on again";
+  _rt.advance(100);
+  auto held = _device.play(clip, 0);
+  _rt.advance(100);
+  auto next = _device.play(clip, 0);
+  EXPECT_NE(next, held);
+  held->stop();
+  EXPECT_TRUE(next->playing()) << "the old handle stops nothing";
+  _rt.advance(100);
+  EXPECT_EQ(_device.plays().back().endedMs, _rt.now());
+  EXPECT_FALSE(_device.plays().back().stoppedMs);
+}
+
 // A long run keeps only its latest playbacks: the record stays bounded however much plays,
 // and channels whose record is gone still end and take levels.
 TEST_F(RecordingAudioDeviceTest, ABoundedRecordKeepsOnlyTheLatestPlaybacks) {

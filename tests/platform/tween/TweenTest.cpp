@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,32 @@ TEST_F(TweenFixture, DelayedCallsRunOnceUnlessKilled) {
   EXPECT_EQ(runs, 0);
   rt.advance(5000);
   EXPECT_EQ(runs, 1);
+}
+
+// A delayed call kept by its owner runs again in place, started from inside its own body as
+// well as from an idle start; one still waiting is left to run and a new call takes its place.
+TEST_F(TweenFixture, RestartCallRunsAKeptCallAgainInPlace) {
+  TweenPtr call = Tween::idleCall();
+  EXPECT_FALSE(call->active());
+  const Tween* kept = call.get();
+  std::vector<double> at;
+  std::function<void()> body = [&] {
+    at.push_back(rt.now());
+    if (at.size() < 3) Tween::restartCall(call, 0.5, body);
+  };
+  const double start = rt.now();
+  Tween::restartCall(call, 0.5, body);
+  rt.advance(2000);
+  EXPECT_EQ(at, (std::vector<double>{start + 500, start + 1000, start + 1500}));
+  EXPECT_EQ(call.get(), kept) << "one call, run three times";
+
+  int runs = 0;
+  Tween::restartCall(call, 1, [&] { ++runs; });
+  const TweenPtr waiting = call;
+  Tween::restartCall(call, 1, [&] { runs += 10; });
+  EXPECT_NE(call, waiting) << "a waiting call is not taken over";
+  rt.advance(1000);
+  EXPECT_EQ(runs, 11);
 }
 
 TEST_F(TweenFixture, UnknownPropertiesAreReportedAndTheRestRuns) {
