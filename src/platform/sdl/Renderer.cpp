@@ -6,24 +6,43 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <numbers>
-#include <tuple>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "platform/sdl/ModulatedBlend.hpp"
 
 namespace zz {
 
 namespace {
 
+// A colour transform as part of a key: its eight numbers.
+using Tint = std::array<double, 8>;
+Tint numbers(const ColorTransform& c) {
+  return {c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier,
+          c.redOffset,     c.greenOffset,     c.blueOffset,     c.alphaOffset};
+}
+
+// The texture of one image (a recoloured copy: of one image version and colour transform).
+// A slot whose image a frame did not show is kept a while as a spare, with its texture and
+// pixel room, for the next image to come in (art that leaves and comes back, a tint that
+// changes): a steady frame allocates nothing.
 struct Texture {
-  SDL_Texture* texture = nullptr;
+  std::uint64_t imageId = 0;  // 0: a spare
   std::uint64_t version = 0;
+  Tint tint{};
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;
+  std::uint64_t serial = 0;  // new with every upload or stretch into it
   bool used = false;
+  int idle = 0;  // frames since a spare was last shown
   bool opaque = false;  // every pixel opaque: drawn without blending when not faded
+  // The pixels uploaded, where the renderer blends the image itself: a recoloured copy's, or
+  // the image's own taken when it is first drawn faded.
+  std::vector<std::uint8_t> pixels;
+  bool pixelsHeld = false;
   // The picture scaled (and mirrored) once to the size it is shown at in output pixels, kept
   // while the image and that size hold; made when one size is asked for twice running, so art
   // whose scale animates is not scaled twice each frame.
@@ -45,7 +64,7 @@ bool allOpaque(const std::uint8_t* px, std::size_t bytes) {
 // picture.
 struct DrawCall {
   SDL_Texture* texture;
-  std::uint64_t imageId, imageVersion;
+  std::uint64_t imageId, imageVersion, serial;
   Uint8 r, g, b, a;
   SDL_BlendMode blend;
   SDL_ScaleMode scale;
@@ -55,9 +74,14 @@ struct DrawCall {
   SDL_FRect dst;
   SDL_FPoint centre;
   std::array<SDL_FPoint, 4> corners;
+  // A faded copy that is not scaled: the texture's pixels (texW × texH), which the renderer
+  // blends itself onto a software target.
+  const std::uint8_t* pixels;
+  int texW, texH;
   bool operator==(const DrawCall& o) const {
     auto same = [](SDL_FPoint p, SDL_FPoint q) { return p.x == q.x && p.y == q.y; };
     return texture == o.texture && imageId == o.imageId && imageVersion == o.imageVersion &&
+           serial == o.serial && pixels == o.pixels && texW == o.texW && texH == o.texH &&
            r == o.r && g == o.g && b == o.b && a == o.a && blend == o.blend &&
            scale == o.scale && geometry == o.geometry && flip == o.flip && angle == o.angle &&
            dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h &&
@@ -65,13 +89,6 @@ struct DrawCall {
            std::equal(corners.begin(), corners.end(), o.corners.begin(), same);
   }
 };
-
-// A colour transform as a key: its eight numbers.
-using TintKey = std::tuple<std::uint64_t, std::uint64_t, std::array<double, 8>>;
-std::array<double, 8> numbers(const ColorTransform& c) {
-  return {c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier,
-          c.redOffset,     c.greenOffset,     c.blueOffset,     c.alphaOffset};
-}
 
 std::uint8_t byte(double unit) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0, 1.0) * 255));
@@ -81,13 +98,22 @@ std::uint8_t byte(double unit) {
 
 struct Renderer::Impl {
   SDL_Renderer* sdl;
+  // The software surface `sdl` draws on, when known: faded copies are blended onto it here.
+  SDL_Surface* target = nullptr;
   // This frame's calls and the last frame's; kept, so a steady frame allocates nothing.
   std::vector<DrawCall> calls, drawn;
   bool anyDrawn = false;
-  std::map<std::uint64_t, Texture> plain;  // by image id
-  std::map<TintKey, Texture> tinted;       // by image id, version and transform
+  std::vector<Texture> plain;   // one per image id
+  std::vector<Texture> tinted;  // one per image id, version and transform
+  std::uint64_t serials = 0;
+
+  static std::size_t bytes(const Image& img) { return std::size_t(img.width()) * img.height() * 4; }
 
   SDL_Texture* upload(const Image& img, const std::uint8_t* pixels, Texture& slot) {
+    if (slot.texture && (slot.w != img.width() || slot.h != img.height())) {
+      SDL_DestroyTexture(slot.texture);
+      slot.texture = nullptr;
+    }
     if (!slot.texture) {
       slot.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        img.width(), img.height());
@@ -95,53 +121,123 @@ struct Renderer::Impl {
         trace(std::string("ERROR - texture: ") + SDL_GetError());
         return nullptr;
       }
+      slot.w = img.width();
+      slot.h = img.height();
     }
     SDL_UpdateTexture(slot.texture, nullptr, pixels, img.width() * 4);
-    slot.opaque = allOpaque(pixels, std::size_t(img.width()) * img.height() * 4);
+    slot.serial = ++serials;
+    slot.opaque = allOpaque(pixels, bytes(img));
     return slot.texture;
   }
 
+  template <class Match>
+  static Texture* find(std::vector<Texture>& slots, Match match) {
+    auto it = std::find_if(slots.begin(), slots.end(), match);
+    return it == slots.end() ? nullptr : &*it;
+  }
+
+  // A slot for an image not held yet: a spare of its size (its texture serves as it is), any
+  // spare, or a new one.
+  static Texture& take(std::vector<Texture>& slots, const Image& img) {
+    Texture* slot = find(slots, [&](const Texture& t) {
+      return t.imageId == 0 && t.w == img.width() && t.h == img.height();
+    });
+    if (!slot) slot = find(slots, [](const Texture& t) { return t.imageId == 0; });
+    if (!slot) slot = &slots.emplace_back();
+    slot->imageId = img.id();
+    slot->serial = 0;  // nothing uploaded for this image yet
+    slot->pixelsHeld = false;
+    slot->askedW = slot->askedH = 0;
+    return *slot;
+  }
+
   SDL_Texture* plainTexture(const Image& img, Texture*& found) {
-    Texture& slot = plain[img.id()];
-    found = &slot;
-    slot.used = true;
-    if (slot.texture && slot.version == img.version()) return slot.texture;
-    int w = 0, h = 0;
-    if (slot.texture) SDL_QueryTexture(slot.texture, nullptr, nullptr, &w, &h);
-    if (slot.texture && (w != img.width() || h != img.height())) {
-      SDL_DestroyTexture(slot.texture);
-      slot.texture = nullptr;
-    }
-    slot.version = img.version();
-    return upload(img, img.data(), slot);
+    Texture* slot = find(plain, [&](const Texture& t) { return t.imageId == img.id(); });
+    if (!slot) slot = &take(plain, img);
+    found = slot;
+    slot->used = true;
+    if (slot->serial && slot->version == img.version()) return slot->texture;
+    slot->version = img.version();
+    slot->pixelsHeld = false;
+    return upload(img, img.data(), *slot);
+  }
+
+  // The image's pixels as its texture holds them, for blending here.
+  const std::uint8_t* heldPixels(const Image& img, Texture& slot) {
+    if (!slot.pixelsHeld) slot.pixels.assign(img.data(), img.data() + bytes(img));
+    slot.pixelsHeld = true;
+    return slot.pixels.data();
   }
 
   SDL_Texture* tintedTexture(const Image& img, const ColorTransform& ct, Texture*& found) {
-    Texture& slot = tinted[{img.id(), img.version(), numbers(ct)}];
-    found = &slot;
-    slot.used = true;
-    if (slot.texture) return slot.texture;
-    std::vector<std::uint8_t> px(img.data(), img.data() + std::size_t(img.width()) * img.height() * 4);
-    for (std::size_t i = 0; i < px.size(); i += 4) ct.apply(&px[i]);
-    return upload(img, px.data(), slot);
+    const Tint tint = numbers(ct);
+    Texture* slot = find(tinted, [&](const Texture& t) {
+      return t.imageId == img.id() && t.version == img.version() && t.tint == tint;
+    });
+    found = slot;
+    if (slot) {
+      slot->used = true;
+      return slot->texture;
+    }
+    // A tint that changes from frame to frame recolours the last frame's copy in place.
+    slot = find(tinted, [&](const Texture& t) { return t.imageId == img.id() && !t.used; });
+    if (!slot) slot = &take(tinted, img);
+    found = slot;
+    slot->used = true;
+    slot->version = img.version();
+    slot->tint = tint;
+    slot->pixels.assign(img.data(), img.data() + bytes(img));
+    slot->pixelsHeld = true;
+    for (std::size_t i = 0; i < slot->pixels.size(); i += 4) ct.apply(&slot->pixels[i]);
+    return upload(img, slot->pixels.data(), *slot);
   }
 
-  template <class Cache>
-  static void sweep(Cache& cache) {
-    for (auto it = cache.begin(); it != cache.end();) it = release(it->second) ? cache.erase(it) : std::next(it);
+  // After a frame: a slot it did not use becomes a spare (its stretched copy dropped), and a
+  // spare unused for a while is dropped.
+  static constexpr int SPARE_FRAMES = 120;
+  static void sweep(std::vector<Texture>& slots) {
+    for (std::size_t i = 0; i < slots.size();) {
+      Texture& t = slots[i];
+      if (t.used) {
+        t.used = false;
+        ++i;
+        continue;
+      }
+      if (t.imageId != 0) {
+        t.imageId = 0;
+        t.idle = 0;
+        if (t.scaled) SDL_DestroyTexture(t.scaled);
+        t.scaled = nullptr;
+      }
+      if (++t.idle <= SPARE_FRAMES) {
+        ++i;
+        continue;
+      }
+      destroy(t);
+      if (&t != &slots.back()) t = std::move(slots.back());
+      slots.pop_back();
+    }
   }
   void sweep() {
     sweep(plain);
     sweep(tinted);
   }
-  static bool release(Texture& t) {
-    if (t.used) {
-      t.used = false;
-      return false;
-    }
-    destroy(t);
-    return true;
+  // The software surface to blend onto, while SDL draws on it pixel for pixel (no scale, no
+  // viewport or clip of its own, no target texture).
+  SDL_Surface* blendTarget() const {
+    if (!target || SDL_GetRenderTarget(sdl) || SDL_RenderIsClipEnabled(sdl)) return nullptr;
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(sdl, &sx, &sy);
+    SDL_Rect view;
+    SDL_RenderGetViewport(sdl, &view);
+    const bool whole = view.x == 0 && view.y == 0 && view.w == target->w && view.h == target->h;
+    return sx == 1 && sy == 1 && whole ? target : nullptr;
   }
+
+  static std::size_t shown(const std::vector<Texture>& slots) {
+    return std::size_t(std::count_if(slots.begin(), slots.end(), [](const Texture& t) { return t.imageId != 0; }));
+  }
+
   static void destroy(Texture& t) {
     if (t.texture) SDL_DestroyTexture(t.texture);
     if (t.scaled) SDL_DestroyTexture(t.scaled);
@@ -192,6 +288,7 @@ struct Renderer::Impl {
       SDL_RenderCopy(sdl, tex, nullptr, nullptr);
     }
     SDL_SetRenderTarget(sdl, previous);
+    slot.serial = ++serials;
     slot.scaledVersion = slot.version;
     slot.scaledSmooth = smooth;
     slot.scaledMirror = mirror;
@@ -223,6 +320,7 @@ struct Renderer::Impl {
       if (!std::isfinite(v)) return;
     DrawCall call{};
     Texture* slot;
+    bool scaledOnce = false;
     int texW = img.width(), texH = img.height();
     double alphaMod = alpha;
     call.imageId = img.id();
@@ -235,6 +333,7 @@ struct Renderer::Impl {
         // Already at its size and orientation on screen: the copy below maps it pixel for
         // pixel, from its left edge (a mirrored picture extends left of its origin).
         call.texture = once;
+        scaledOnce = true;
         texW = slot->scaledW;
         texH = slot->scaledH;
         const double width = full.a * img.width();
@@ -249,6 +348,7 @@ struct Renderer::Impl {
       call.texture = tintedTexture(img, color, slot);
       if (!call.texture) return;
     }
+    call.serial = slot->serial;
     call.a = byte(alphaMod);
     // Blending costs the software renderer most of its time; opaque art needs none.
     call.blend = slot->opaque && call.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -257,6 +357,17 @@ struct Renderer::Impl {
       placeGeometry(call, texW, texH, full);
     } else {
       placeCopy(call, texW, texH, full);
+    }
+    // A faded or tinted copy, neither scaled nor turned, onto a software target is blended
+    // here (SDL takes a slow generic path for modulated copies); SDL's own copy is unscaled
+    // when the truncated size of the destination is the texture's.
+    const bool modulated = (call.r & call.g & call.b & call.a) != 255;
+    if (modulated && call.blend == SDL_BLENDMODE_BLEND && !scaledOnce && !call.geometry &&
+        call.angle == 0 && call.flip == SDL_FLIP_NONE && static_cast<int>(call.dst.w) == texW &&
+        static_cast<int>(call.dst.h) == texH && blendTarget()) {
+      call.pixels = color.isPlainModulation() ? heldPixels(img, *slot) : slot->pixels.data();
+      call.texW = texW;
+      call.texH = texH;
     }
     calls.push_back(call);
   }
@@ -290,7 +401,14 @@ struct Renderer::Impl {
   void replay(const std::vector<DrawCall>& list) const {
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
+    SDL_Surface* blendOnto = blendTarget();
     for (const DrawCall& call : list) {
+      if (call.pixels && blendOnto) {
+        SDL_RenderFlush(sdl);  // what SDL holds queued goes below
+        blendModulated(call.pixels, call.texW, call.texH, {call.r, call.g, call.b, call.a}, blendOnto,
+                       static_cast<int>(call.dst.x), static_cast<int>(call.dst.y));
+        continue;
+      }
       SDL_SetTextureColorMod(call.texture, call.r, call.g, call.b);
       SDL_SetTextureAlphaMod(call.texture, call.a);
       SDL_SetTextureBlendMode(call.texture, call.blend);
@@ -316,11 +434,14 @@ struct Renderer::Impl {
   }
 };
 
-Renderer::Renderer(SDL_Renderer* renderer) : _impl(std::make_unique<Impl>()) { _impl->sdl = renderer; }
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : _impl(std::make_unique<Impl>()) {
+  _impl->sdl = renderer;
+  _impl->target = target;
+}
 
 Renderer::~Renderer() {
-  for (auto& [id, t] : _impl->plain) Impl::destroy(t);
-  for (auto& [key, t] : _impl->tinted) Impl::destroy(t);
+  for (Texture& t : _impl->plain) Impl::destroy(t);
+  for (Texture& t : _impl->tinted) Impl::destroy(t);
 }
 
 bool Renderer::draw(Stage& stage, bool always) {
@@ -337,7 +458,7 @@ bool Renderer::draw(Stage& stage, bool always) {
 
 void Renderer::replayLast() { _impl->replay(_impl->drawn); }
 
-std::size_t Renderer::textureCount() const { return _impl->plain.size(); }
-std::size_t Renderer::tintedCount() const { return _impl->tinted.size(); }
+std::size_t Renderer::textureCount() const { return Impl::shown(_impl->plain); }
+std::size_t Renderer::tintedCount() const { return Impl::shown(_impl->tinted); }
 
 }  // namespace zz

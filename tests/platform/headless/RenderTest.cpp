@@ -9,6 +9,7 @@
 #include "platform/display/TextField.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "platform/sdl/Renderer.hpp"
+#include "support/AllocationCount.hpp"
 
 #include <SDL.h>
 
@@ -213,6 +214,101 @@ TEST(Render, APictureAtRestIsNotDrawnAgain) {
   }
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
+}
+
+// A software surface with its own renderer; `blendsHere` gives the renderer the surface, so
+// that it blends faded copies itself.
+struct Surface {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Stage::WIDTH, Stage::HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  std::unique_ptr<Renderer> renderer;
+  explicit Surface(bool blendsHere) : renderer(std::make_unique<Renderer>(sdl, blendsHere ? surface : nullptr)) {}
+  ~Surface() {
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+  std::vector<std::uint8_t> draw(Stage& stage) {
+    renderer->draw(stage);
+    SDL_RenderPresent(sdl);
+    const auto* px = static_cast<const std::uint8_t*>(surface->pixels);
+    return {px, px + std::size_t(surface->pitch) * surface->h};
+  }
+};
+
+// Faded and tinted copies blended by the renderer itself come out as SDL's own blending makes
+// them, to the bit (alpha channel too), wherever they land: fractional, negative and past the
+// edge, over pixels of every colour.
+TEST(Render, FadedCopiesBlendedHereAreSdlsPixelsToTheBit) {
+  HeadlessPlatform p;  // the libraries and the fonts
+  Stage& stage = p.stage();
+  auto under = std::make_shared<Bitmap>(gradient(1024, 600, 255));
+  stage.addChild(under);
+  struct Case {
+    double x, y, alpha;
+    ColorTransform colour;
+  };
+  const ColorTransform none, reddish{1, 0.4, 0.7, 1, 0, 0, 0, 0}, offsets{-0.6, 0.8, -0.2, 0.8, 200, -40, 180, 0};
+  const auto art = gradient(157, 93, 200);
+  auto box = std::make_shared<Sprite>();  // a parent's fade reaches its children
+  box->setAlpha(0.75);
+  stage.addChild(box);
+  for (const Case& c : {Case{10, 20, 0.9, none}, Case{200.7, 30.2, 0.5, none}, Case{-40.5, -7.9, 0.3, none},
+                        Case{950.25, 550.75, 0.9, none}, Case{400, 300, 1, reddish},
+                        Case{600.5, 100, 0.6, reddish}, Case{300, 420, 0.8, offsets},
+                        Case{700, 400, 0.02, none}, Case{-200, 100, 0.5, none}}) {
+    auto b = std::make_shared<Bitmap>(art);
+    b->setX(c.x);
+    b->setY(c.y);
+    b->setAlpha(c.alpha);
+    b->setColorTransform(c.colour);
+    box->addChild(b);
+  }
+  Surface bySdl(false), blendedHere(true);
+  EXPECT_TRUE(bySdl.draw(stage) == blendedHere.draw(stage));
+}
+
+// A busy frame drawn again and again while its art moves, fades, changes tint, leaves and
+// comes back allocates nothing once its textures are made.
+TEST(Render, ABusyFrameDrawsWithoutAllocating) {
+  HeadlessPlatform p;
+  Stage& stage = p.stage();
+  auto background = std::make_shared<Bitmap>(Image::make(512, 300, 0xFF3060C0), true);
+  background->setScale(2);
+  stage.addChild(background);
+  const auto art = gradient(120, 90, 220);
+  std::vector<std::shared_ptr<Bitmap>> items;
+  for (int i = 0; i < 6; ++i) {
+    items.push_back(std::make_shared<Bitmap>(art, true));
+    stage.addChild(items.back());
+  }
+  auto creature = std::make_shared<Bitmap>(gradient(200, 210, 240), true);
+  creature->setScaleX(-1);
+  stage.addChild(creature);
+  auto score = std::make_shared<TextField>();
+  score->setWidth(120);
+  score->setHeight(40);
+  score->setText("+10");
+  stage.addChild(score);
+  auto meter = std::make_shared<Shape>();
+  meter->drawRect(0, 0, 95, 600, 0x40C040);
+  stage.addChild(meter);
+  auto frame = [&](int f) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      items[i]->setX(100 + 120 * double(i) + f * 0.7);
+      items[i]->setY(200 + (f % 7) * 3.3);
+      items[i]->setAlpha(i % 2 ? 0.9 : 1);
+    }
+    const double phase = (f % 50) / 50.0;
+    items[1]->setColorTransform({-0.6, 0.8, -0.2, 1, 200 * phase, -40, 180, 0});  // a tint that moves
+    items[4]->setVisible(f % 20 < 10);  // leaves and comes back
+    creature->setX(700 + f % 5);
+    p.screen().render(stage);
+  };
+  for (int f = 0; f < 30; ++f) frame(f);
+  const std::size_t before = test::allocationCount();
+  for (int f = 30; f < 130; ++f) frame(f);
+  EXPECT_EQ(test::allocationCount() - before, 0u);
 }
 
 TEST(Render, TextFieldsMeasureAndDrawTheirText) {
