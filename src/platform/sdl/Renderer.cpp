@@ -12,7 +12,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Trace.hpp"
-#include "platform/sdl/ModulatedBlend.hpp"
+#include "platform/sdl/SoftwareBlend.hpp"
 
 namespace zz {
 
@@ -40,7 +40,7 @@ struct Texture {
   int idle = 0;  // frames since a spare was last shown
   bool opaque = false;  // every pixel opaque: drawn without blending when not faded
   // The pixels uploaded, where the renderer blends the image itself: a recoloured copy's, or
-  // the image's own taken when it is first drawn faded.
+  // the image's own taken when it is first blended here.
   std::vector<std::uint8_t> pixels;
   bool pixelsHeld = false;
   // The picture scaled (and mirrored) once to the size it is shown at in output pixels, kept
@@ -48,6 +48,8 @@ struct Texture {
   // whose scale animates is not scaled twice each frame.
   SDL_Texture* scaled = nullptr;
   std::uint64_t scaledVersion = 0;
+  std::vector<std::uint8_t> scaledPixels;  // read back from `scaled` for blending here
+  bool scaledHeld = false;
   bool scaledSmooth = false, scaledMirror = false;
   int scaledW = 0, scaledH = 0;  // the size of `scaled`
   int askedW = 0, askedH = 0;    // the size asked for at the last draw
@@ -74,7 +76,7 @@ struct DrawCall {
   SDL_FRect dst;
   SDL_FPoint centre;
   std::array<SDL_FPoint, 4> corners;
-  // A faded copy that is not scaled: the texture's pixels (texW × texH), which the renderer
+  // A blended copy that is not scaled: the texture's pixels (texW × texH), which the renderer
   // blends itself onto a software target.
   const std::uint8_t* pixels;
   int texW, texH;
@@ -98,7 +100,7 @@ std::uint8_t byte(double unit) {
 
 struct Renderer::Impl {
   SDL_Renderer* sdl;
-  // The software surface `sdl` draws on, when known: faded copies are blended onto it here.
+  // The software surface `sdl` draws on, when known: blended copies are blended onto it here.
   SDL_Surface* target = nullptr;
   // This frame's calls and the last frame's; kept, so a steady frame allocates nothing.
   std::vector<DrawCall> calls, drawn;
@@ -167,6 +169,19 @@ struct Renderer::Impl {
     if (!slot.pixelsHeld) slot.pixels.assign(img.data(), img.data() + bytes(img));
     slot.pixelsHeld = true;
     return slot.pixels.data();
+  }
+
+  // The stretched copy's pixels, read back once from its target texture (null when SDL
+  // cannot).
+  const std::uint8_t* heldScaledPixels(Texture& slot) {
+    if (slot.scaledHeld) return slot.scaledPixels.data();
+    slot.scaledPixels.resize(std::size_t(slot.scaledW) * slot.scaledH * 4);
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+    slot.scaledHeld = SDL_SetRenderTarget(sdl, slot.scaled) == 0 &&
+                      SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, slot.scaledPixels.data(),
+                                           slot.scaledW * 4) == 0;
+    SDL_SetRenderTarget(sdl, previous);
+    return slot.scaledHeld ? slot.scaledPixels.data() : nullptr;
   }
 
   SDL_Texture* tintedTexture(const Image& img, const ColorTransform& ct, Texture*& found) {
@@ -289,6 +304,7 @@ struct Renderer::Impl {
     }
     SDL_SetRenderTarget(sdl, previous);
     slot.serial = ++serials;
+    slot.scaledHeld = false;
     slot.scaledVersion = slot.version;
     slot.scaledSmooth = smooth;
     slot.scaledMirror = mirror;
@@ -358,14 +374,15 @@ struct Renderer::Impl {
     } else {
       placeCopy(call, texW, texH, full);
     }
-    // A faded or tinted copy, neither scaled nor turned, onto a software target is blended
-    // here (SDL takes a slow generic path for modulated copies); SDL's own copy is unscaled
-    // when the truncated size of the destination is the texture's.
-    const bool modulated = (call.r & call.g & call.b & call.a) != 255;
-    if (modulated && call.blend == SDL_BLENDMODE_BLEND && !scaledOnce && !call.geometry &&
-        call.angle == 0 && call.flip == SDL_FLIP_NONE && static_cast<int>(call.dst.w) == texW &&
+    // A blended copy, neither scaled nor turned, onto a software target is blended here
+    // (SoftwareBlend.hpp); SDL's own copy is unscaled when the truncated size of the
+    // destination is the texture's.
+    if (call.blend == SDL_BLENDMODE_BLEND && !call.geometry && call.angle == 0 &&
+        call.flip == SDL_FLIP_NONE && static_cast<int>(call.dst.w) == texW &&
         static_cast<int>(call.dst.h) == texH && blendTarget()) {
-      call.pixels = color.isPlainModulation() ? heldPixels(img, *slot) : slot->pixels.data();
+      call.pixels = scaledOnce                     ? heldScaledPixels(*slot)
+                    : color.isPlainModulation() ? heldPixels(img, *slot)
+                                                : slot->pixels.data();
       call.texW = texW;
       call.texH = texH;
     }
@@ -401,12 +418,12 @@ struct Renderer::Impl {
   void replay(const std::vector<DrawCall>& list) const {
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
-    SDL_Surface* blendOnto = blendTarget();
+    SDL_Surface* onto = blendTarget();
     for (const DrawCall& call : list) {
-      if (call.pixels && blendOnto) {
+      if (call.pixels && onto) {
         SDL_RenderFlush(sdl);  // what SDL holds queued goes below
-        blendModulated(call.pixels, call.texW, call.texH, {call.r, call.g, call.b, call.a}, blendOnto,
-                       static_cast<int>(call.dst.x), static_cast<int>(call.dst.y));
+        blendOnto(onto, static_cast<int>(call.dst.x), static_cast<int>(call.dst.y), call.pixels,
+                      call.texW, call.texH, {call.r, call.g, call.b, call.a});
         continue;
       }
       SDL_SetTextureColorMod(call.texture, call.r, call.g, call.b);
@@ -436,7 +453,9 @@ struct Renderer::Impl {
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : _impl(std::make_unique<Impl>()) {
   _impl->sdl = renderer;
-  _impl->target = target;
+  if (target && !blendsAsSdl())
+    trace("WARNING - this SDL blends otherwise than the renderer would: SDL blends every copy");
+  _impl->target = target && blendsAsSdl() ? target : nullptr;
 }
 
 Renderer::~Renderer() {

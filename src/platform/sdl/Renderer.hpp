@@ -5,9 +5,10 @@
 // shears goes through general geometry. Smoothing is the texture's scale mode. A colour
 // transform of multipliers in [0, 1] rides on the texture's colour and alpha modulation; any
 // other (offsets, negative multipliers) draws a copy recoloured on the CPU, kept per image
-// version and transform. Textures not used by a frame are dropped after it. On a software
-// surface that it is given, a faded or tinted copy that is neither scaled nor turned is
-// blended by the CPU with SDL's own arithmetic (ModulatedBlend.hpp), the same pixels sooner.
+// version and transform. Textures not used by a frame are kept a while as spares for the art
+// that comes next. On a software surface that it is given, a blended copy that is neither
+// scaled nor turned is blended by the CPU with SDL's own arithmetic (SoftwareBlend.hpp): the
+// same pixels sooner.
 //
 // A frame is first collected as a list of draw calls, each with the image version it shows;
 // a list equal to the last one drawn is the same picture, which need not be drawn again.

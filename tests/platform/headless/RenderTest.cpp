@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/display/TextField.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "platform/sdl/Renderer.hpp"
+#include "platform/sdl/SoftwareBlend.hpp"
 #include "support/AllocationCount.hpp"
 
 #include <SDL.h>
@@ -236,36 +238,66 @@ struct Surface {
   }
 };
 
-// Faded and tinted copies blended by the renderer itself come out as SDL's own blending makes
-// them, to the bit (alpha channel too), wherever they land: fractional, negative and past the
-// edge, over pixels of every colour.
-TEST(Render, FadedCopiesBlendedHereAreSdlsPixelsToTheBit) {
+// Clear corners, edges fading in and a solid middle with colours that differ from pixel to
+// pixel, as the game's trimmed art.
+ImagePtr softEdged(int w, int h) {
+  auto img = gradient(w, h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int edge = std::min({x, y, w - 1 - x, h - 1 - y}) * 9 - 20;
+      const auto alpha = static_cast<std::uint32_t>(std::clamp(edge, 0, 255));
+      img->setPixel32(x, y, alpha << 24 | (img->getPixel32(x, y) & 0xFFFFFF));
+    }
+  return img;
+}
+
+// Copies blended by the renderer itself come out as SDL's own blending makes them, to the bit
+// (alpha channel too): plain, faded, tinted, stretched once, text, wherever they land
+// (fractional, negative, past the edge) over pixels of every colour.
+TEST(Render, CopiesBlendedHereAreSdlsPixelsToTheBit) {
   HeadlessPlatform p;  // the libraries and the fonts
   Stage& stage = p.stage();
-  auto under = std::make_shared<Bitmap>(gradient(1024, 600, 255));
-  stage.addChild(under);
+  stage.addChild(std::make_shared<Bitmap>(gradient(1024, 600, 255)));
+  const auto art = softEdged(157, 93);
+  auto solid = gradient(61, 37, 255);  // solid but for one pixel: blended, widths not of four
+  solid->setPixel32(0, 0, 0);
   struct Case {
-    double x, y, alpha;
+    double x, y, alpha, scaleX;
     ColorTransform colour;
+    ImagePtr image;
   };
   const ColorTransform none, reddish{1, 0.4, 0.7, 1, 0, 0, 0, 0}, offsets{-0.6, 0.8, -0.2, 0.8, 200, -40, 180, 0};
-  const auto art = gradient(157, 93, 200);
   auto box = std::make_shared<Sprite>();  // a parent's fade reaches its children
   box->setAlpha(0.75);
-  stage.addChild(box);
-  for (const Case& c : {Case{10, 20, 0.9, none}, Case{200.7, 30.2, 0.5, none}, Case{-40.5, -7.9, 0.3, none},
-                        Case{950.25, 550.75, 0.9, none}, Case{400, 300, 1, reddish},
-                        Case{600.5, 100, 0.6, reddish}, Case{300, 420, 0.8, offsets},
-                        Case{700, 400, 0.02, none}, Case{-200, 100, 0.5, none}}) {
-    auto b = std::make_shared<Bitmap>(art);
+  for (const Case& c : {Case{10, 20, 1, 1, none, art}, Case{200.7, 30.2, 0.5, 1, none, art},
+                        Case{-40.5, -7.9, 1, 1, none, art}, Case{950.25, 550.75, 0.9, 1, none, art},
+                        Case{400, 300, 1, 1, reddish, art}, Case{600.5, 100, 0.6, 1, reddish, art},
+                        Case{300, 420, 1, 1, offsets, art}, Case{700, 400, 0.02, 1, none, art},
+                        Case{-200, 100, 0.5, 1, none, art}, Case{900.5, 200, 1, -1, none, art},
+                        Case{500, 20, 0.8, -1, none, art}, Case{800, 480, 1, 1, none, solid},
+                        Case{-3, 300, 0.7, 1, none, solid}, Case{1000, 10, 1, 1, reddish, solid}}) {
+    auto b = std::make_shared<Bitmap>(c.image, true);
     b->setX(c.x);
     b->setY(c.y);
     b->setAlpha(c.alpha);
+    b->setScaleX(c.scaleX);  // mirrored: stretched once after two frames
     b->setColorTransform(c.colour);
-    box->addChild(b);
+    DisplayObjectContainer& parent = c.x < 0 ? static_cast<DisplayObjectContainer&>(*box) : stage;
+    parent.addChild(b);
   }
+  stage.addChild(box);
+  auto text = std::make_shared<TextField>();
+  text->setFormat({"Comic Neue", 30, 0xFFEE00, true, TextAlign::Center});
+  text->setText("+250");
+  text->setWidth(141);
+  text->setHeight(45);
+  text->setX(33.3);
+  text->setY(500.5);
+  stage.addChild(text);
+  ASSERT_TRUE(blendsAsSdl()) << "this SDL blends as the renderer does, so that it blends here";
   Surface bySdl(false), blendedHere(true);
-  EXPECT_TRUE(bySdl.draw(stage) == blendedHere.draw(stage));
+  for (int frame = 0; frame < 3; ++frame)
+    EXPECT_TRUE(bySdl.draw(stage) == blendedHere.draw(stage)) << "frame " << frame;
 }
 
 // A busy frame drawn again and again while its art moves, fades, changes tint, leaves and
