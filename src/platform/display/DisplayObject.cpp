@@ -10,14 +10,19 @@
 
 namespace zz {
 
-LiveList<DisplayObject>& DisplayObject::live() {
+LiveList<DisplayObject>& DisplayObject::frameListeners() {
   static LiveList<DisplayObject> list;
   return list;
 }
 
-DisplayObject::DisplayObject() : _serial(live().join(this)) {}
+DisplayObject::DisplayObject() : _serial(++_lastSerial) {}
 
-DisplayObject::~DisplayObject() { live().leave(_serial); }
+DisplayObject::~DisplayObject() { frameListeners().leave(_serial); }
+
+void DisplayObject::firstListenerOf(EventType type) {
+  static const EventType frame = EventType::of(DisplayEvent::ENTER_FRAME);
+  if (type == frame) frameListeners().joinAs(_serial, this);
+}
 
 void DisplayObject::setRotation(double degrees) {
   if (!std::isfinite(degrees)) return;

@@ -128,9 +128,15 @@ class DisplayObject : public EventSource {
   // The object taking a tap at the stage point within this subtree; null when none.
   virtual DisplayObject* tapTarget(Point stagePoint);
 
-  // Every live display object in the order of creation: the frame event reaches those that
-  // listen for it in that order, on the display list or not.
-  static LiveList<DisplayObject>& live();
+  // The live display objects that ever listened to the frame event, in the order they were
+  // made: the frame reaches those that still listen in that order, on the display list or
+  // not, and the many that never listen cost the frame nothing.
+  static LiveList<DisplayObject>& frameListeners();
+  // The serial of the newest display object made so far.
+  static std::uint64_t newestSerial() { return _lastSerial; }
+  void firstListenerOf(EventType type) override;
+
+  static inline std::uint64_t _lastSerial = 0;
   std::uint64_t _serial;
 
   DisplayObjectContainer* _parent = nullptr;

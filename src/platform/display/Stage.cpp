@@ -37,7 +37,7 @@ void Stage::enterFrame() {
   MovieClip::advanceAll();
   static const EventType type = EventType::of(DisplayEvent::ENTER_FRAME);
   DisplayEvent frame(DisplayEvent::ENTER_FRAME);
-  live().forEach([&](DisplayObject& obj) {
+  frameListeners().forEachUpTo(newestSerial(), [&](DisplayObject& obj) {
     if (obj.hasEventListener(type)) obj.dispatchEvent(frame);
   });
 }

@@ -41,5 +41,31 @@ TEST(LiveList, AWalkSkipsWhatLeavesAndWhatJoinsDuringIt) {
   EXPECT_EQ(seen, (std::vector<std::string>{"a", "late"})) << "the next walk sees the newcomer";
 }
 
+TEST(LiveList, MembersJoiningUnderTheirOwnSerialsAreWalkedInSerialOrder) {
+  struct Named {
+    std::string name;
+  };
+  Named a{"a"}, b{"b"}, c{"c"}, d{"d"}, e{"e"};
+  LiveList<Named> list;
+  list.joinAs(4, &d);
+  list.joinAs(2, &b);
+  list.joinAs(2, &b);  // already there
+  std::vector<std::string> seen;
+  list.forEachUpTo(4, [&](Named& n) {
+    seen.push_back(n.name);
+    if (n.name == "b") {
+      list.joinAs(1, &a);  // behind the walk: next time
+      list.joinAs(3, &c);  // ahead of it: this time
+      list.joinAs(5, &e);  // newer than the walk's bound
+    }
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"b", "c", "d"}));
+
+  seen.clear();
+  list.leave(3);
+  list.forEachUpTo(5, [&](Named& n) { seen.push_back(n.name); });
+  EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "d", "e"}));
+}
+
 }  // namespace
 }  // namespace zz

@@ -133,5 +133,40 @@ TEST(StageFrames, EachTickAdvancesClipsThenSendsEnterFrame) {
   EXPECT_EQ(stage->frameCount(), 2u);
 }
 
+TEST(Stage, TheFrameReachesListenersInTheOrderTheyWereMadeWhenEverTheyBeganToListen) {
+  HeadlessRuntime rt;
+  auto stage = std::make_shared<Stage>();
+  auto first = std::make_shared<Sprite>();
+  auto second = std::make_shared<Sprite>();
+  auto third = std::make_shared<Sprite>();
+  std::shared_ptr<Sprite> late;
+  std::vector<std::string> log;
+  auto hears = [&](std::string name) {
+    return Listener::of([&log, name](const Event&) { log.push_back(name); });
+  };
+  const Listener thirdHears = hears("third");
+  third->addEventListener(DisplayEvent::ENTER_FRAME, thirdHears);
+  second->addEventListener(DisplayEvent::ENTER_FRAME, Listener::of([&](const Event&) {
+    log.push_back("second");
+    if (late) return;
+    late = std::make_shared<Sprite>();  // made during the frame: not reached by it
+    late->addEventListener(DisplayEvent::ENTER_FRAME, hears("late"));
+    first->addEventListener(DisplayEvent::ENTER_FRAME, hears("first"));  // its turn is past
+    third->removeEventListener(DisplayEvent::ENTER_FRAME, thirdHears);  // before its turn
+  }));
+  stage->enterFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"second"}));
+
+  log.clear();
+  third->addEventListener(DisplayEvent::ENTER_FRAME, thirdHears);
+  stage->enterFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "third", "late"}));
+
+  log.clear();
+  first.reset();
+  stage->enterFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"second", "third", "late"}));
+}
+
 }  // namespace
 }  // namespace zz
