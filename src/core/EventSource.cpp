@@ -37,6 +37,7 @@ struct EventSource::Channel {
                            [&](const Entry& x) { return x.priority < e.priority; });
     entries.insert(at, std::move(e));
   }
+  bool unsettled() const { return marked || !pending.empty(); }
   void settle() {
     if (marked) std::erase_if(entries, [](const Entry& e) { return !e.live; });
     marked = false;
@@ -125,32 +126,36 @@ void EventSource::dispatchEvent(std::string_view type) {
   if (auto t = EventType::find(type)) dispatchEvent(*t);
 }
 
-void EventSource::dispatchEvent(EventType type) {
+void EventSource::dispatchListened(EventType type) {
   Channel* c = channel(type, false);
   if (!c || c->entries.empty()) return;
   Event e{type};
-  dispatchEvent(e);
+  setTarget(e, this);
+  deliverTo(*c, e);
 }
 
 void EventSource::deliver(Event& event, bool capture) {
   Channel* c = channel(event.eventType(), capture);
-  if (!c || c->entries.empty()) return;
+  if (c && !c->entries.empty()) deliverTo(*c, event);
+}
+
+void EventSource::deliverTo(Channel& c, Event& event) {
   // A listener may drop the last reference to this source; keep it alive until we are done.
   std::shared_ptr<Object> keepAlive = weak_from_this().lock();
   event._currentTarget = this;
   // Settles the channel however the delivery ends, a listener's exception included, so later
   // registrations are never left waiting in pending.
   struct Depth {
-    Channel* c;
-    explicit Depth(Channel* ch) : c(ch) { ++c->depth; }
+    Channel& c;
+    explicit Depth(Channel& ch) : c(ch) { ++c.depth; }
     ~Depth() {
-      if (--c->depth == 0) c->settle();
+      if (--c.depth == 0 && c.unsettled()) c.settle();
     }
   } depth(c);
   // Entries added meanwhile wait in pending and removed ones are only marked, so the list
   // (and the listener being called) stays in place while we walk it.
-  for (std::size_t i = 0; i < c->entries.size(); ++i) {
-    if (c->entries[i].live) c->entries[i].listener(event);
+  for (std::size_t i = 0; i < c.entries.size(); ++i) {
+    if (c.entries[i].live) c.entries[i].listener(event);
   }
 }
 

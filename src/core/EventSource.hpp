@@ -46,7 +46,9 @@ class EventSource : public Object {
   void dispatchEvent(Event& event);
   // Sends a plain event of the type; a source with no listener for it returns at once.
   void dispatchEvent(std::string_view type);
-  void dispatchEvent(EventType type);
+  void dispatchEvent(EventType type) {
+    if ((_kinds & kindBit(type)) != 0) dispatchListened(type);
+  }
 
  protected:
   // Calls the listeners of one phase with currentTarget set to this source; the display tree
@@ -63,6 +65,8 @@ class EventSource : public Object {
   // asked about a type it never listened to answers without looking at its channels.
   static std::uint64_t kindBit(EventType type) { return std::uint64_t{1} << (type.id() % 64); }
   Channel* channel(EventType type, bool capture) const;
+  void dispatchListened(EventType type);
+  void deliverTo(Channel& c, Event& event);
   bool hasLiveListener(EventType type) const;
   std::vector<std::unique_ptr<Channel>> _channels;
   std::uint64_t _kinds = 0;

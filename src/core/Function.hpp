@@ -15,25 +15,36 @@ class Function {
  public:
   using Args = std::span<const Value>;
   using Body = std::function<Value(Args)>;
+  using Action = std::function<void(Args)>;
 
   explicit Function(Body body, std::string name = {});
+  explicit Function(Action action, std::string name = {});
 
   // Makes a shared function value.
   static FunctionPtr make(Body body, std::string name = {});
   // Adapts a function that returns nothing: the call gives unset.
-  static FunctionPtr action(std::function<void(Args)> body, std::string name = {});
+  static FunctionPtr action(Action body, std::string name = {});
 
   // Calls the function with any number of arguments; missing ones read as unset.
-  Value operator()(Args args) const { return _body(args); }
+  Value operator()(Args args) const {
+    if (_action) {
+      _action(args);
+      return {};
+    }
+    return _body(args);
+  }
   Value call(std::initializer_list<Value> args) const {
-    return _body(Args(args.begin(), args.size()));
+    return (*this)(Args(args.begin(), args.size()));
   }
 
   const std::string& name() const { return _name; }
   std::string toString() const;
 
  private:
+  // One of the two is set; an action is called directly rather than through an adapter,
+  // since script steps call actions all the time.
   Body _body;
+  Action _action;
   std::string _name;
 };
 

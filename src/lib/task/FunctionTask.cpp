@@ -1,7 +1,7 @@
 #include "lib/task/FunctionTask.hpp"
 
 #include <algorithm>
-#include <array>
+#include <memory>
 
 #include "core/Function.hpp"
 #include "lib/task/data/TaskData.hpp"
@@ -18,12 +18,38 @@ bool evaluatesToItself(const Value& v) {
   return !v.isList() && !v.isRecord() && !v.objectAs<TaskData>();
 }
 
+// Copies of a few values on the stack, made only for as many as there are.
+class FewValues {
+ public:
+  explicit FewValues(const List& values) : _size(values.size()) {
+    std::uninitialized_copy(values.begin(), values.end(), data());
+  }
+  ~FewValues() { std::destroy_n(data(), _size); }
+  FewValues(const FewValues&) = delete;
+  FewValues& operator=(const FewValues&) = delete;
+
+  Function::Args args() const { return {data(), _size}; }
+
+ private:
+  Value* data() const { return std::launder(reinterpret_cast<Value*>(_storage)); }
+
+  alignas(Value) mutable unsigned char _storage[FEW_ARGS * sizeof(Value)];
+  std::size_t _size;
+};
+
 }  // namespace
 
 void FunctionTask::run() {
   const auto run = generation();
-  Value f = getConfig(_funcKey, ValueKind::callable());
-  if (f.isCallable()) callWithArgs(*f.asCallable());
+  // A function given as it is needs no evaluation; held here, since the call may change the
+  // config.
+  const Value* raw = findConfig(_funcKey);
+  if (raw && raw->isCallable()) {
+    const FunctionPtr f = raw->asCallable();
+    callWithArgs(*f);
+  } else if (Value f = getConfig(_funcKey, ValueKind::callable()); f.isCallable()) {
+    callWithArgs(*f.asCallable());
+  }
   // The function may have restarted or cancelled this task (through its parent): that run
   // is over and must not end a second time.
   if (generation() == run) onTaskEnded();
@@ -35,10 +61,8 @@ void FunctionTask::callWithArgs(const Function& f) {
   const Value* raw = findConfig(_argsKey);
   if (raw && raw->isList() && raw->asList()->size() <= FEW_ARGS &&
       std::all_of(raw->asList()->begin(), raw->asList()->end(), evaluatesToItself)) {
-    const List& given = *raw->asList();
-    std::array<Value, FEW_ARGS> args;
-    std::copy(given.begin(), given.end(), args.begin());
-    f(Function::Args(args.data(), given.size()));
+    const FewValues args(*raw->asList());
+    f(args.args());
     return;
   }
   // Anything but a list means no arguments.

@@ -20,14 +20,15 @@ void TaskSequence::startChildAtNextIndex() {
   }
 }
 
-TaskPtr TaskSequence::currentChild() const {
+const TaskPtr& TaskSequence::currentChild() const {
+  static const TaskPtr none;
   auto i = static_cast<std::size_t>(_currentIndex);
-  return _currentIndex >= 0 && i < tasks().size() ? tasks()[i] : nullptr;
+  return _currentIndex >= 0 && i < tasks().size() ? tasks()[i] : none;
 }
 
 void TaskSequence::onChildTaskEnd(const Event& event) {
   // Only the running child moves the sequence on: a child object may also be run elsewhere.
-  TaskPtr child = currentChild();
+  const TaskPtr& child = currentChild();
   if (started() && child && event.target() == child.get()) startNext();
 }
 

@@ -20,7 +20,8 @@ class TaskSequence : public TaskGroup {
  private:
   void startNext();
   void startChildAtNextIndex();
-  TaskPtr currentChild() const;
+  // The child at the current index; null before the first and after the last.
+  const TaskPtr& currentChild() const;
 
   int _currentIndex = -1;
   StepChain _chain;
