@@ -1,8 +1,10 @@
 #include "platform/display/DisplayObject.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -119,8 +121,16 @@ DisplayObject* DisplayObject::tapTarget(Point stagePoint) {
 void DisplayObject::dispatchDisplayEvent(const DisplayEvent& event) {
   Event& e = const_cast<DisplayEvent&>(event);
   setTarget(e, this);
-  std::vector<DisplayObject*> path;  // ancestors, nearest first
-  for (DisplayObject* p = _parent; p; p = p->_parent) path.push_back(p);
+  // The ancestors, nearest first, taken before any listener runs; on the stack unless the
+  // tree is unusually deep, so a touch allocates nothing.
+  constexpr std::size_t ON_STACK = 32;
+  std::size_t depth = 0;
+  for (DisplayObject* p = _parent; p; p = p->_parent) ++depth;
+  std::array<DisplayObject*, ON_STACK> near;
+  std::vector<DisplayObject*> deep(depth > ON_STACK ? depth : 0);
+  const std::span<DisplayObject*> path(depth > ON_STACK ? deep.data() : near.data(), depth);
+  std::size_t i = 0;
+  for (DisplayObject* p = _parent; p; p = p->_parent) path[i++] = p;
   for (auto it = path.rbegin(); it != path.rend() && !event.propagationStopped(); ++it)
     (*it)->deliver(e, true);
   if (!event.propagationStopped()) deliver(e, false);

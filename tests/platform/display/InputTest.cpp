@@ -6,6 +6,7 @@
 #include "platform/display/PointerEvent.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
+#include "support/AllocationCount.hpp"
 
 namespace zz {
 namespace {
@@ -101,6 +102,31 @@ TEST_F(InputFixture, AnObjectFollowsOnlyItsLatestPointer) {
   EXPECT_EQ(left->x(), 0);
   stage->touchMove(2, 60, 60);
   EXPECT_EQ(left->x(), 10);
+}
+
+TEST(Input, ATouchThroughTheTreeAllocatesNothingOnceItsPointerIsKnown) {
+  auto stage = std::make_shared<Stage>();
+  std::shared_ptr<DisplayObjectContainer> parent = stage;
+  for (int depth = 0; depth < 5; ++depth) {
+    auto layer = std::make_shared<Sprite>();
+    parent->addChild(layer);
+    parent = layer;
+  }
+  auto target = std::make_shared<Shape>();
+  target->drawRect(0, 0, 100, 100, 0x00FF00);
+  parent->addChild(target);
+  int heard = 0;
+  const Listener count = Listener::of([&](const Event&) { ++heard; });
+  target->addEventListener(PointerEvent::TAP, count);
+  stage->addEventListener(PointerEvent::TOUCH_BEGIN, count, true);
+  stage->addEventListener(PointerEvent::TOUCH_END, count);
+  stage->touchBegin(1, 50, 50);
+  stage->touchEnd(1, 50, 50);
+  const std::size_t before = test::allocationCount();
+  stage->touchBegin(1, 50, 50);
+  stage->touchEnd(1, 50, 50);
+  EXPECT_EQ(test::allocationCount(), before);
+  EXPECT_EQ(heard, 6);
 }
 
 TEST_F(InputFixture, ActivationAndOrientation) {
