@@ -37,11 +37,12 @@ class AudioChannel {
     _playing = false;
     _onComplete = nullptr;
   }
-  // For devices that reuse a channel nobody holds any more: a new playback begins on it.
+  // For devices: a playback begins on the channel (a new one, or one that nobody holds any
+  // more, played on again).
   void begin() { _playing = true; }
 
  private:
-  bool _playing = true;
+  bool _playing = false;
   std::function<void()> _onComplete;
 };
 

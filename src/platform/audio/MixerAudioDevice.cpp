@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/Error.hpp"
@@ -29,15 +30,14 @@ class MixerAudioDevice::Clip final : public AudioClip {
   ~Clip() override { Mix_FreeChunk(_chunk); }
   double lengthMs() const override { return _lengthMs; }
 
-  // A chunk sharing this clip's samples from `fromMs` on; whole frames only.
-  std::unique_ptr<Mix_Chunk> tail(double fromMs) const {
-    auto part = std::make_unique<Mix_Chunk>(*_chunk);
-    part->allocated = 0;
+  // Makes `part` share this clip's samples from `fromMs` on; whole frames only.
+  void tail(double fromMs, Mix_Chunk& part) const {
+    part = *_chunk;
+    part.allocated = 0;
     auto frames = static_cast<std::size_t>(fromMs / _lengthMs * static_cast<double>(_chunk->alen / _frameBytes));
     std::size_t offset = std::min<std::size_t>(frames * _frameBytes, _chunk->alen);
-    part->abuf += offset;
-    part->alen -= static_cast<Uint32>(offset);
-    return part;
+    part.abuf += offset;
+    part.alen -= static_cast<Uint32>(offset);
   }
 
   Mix_Chunk* chunk() const { return _chunk; }
@@ -49,16 +49,19 @@ class MixerAudioDevice::Clip final : public AudioClip {
 };
 
 // Channel numbers with what each playback needs until its end has reached the game thread.
+// Each number keeps its channel and its chunk for a playback from a position, played on again
+// once nobody else holds them, so that a steady game allocates nothing for its sounds.
 struct MixerAudioDevice::State {
   struct Slot {
     bool busy = false;
     std::shared_ptr<const Clip> clip;  // kept until the end arrives
-    std::unique_ptr<Mix_Chunk> tail;   // a playback from a position
-    std::weak_ptr<Channel> channel;
+    Mix_Chunk tail{};                  // a playback from a position
+    std::shared_ptr<Channel> channel;
   };
   Loop& loop;
   std::vector<Slot> slots;
-  explicit State(Loop& l, int channels) : loop(l), slots(static_cast<std::size_t>(channels)) {}
+  std::uint32_t serial;  // tells this device's late reports from another's
+  State(Loop& l, int channels);
   void finished(int number);
 };
 
@@ -73,8 +76,11 @@ void MixerAudioDevice::channelFinished(int number) {
   auto* holder = static_cast<std::weak_ptr<State>*>(g_state.load());
   if (!holder) return;
   if (auto state = holder->lock()) {
-    state->loop.post([weak = std::weak_ptr<State>(state), number] {
-      if (auto s = weak.lock()) s->finished(number);
+    // The report finds its device again on the game thread, where devices are made and
+    // dropped: a capture this small is posted without allocating.
+    state->loop.post([serial = state->serial, number] {
+      auto* now = static_cast<std::weak_ptr<State>*>(g_state.load());
+      if (auto s = now ? now->lock() : nullptr; s && s->serial == serial) s->finished(number);
     });
   }
 }
@@ -107,17 +113,24 @@ class MixerAudioDevice::Channel final : public AudioChannel {
     Mix_SetPanning(number, left, right);
   }
 
+  void started() { begin(); }
   void ended() { complete(); }
 
  private:
   int _number;
 };
 
+MixerAudioDevice::State::State(Loop& l, int channels) : loop(l), slots(static_cast<std::size_t>(channels)) {
+  static std::uint32_t made = 0;
+  serial = ++made;
+  for (std::size_t n = 0; n < slots.size(); ++n) slots[n].channel = std::make_shared<Channel>(static_cast<int>(n));
+}
+
 void MixerAudioDevice::State::finished(int number) {
   auto& slot = slots[static_cast<std::size_t>(number)];
-  auto channel = slot.channel.lock();
-  slot = Slot{};
-  if (channel) channel->ended();
+  slot.busy = false;
+  slot.clip.reset();
+  slot.channel->ended();
 }
 
 MixerAudioDevice::MixerAudioDevice(Loop& loop, int channels)
@@ -173,20 +186,21 @@ std::shared_ptr<AudioChannel> MixerAudioDevice::play(const std::shared_ptr<Audio
   int number = static_cast<int>(free - slots.begin());
 
   double from = std::clamp(std::isnan(fromMs) ? 0.0 : fromMs, 0.0, clip->lengthMs());
-  free->tail = from > 0 ? mixerClip->tail(from) : nullptr;
-  Mix_Chunk* chunk = free->tail ? free->tail.get() : mixerClip->chunk();
-  auto channel = std::make_shared<Channel>(number);
+  Mix_Chunk* chunk = mixerClip->chunk();
+  if (from > 0) {
+    mixerClip->tail(from, free->tail);
+    chunk = &free->tail;
+  }
   // Level and balance before the start, so the first samples already have them.
   Mix_Volume(number, mixerVolume(volume));
   Channel::applyPan(number, pan);
-  if (Mix_PlayChannel(number, chunk, 0) < 0) {
-    free->tail.reset();
-    return nullptr;
-  }
+  if (Mix_PlayChannel(number, chunk, 0) < 0) return nullptr;
+  // A channel still held by the owner of an earlier playback stays theirs.
+  if (free->channel.use_count() > 1) free->channel = std::make_shared<Channel>(number);
+  free->channel->started();
   free->busy = true;
   free->clip = mixerClip;
-  free->channel = channel;
-  return channel;
+  return free->channel;
 }
 
 }  // namespace zz

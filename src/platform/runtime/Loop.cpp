@@ -17,14 +17,20 @@ void Loop::post(std::function<void()> fn) {
 }
 
 std::size_t Loop::runPosted() {
+  // The batch takes the last batch's storage and leaves it to the queue, so that calls posted
+  // round after round (the sounds' ends) allocate nothing; a run inside a run takes fresh storage.
   std::vector<std::function<void()>> batch;
+  batch.swap(_spare);
   {
     std::lock_guard lock(_postedLock);
     batch.swap(_posted);
   }
   // Run outside the lock: a posted call may post again.
   for (const auto& fn : batch) guardedCall(fn, "a posted call");
-  return batch.size();
+  const std::size_t ran = batch.size();
+  batch.clear();
+  _spare.swap(batch);
+  return ran;
 }
 
 void Loop::iterate(double nowMs) {

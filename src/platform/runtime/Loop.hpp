@@ -54,6 +54,7 @@ class Loop {
   Hooks _hooks;
   mutable std::mutex _postedLock;
   std::vector<std::function<void()>> _posted;  // guarded by _postedLock
+  std::vector<std::function<void()>> _spare;   // the game thread's: storage for the next batch
 };
 
 }  // namespace zz

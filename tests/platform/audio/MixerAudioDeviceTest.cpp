@@ -52,5 +52,31 @@ TEST_F(MixerAudioDeviceTest, AStoppedChannelIsFreeOnceItsEndReachedTheGameThread
   _rt.advance(0);
 }
 
+// A number's channel carries the next playback once its end has arrived and nobody holds it
+// any more; one still held stays its holder's, whose handle then stops nothing that plays.
+TEST_F(MixerAudioDeviceTest, AChannelIsPlayedOnAgainOnlyOnceLetGo) {
+  MixerAudioDevice device(_rt.loop(), 1);
+  std::string why;
+  auto clip = device.decode(test::mp3Tone(5000), "long", why);
+  ASSERT_TRUE(clip) << why;
+  auto first = device.play(clip, 2000);
+  ASSERT_TRUE(first);
+  const std::weak_ptr<AudioChannel> kept = first;
+  first->stop();
+  _rt.advance(0);
+  first.reset();
+  auto held = device.play(clip, 0);
+  EXPECT_EQ(held, kept.lock()) << "ended and let go: played on again";
+  held->stop();
+  _rt.advance(0);
+  auto next = device.play(clip, 0);
+  ASSERT_TRUE(next);
+  EXPECT_NE(next, held);
+  held->stop();
+  EXPECT_TRUE(next->playing()) << "the old handle stops nothing";
+  next->stop();
+  _rt.advance(0);
+}
+
 }  // namespace
 }  // namespace zz

@@ -133,9 +133,12 @@ TEST_F(RecordingAudioDeviceTest, AChannelLetGoPlaysOnToItsEnd) {
 TEST_F(RecordingAudioDeviceTest, AChannelIsPlayedOnAgainOnlyOnceLetGo) {
   _device.addFile("e.mp3", 100);
   auto clip = load("e.mp3");
-  const AudioChannel* first = _device.play(clip, 0).get();
+  const std::weak_ptr<AudioChannel> first = _device.play(clip, 0);
   _rt.advance(100);
-  EXPECT_EQ(_device.play(clip, 0).get(), first) << "ended and let go: played on again";
+  {
+    const auto again = _device.play(clip, 0);
+    EXPECT_EQ(again, first.lock()) << "ended and let go: played on again";
+  }
   _rt.advance(100);
   auto held = _device.play(clip, 0);
   _rt.advance(100);
