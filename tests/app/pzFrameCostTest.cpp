@@ -44,7 +44,9 @@ TEST_F(FrameCostTest, TheIntroAtRestIsNotDrawnAgain) {
 // with the round's own chances: once warm, the game's frames allocate nothing while items
 // drift leg after leg, age, fade away and are thrown in again, the creature jumps to the other
 // side and back with its sounds, and the request changes midway with its name, its sound and
-// the bubble's spring and flash. The drawing is not counted here.
+// the bubble's spring and flash. The headless screen draws each of those frames, and its draw
+// is counted apart: it allocates nothing but when the glow comes back for a flash, when the
+// renderer grows a fresh buffer for the glow's pixels again.
 TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
   device = std::make_unique<RecordingAudioDevice>(64, 0);  // as the simulator: no record kept
   manager->init();
@@ -75,12 +77,20 @@ TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
     int lives = 0, jumps = 0, changes = 0;
   };
   std::array<int, 7> age{};
+  Stage& stage = platform.stage();
+  int drawn = 0;
+  std::size_t updating = 0, drawing = 0;  // allocations
   auto run = [&](int n) {
     Seen seen;
     for (int f = 0; f < n; ++f) {
       const bool wasSwapping = zib.swapping;
       const std::string request = manager->myColor;
+      const std::size_t start = allocationCount();
       frames(1);
+      const std::size_t updated = allocationCount();
+      drawn += platform.screen().renderIfChanged(stage) ? 1 : 0;
+      updating += updated - start;
+      drawing += allocationCount() - updated;
       for (std::size_t i = 0; i < age.size(); ++i) {
         if (items[i]->time < age[i]) ++seen.lives;
         age[i] = items[i]->time;
@@ -102,13 +112,15 @@ TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
   ASSERT_GT(warm.changes, 0);
   EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const auto& item) { return item->inside; }), 7);
 
-  const std::size_t before = allocationCount();
+  drawn = 0;
+  updating = drawing = 0;
   const Seen seen = run(250);
-  const std::size_t allocated = allocationCount() - before;
+  EXPECT_EQ(drawn, 250) << "something moves on every frame of the busiest play";
   EXPECT_GT(seen.lives, 0) << "items leave and are thrown in again during the run";
   EXPECT_GT(seen.jumps, 0) << "the creature jumps during the run";
   EXPECT_GT(seen.changes, 0) << "the request changes during the run";
-  EXPECT_EQ(allocated, 0u);
+  EXPECT_EQ(updating, 0u) << "the game's update";
+  EXPECT_LE(drawing, static_cast<std::size_t>(seen.changes)) << "the draw: at most one for each flash";
 }
 
 }  // namespace
