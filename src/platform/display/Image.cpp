@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #if defined(__GLIBC__)
@@ -21,15 +23,35 @@ void store(std::uint8_t* p, std::uint32_t argb) {
   p[2] = argb & 0xFF;
   p[3] = (argb >> 24) & 0xFF;
 }
+
+void checkSize(int width, int height) {
+  if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE)
+    throw std::invalid_argument("Image: size out of range");
+}
+
+// `zeroed`: calloc's, which costs nothing for large blocks that arrive fresh from the system.
+Image::Pixels allocate(int width, int height, bool zeroed) {
+  checkSize(width, height);
+  const std::size_t size = static_cast<std::size_t>(width) * height * 4;
+  void* memory = zeroed ? std::calloc(size, 1) : std::malloc(size);
+  if (!memory) throw std::bad_alloc();
+  return Image::Pixels(static_cast<std::uint8_t*>(memory), std::free);
+}
 }  // namespace
 
 Image::Image(int width, int height, std::uint32_t argb)
-    : _width(width), _height(height), _id(++lastId) {
-  if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE)
-    throw std::invalid_argument("Image: size out of range");
-  _pixels.resize(static_cast<std::size_t>(width) * height * 4);  // zeroed: transparent
+    : _width(width), _height(height), _pixels(allocate(width, height, argb == 0)), _id(++lastId) {
   if (argb != 0)
-    for (std::size_t i = 0; i < _pixels.size(); i += 4) store(&_pixels[i], argb);
+    for (std::size_t i = 0; i < byteSize(); i += 4) store(&_pixels[i], argb);
+}
+
+Image::Image(int width, int height, Unfilled)
+    : _width(width), _height(height), _pixels(allocate(width, height, false)), _id(++lastId) {}
+
+Image::Image(int width, int height, Pixels pixels)
+    : _width(width), _height(height), _pixels(std::move(pixels)), _id(++lastId) {
+  checkSize(width, height);
+  if (!_pixels) throw std::invalid_argument("Image: no pixels to take over");
 }
 
 void Image::paintLater(std::function<void(Image&)> paint) {
@@ -99,16 +121,19 @@ void Image::copyPixels(const Image& source, const Rectangle& from, int destX, in
 
 ImagePtr Image::clone() const {
   settle();
-  auto copy = std::make_shared<Image>(std::max(1, _width), std::max(1, _height));
-  copy->_pixels = _pixels;
-  copy->_width = _width;
-  copy->_height = _height;
+  if (disposed()) {
+    auto copy = std::make_shared<Image>(1, 1, Unfilled{});
+    copy->dispose();
+    return copy;
+  }
+  auto copy = std::make_shared<Image>(_width, _height, Unfilled{});
+  std::memcpy(copy->_pixels.get(), _pixels.get(), byteSize());
   return copy;
 }
 
 void Image::dispose() {
   _pending = nullptr;
-  std::vector<std::uint8_t>().swap(_pixels);
+  _pixels.reset();
   _width = _height = 0;
   touch();
 }

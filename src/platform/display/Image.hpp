@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "core/Object.hpp"
 #include "platform/display/Rectangle.hpp"
@@ -22,9 +21,19 @@ using ImagePtr = std::shared_ptr<Image>;
 
 class Image : public Object {
  public:
+  // Pixel memory with the function that frees it: the image's own, or a buffer taken over.
+  using Pixels = std::unique_ptr<std::uint8_t[], void (*)(void*)>;
+  // Asks for pixels left as they come from the allocator, for a caller that writes every one
+  // before any is read (a decoder, a copy).
+  struct Unfilled {};
+
   // A new image filled with `argb` (0xAARRGGBB; fully transparent by default). A size below
   // 1 or above 8192 is a programming error (std::invalid_argument).
   Image(int width, int height, std::uint32_t argb = 0);
+  Image(int width, int height, Unfilled);
+  // Takes over `pixels`, width × height × 4 bytes in this class's byte order: a decoder's own
+  // buffer kept instead of copied. Null pixels are a programming error, like a bad size.
+  Image(int width, int height, Pixels pixels);
   static ImagePtr make(int width, int height, std::uint32_t argb = 0) {
     return std::make_shared<Image>(width, height, argb);
   }
@@ -34,7 +43,7 @@ class Image : public Object {
   int width() const { return _width; }
   int height() const { return _height; }
   std::uint64_t version() const { return _version; }
-  bool disposed() const { return _pixels.empty(); }
+  bool disposed() const { return !_pixels; }
 
   // The pixel as 0xAARRGGBB; 0 outside the image.
   std::uint32_t getPixel32(int x, int y) const;
@@ -64,19 +73,21 @@ class Image : public Object {
 
   const std::uint8_t* data() const {
     settle();
-    return _pixels.data();
+    return _pixels.get();
   }
   // Direct writes; call `touch` afterwards so that renderers see them.
   std::uint8_t* mutableData() {
     settle();
-    return _pixels.data();
+    return _pixels.get();
   }
   void touch() { ++_version; }
 
  private:
+  std::size_t byteSize() const { return static_cast<std::size_t>(_width) * _height * 4; }
+
   int _width;
   int _height;
-  std::vector<std::uint8_t> _pixels;
+  Pixels _pixels;
   std::uint64_t _version = 1;
   std::uint64_t _id;
   // Mutable: a const reader makes the pending drawing, which the pixels already stand for.

@@ -86,6 +86,24 @@ std::optional<Header> header(std::string_view bytes, std::string& why) {
   return std::nullopt;
 }
 
+// A surface whose pixels are already the image's, row after row, owned by the surface alone.
+bool adoptable(const SDL_Surface& surface) {
+  return surface.format->format == SDL_PIXELFORMAT_RGBA32 && surface.pitch == surface.w * 4 &&
+         !(surface.flags & (SDL_PREALLOC | SDL_DONTFREE | SDL_RLEACCEL)) && surface.refcount == 1;
+}
+
+// The decoder's own buffer becomes the image's when it is laid out as an image's: no second
+// buffer, no copy. Freed as SDL would have freed it.
+ImagePtr toImage(Surface surface) {
+  if (!surface) return nullptr;
+  if (!adoptable(*surface)) return ImageCodec::fromSurface(surface.get());
+  Image::Pixels pixels(static_cast<std::uint8_t*>(surface->pixels),
+                       (surface->flags & SDL_SIMD_ALIGNED) ? SDL_SIMDFree : SDL_free);
+  surface->pixels = nullptr;
+  surface->flags |= SDL_PREALLOC;  // no longer the surface's to free
+  return std::make_shared<Image>(surface->w, surface->h, std::move(pixels));
+}
+
 }  // namespace
 
 ImagePtr ImageCodec::decode(std::string_view bytes, std::string& why) {
@@ -114,7 +132,7 @@ ImagePtr ImageCodec::decode(std::string_view bytes, std::string& why) {
     why = "the picture's size differs from its header's";
     return nullptr;
   }
-  ImagePtr img = fromSurface(loaded.get());
+  ImagePtr img = toImage(std::move(loaded));
   if (!img) why = std::string("cannot convert the image: ") + SDL_GetError();
   return img;
 }
@@ -123,21 +141,16 @@ ImagePtr ImageCodec::fromSurface(SDL_Surface* surface) {
   if (!surface || surface->w < 1 || surface->h < 1 || surface->w > static_cast<int>(MAX_SIDE) ||
       surface->h > static_cast<int>(MAX_SIDE))
     return nullptr;
-  auto img = Image::make(surface->w, surface->h);
+  auto img = std::make_shared<Image>(surface->w, surface->h, Image::Unfilled{});
   // Straight into the image's pixels: one conversion, no surface between.
   if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
                         surface->pitch, SDL_PIXELFORMAT_RGBA32, img->mutableData(),
-                        surface->w * 4) != 0) {
-    // A format the direct conversion does not take (a palette): through a converted surface.
-    Surface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return nullptr;
-    for (int y = 0; y < rgba->h; ++y)
-      std::memcpy(img->mutableData() + std::size_t(y) * rgba->w * 4,
-                  static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch,
-                  std::size_t(rgba->w) * 4);
+                        surface->w * 4) == 0) {
+    img->touch();
+    return img;
   }
-  img->touch();
-  return img;
+  // A format the direct conversion does not take (a palette): through a converted surface.
+  return toImage(Surface(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)));
 }
 
 bool ImageCodec::savePng(const Image& image, const std::string& path, std::string& why) {
