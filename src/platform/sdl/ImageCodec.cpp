@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/sdl/PngReader.hpp"
+
 namespace zz {
 
 namespace {
@@ -119,6 +121,11 @@ ImagePtr ImageCodec::decode(std::string_view bytes, std::string& why) {
           " pixels is beyond the limit of " + std::to_string(MAX_SIDE) + " a side";
     return nullptr;
   }
+#if ZZ_PNG_READER
+  // The game's own art, read straight into the image; anything else through the library.
+  if (head->format == Format::Png)
+    if (ImagePtr img = PngReader::read(bytes)) return img;
+#endif
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Surface loaded(!rw                             ? nullptr
                  : head->format == Format::Png ? IMG_LoadPNG_RW(rw)

@@ -8,7 +8,13 @@
 #include <tuple>
 
 #include <SDL_image.h>
+#include <libdeflate.h>
 
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "art/BuiltinArt.hpp"
 #include "platform/sdl/SdlLibraries.hpp"
 
 namespace zz {
@@ -121,6 +127,144 @@ TEST(ImageCodec, PicturesTooBigOrCutShortAreRefusedWithTheReason) {
     EXPECT_EQ(ImageCodec::decode(c.bytes, why), nullptr) << c.reason;
     EXPECT_NE(why.find(c.reason), std::string::npos) << "wanted: " << c.reason << "\ngot: " << why;
   }
+}
+
+// What the image library alone makes of a file: its surface converted to the image's byte
+// order, as the codec always did; empty when the library cannot read it.
+std::vector<std::uint8_t> libraryPixels(const std::string& bytes) {
+  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (!loaded) return {};
+  std::vector<std::uint8_t> pixels(std::size_t(loaded->w) * loaded->h * 4);
+  if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                        SDL_PIXELFORMAT_RGBA32, pixels.data(), loaded->w * 4) != 0) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    for (int y = 0; y < rgba->h; ++y)
+      std::memcpy(&pixels[std::size_t(y) * rgba->w * 4],
+                  static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch,
+                  std::size_t(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+  }
+  SDL_FreeSurface(loaded);
+  return pixels;
+}
+
+// The codec's pixels for `bytes` are the library's, or both refuse the file.
+void expectLibraryPixels(const std::string& bytes, const std::string& what) {
+  std::string why;
+  ImagePtr decoded = ImageCodec::decode(bytes, why);
+  const std::vector<std::uint8_t> expected = libraryPixels(bytes);
+  ASSERT_EQ(decoded != nullptr, !expected.empty()) << what << ": " << why;
+  if (!decoded) return;
+  ASSERT_EQ(std::size_t(decoded->width()) * decoded->height() * 4, expected.size()) << what;
+  EXPECT_EQ(std::memcmp(decoded->data(), expected.data(), expected.size()), 0) << what;
+}
+
+TEST(ImageCodec, EveryPackagedPictureDecodesToTheImageLibrarysPixels) {
+  SdlLibraries sdl(true);
+  int pictures = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(".")) {
+    const auto ext = entry.path().extension();
+    if (ext != ".png" && ext != ".jpg") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    expectLibraryPixels(bytes.str(), entry.path().string());
+    ++pictures;
+  }
+  for (const char* name : {"yellowSS", "pinkSS", "blueSS", "bubbleGlow"}) {
+    const auto art = builtinArt(name);
+    expectLibraryPixels(std::string(reinterpret_cast<const char*>(art.data()), art.size()), name);
+    pictures += !art.empty();
+  }
+  EXPECT_GT(pictures, 100) << "run from the package folder";
+}
+
+// A PNG file made to order: `header` the 13 bytes after the size, `rows` the filtered data.
+struct PngParts {
+  std::uint32_t width, height;
+  std::string header;
+  std::string rows;
+  std::vector<std::pair<std::string, std::string>> before = {};  // chunks before the data
+  bool goodChecksum = true;
+};
+
+std::string chunk(const std::string& type, const std::string& data, bool goodChecksum = true) {
+  std::string out;
+  auto append32 = [&out](std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xff);
+  };
+  append32(static_cast<std::uint32_t>(data.size()));
+  out += type + data;
+  append32(libdeflate_crc32(0, out.data() + 4, out.size() - 4) ^ (goodChecksum ? 0 : 1));
+  return out;
+}
+
+std::string pngFile(const PngParts& p) {
+  std::string size;
+  for (std::uint32_t v : {p.width, p.height})
+    for (int shift = 24; shift >= 0; shift -= 8) size += static_cast<char>((v >> shift) & 0xff);
+  libdeflate_compressor* squeeze = libdeflate_alloc_compressor(6);
+  std::string packed(libdeflate_zlib_compress_bound(squeeze, p.rows.size()), '\0');
+  packed.resize(libdeflate_zlib_compress(squeeze, p.rows.data(), p.rows.size(), packed.data(), packed.size()));
+  libdeflate_free_compressor(squeeze);
+  std::string file("\x89PNG\r\n\x1a\n", 8);
+  file += chunk("IHDR", size + p.header);
+  for (const auto& [type, data] : p.before) file += chunk(type, data);
+  // The data in two chunks, as large files have it.
+  file += chunk("IDAT", packed.substr(0, packed.size() / 2));
+  file += chunk("IDAT", packed.substr(packed.size() / 2), p.goodChecksum);
+  return file + chunk("IEND", "");
+}
+
+// Rows of random bytes behind the given filter bytes, `bytesPerRow` each.
+std::string filteredRows(const std::string& filters, std::size_t bytesPerRow) {
+  std::mt19937 random(7);
+  std::string rows;
+  for (char filter : filters) {
+    rows += filter;
+    for (std::size_t i = 0; i < bytesPerRow; ++i) rows += static_cast<char>(random() & 0xff);
+  }
+  return rows;
+}
+
+// Every filter, after every other and on the first row, and every kind of file the game
+// reads itself or leaves to the library (grey, palette, no alpha, transparency, 16 bits,
+// interlaced, damaged): the same pixels as the library's, or refused by both.
+TEST(ImageCodec, EveryKindOfPngGivesTheImageLibrarysPixels) {
+  SdlLibraries sdl(true);
+  using namespace std::string_literals;
+  const std::string rgba8 = "\x08\x06\0\0\0"s;
+  const std::string allFilters = "\0\1\2\3\4\4\3\2\1\0\2\4\1\3\0\3\1\4\2"s;
+  const std::string palette = "\x10\x20\x30\xF0\xE0\xD0\x00\xFF\x80"s;
+  struct Case {
+    const char* what;
+    PngParts parts;
+  };
+  const Case cases[] = {
+      {"RGBA, every filter", {7, 19, rgba8, filteredRows(allFilters, 7 * 4)}},
+      {"RGBA, Paeth first", {5, 5, rgba8, filteredRows("\4\4\4\4\4"s, 5 * 4)}},
+      {"RGBA, one pixel", {1, 1, rgba8, filteredRows("\3"s, 4)}},
+      {"RGB", {4, 5, "\x08\x02\0\0\0"s, filteredRows("\0\1\2\3\4"s, 4 * 3)}},
+      {"RGB with a key colour",
+       {2, 1, "\x08\x02\0\0\0"s, "\0\1\2\3\4\5\6"s,
+        {{"tRNS", "\0\1\0\2\0\3"s}}}},
+      {"grey", {3, 2, "\x08\0\0\0\0"s, filteredRows("\1\4"s, 3)}},
+      {"grey and alpha", {3, 2, "\x08\x04\0\0\0"s, filteredRows("\2\3"s, 3 * 2)}},
+      {"palette",
+       {3, 1, "\x08\x03\0\0\0"s, "\0\0\1\2"s, {{"PLTE", palette}}}},
+      {"palette with alpha",
+       {3, 1, "\x08\x03\0\0\0"s, "\0\2\1\0"s,
+        {{"PLTE", palette}, {"tRNS", "\xFF\x40\0"s}}}},
+      {"RGBA, 16 bits", {2, 2, "\x10\x06\0\0\0"s, filteredRows("\1\4"s, 2 * 8)}},
+      {"RGBA, interlaced", {1, 1, "\x08\x06\0\0\x01"s, filteredRows("\0"s, 4)}},
+      {"RGBA, a suggested palette", {2, 2, rgba8, filteredRows("\4\4"s, 2 * 4), {{"PLTE", palette}}}},
+      {"RGBA, an unknown filter", {2, 2, rgba8, filteredRows("\1\5"s, 2 * 4)}},
+      {"RGBA, data cut short", {2, 3, rgba8, filteredRows("\1\2"s, 2 * 4)}},
+  };
+  for (const Case& c : cases) expectLibraryPixels(pngFile(c.parts), c.what);
+  PngParts damaged{2, 2, rgba8, filteredRows("\1\2"s, 2 * 4)};
+  damaged.goodChecksum = false;
+  expectLibraryPixels(pngFile(damaged), "RGBA, a damaged data chunk");
 }
 
 }  // namespace
