@@ -50,28 +50,34 @@ Pixel paeth(Pixel left, Pixel above, Pixel aboveLeft) {
   return __builtin_convertvector(nearest, Pixel);
 }
 
-// Undoes a row's filter in place, `above` being the row before, already unfiltered. False
-// for a filter that does not exist.
-bool unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* above, std::size_t width) {
+// Undoes the filter of the row at `source` into `row`, `above` being the row before, already
+// unfiltered. `source` may lie a little behind `row` in the same buffer: each pixel is read
+// before it is written, and the row is written no further than it is read. False for a
+// filter that does not exist.
+bool unfilter(std::uint8_t filter, const std::uint8_t* source, std::uint8_t* row,
+              const std::uint8_t* above, std::size_t width) {
   const std::size_t bytes = width * CHANNELS;
   Pixel left{}, aboveLeft{};
   switch (filter) {
     case 0:
+      std::memmove(row, source, bytes);
       return true;
     case 1:
-      for (std::size_t i = 0; i < bytes; i += CHANNELS) put(row + i, left = get(row + i) + left);
+      for (std::size_t i = 0; i < bytes; i += CHANNELS) put(row + i, left = get(source + i) + left);
       return true;
     case 2:
+      // Moved first: the sum then runs over two rows that do not overlap, many pixels at once.
+      std::memmove(row, source, bytes);
       for (std::size_t i = 0; i < bytes; ++i) row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
       return true;
     case 3:
       for (std::size_t i = 0; i < bytes; i += CHANNELS)
-        put(row + i, left = get(row + i) + average(left, get(above + i)));
+        put(row + i, left = get(source + i) + average(left, get(above + i)));
       return true;
     case 4:
       for (std::size_t i = 0; i < bytes; i += CHANNELS) {
         const Pixel up = get(above + i);
-        put(row + i, left = get(row + i) + paeth(left, up, aboveLeft));
+        put(row + i, left = get(source + i) + paeth(left, up, aboveLeft));
         aboveLeft = up;
       }
       return true;
@@ -152,9 +158,8 @@ ImagePtr PngReader::read(std::string_view file) {
   for (std::size_t y = 0; y < layout.height; ++y) {
     std::uint8_t* row = pixels.get() + y * stride;
     const std::uint8_t* source = pixels.get() + y * (stride + 1);
-    const std::uint8_t filter = source[0];
-    std::memmove(row, source + 1, stride);  // rows move up by one byte a row
-    if (!unfilter(filter, row, above, layout.width)) return nullptr;
+    // Each row moves up by one byte a row, over the filter bytes before it.
+    if (!unfilter(source[0], source + 1, row, above, layout.width)) return nullptr;
     above = row;
   }
   return std::make_shared<Image>(static_cast<int>(layout.width), static_cast<int>(layout.height),
