@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/display/ColorTransform.hpp"
 #include "platform/display/Image.hpp"
 
@@ -74,6 +77,30 @@ TEST(Image, CloneIsIndependentAndDisposeFreesThePixels) {
   b->copyPixels(*a, {0, 0, 2, 2}, 0, 0);  // nothing to copy from a disposed image
   EXPECT_EQ(b->getPixel32(1, 1), 0xFF123456u);
   EXPECT_THROW(Image(0, 5), std::invalid_argument);
+}
+
+// A decoder's buffer is kept as it is, not copied, and freed by the function that goes with
+// it, once, when the image is disposed.
+int buffersFreed = 0;
+
+TEST(Image, ATakenOverBufferIsKeptAndFreedByItsOwnFunction) {
+  auto* raw = static_cast<std::uint8_t*>(std::malloc(2 * 1 * 4));
+  const std::uint8_t pixels[8] = {0x12, 0x34, 0x56, 0xFF, 0, 0, 0, 0};
+  std::memcpy(raw, pixels, sizeof pixels);
+  buffersFreed = 0;
+  {
+    Image img(2, 1, Image::Pixels(raw, +[](void* p) {
+                ++buffersFreed;
+                std::free(p);
+              }));
+    EXPECT_EQ(img.data(), raw);
+    EXPECT_EQ(img.getPixel32(0, 0), 0xFF123456u);
+    EXPECT_EQ(img.getPixel32(1, 0), 0u);
+    img.dispose();
+    EXPECT_EQ(buffersFreed, 1);
+  }
+  EXPECT_EQ(buffersFreed, 1);
+  EXPECT_THROW(Image(2, 1, Image::Pixels(nullptr, std::free)), std::invalid_argument);
 }
 
 TEST(ColorTransform, OffsetsNegativeMultipliersAndConcatenation) {
