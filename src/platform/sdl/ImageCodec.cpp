@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 
+#if ZZ_PNG_READER
 #include "platform/sdl/PngReader.hpp"
+#endif
 
 namespace zz {
 
