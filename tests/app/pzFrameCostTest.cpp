@@ -44,9 +44,8 @@ TEST_F(FrameCostTest, TheIntroAtRestIsNotDrawnAgain) {
 // with the round's own chances: once warm, the game's frames allocate nothing while items
 // drift leg after leg, age, fade away and are thrown in again, the creature jumps to the other
 // side and back with its sounds, and the request changes midway with its name, its sound and
-// the bubble's spring and flash. The headless screen draws each of those frames, and its draw
-// is counted apart: it allocates nothing but when the glow comes back for a flash, when the
-// renderer grows a fresh buffer for the glow's pixels again.
+// the bubble's spring and flash. The headless screen draws each of those frames, and its draw,
+// counted apart, allocates nothing either.
 TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
   device = std::make_unique<RecordingAudioDevice>(64, 0);  // as the simulator: no record kept
   manager->init();
@@ -120,7 +119,7 @@ TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
   EXPECT_GT(seen.jumps, 0) << "the creature jumps during the run";
   EXPECT_GT(seen.changes, 0) << "the request changes during the run";
   EXPECT_EQ(updating, 0u) << "the game's update";
-  EXPECT_LE(drawing, static_cast<std::size_t>(seen.changes)) << "the draw: at most one for each flash";
+  EXPECT_EQ(drawing, 0u) << "the draw";
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ struct Texture {
   int w = 0, h = 0;
   std::uint64_t serial = 0;  // new with every upload or stretch into it
   bool used = false;
-  int idle = 0;  // frames since a spare was last shown
+  int idle = 0;  // frames since a spare was last shown: the longest unused goes first
   bool opaque = false;  // every pixel opaque: drawn without blending when not faded
   // The pixels uploaded, where the renderer blends the image itself: a recoloured copy's, or
   // the image's own taken when it is first blended here.
@@ -207,15 +207,15 @@ struct Renderer::Impl {
     return upload(img, slot->pixels.data(), *slot);
   }
 
-  // After a frame: a slot it did not use becomes a spare (its stretched copy dropped), and a
-  // spare unused for a while is dropped.
-  static constexpr int SPARE_FRAMES = 120;
-  static void sweep(std::vector<Texture>& slots) {
-    for (std::size_t i = 0; i < slots.size();) {
-      Texture& t = slots[i];
+  // After a frame: a slot it did not use becomes a spare (its stretched copy dropped). Spares
+  // are kept within a budget of pixel room, the longest unused dropped first: art that comes
+  // back now and then (the bubble's glow at each flash) finds its room again however long it
+  // was away, and art gone for good holds no more than the budget.
+  static std::size_t room(const Texture& t) { return std::size_t(t.w) * t.h * 4 + t.pixels.capacity(); }
+  static void retire(std::vector<Texture>& slots) {
+    for (Texture& t : slots) {
       if (t.used) {
         t.used = false;
-        ++i;
         continue;
       }
       if (t.imageId != 0) {
@@ -224,19 +224,40 @@ struct Renderer::Impl {
         if (t.scaled) SDL_DestroyTexture(t.scaled);
         t.scaled = nullptr;
       }
-      if (++t.idle <= SPARE_FRAMES) {
-        ++i;
-        continue;
-      }
-      destroy(t);
-      if (&t != &slots.back()) t = std::move(slots.back());
-      slots.pop_back();
+      ++t.idle;
     }
   }
-  void sweep() {
-    sweep(plain);
-    sweep(tinted);
+  static std::size_t spareRoom(const std::vector<Texture>& slots) {
+    std::size_t bytes = 0;
+    for (const Texture& t : slots) bytes += t.imageId == 0 ? room(t) : 0;
+    return bytes;
   }
+  // The spare unused longest in `slots`, or null.
+  static Texture* oldestSpare(std::vector<Texture>& slots) {
+    Texture* oldest = nullptr;
+    for (Texture& t : slots)
+      if (t.imageId == 0 && (!oldest || t.idle > oldest->idle)) oldest = &t;
+    return oldest;
+  }
+  static void drop(std::vector<Texture>& slots, Texture& t) {
+    destroy(t);
+    if (&t != &slots.back()) t = std::move(slots.back());
+    slots.pop_back();
+  }
+  void sweep() {
+    retire(plain);
+    retire(tinted);
+    std::size_t spare = spareRoom(plain) + spareRoom(tinted);
+    while (spare > SPARE_BUDGET) {
+      Texture* p = oldestSpare(plain);
+      Texture* t = oldestSpare(tinted);
+      const bool fromPlain = p && (!t || p->idle >= t->idle);
+      Texture& oldest = fromPlain ? *p : *t;
+      spare -= room(oldest);
+      drop(fromPlain ? plain : tinted, oldest);
+    }
+  }
+
   // The software surface to blend onto, while SDL draws on it pixel for pixel (no scale, no
   // viewport or clip of its own, no target texture).
   SDL_Surface* blendTarget() const {
@@ -247,10 +268,6 @@ struct Renderer::Impl {
     SDL_RenderGetViewport(sdl, &view);
     const bool whole = view.x == 0 && view.y == 0 && view.w == target->w && view.h == target->h;
     return sx == 1 && sy == 1 && whole ? target : nullptr;
-  }
-
-  static std::size_t shown(const std::vector<Texture>& slots) {
-    return std::size_t(std::count_if(slots.begin(), slots.end(), [](const Texture& t) { return t.imageId != 0; }));
   }
 
   static void destroy(Texture& t) {
@@ -477,7 +494,6 @@ bool Renderer::draw(Stage& stage, bool always) {
 
 void Renderer::replayLast() { _impl->replay(_impl->drawn); }
 
-std::size_t Renderer::textureCount() const { return Impl::shown(_impl->plain); }
-std::size_t Renderer::tintedCount() const { return Impl::shown(_impl->tinted); }
+std::size_t Renderer::spareBytes() const { return Impl::spareRoom(_impl->plain) + Impl::spareRoom(_impl->tinted); }
 
 }  // namespace zz

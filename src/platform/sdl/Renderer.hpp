@@ -5,10 +5,10 @@
 // shears goes through general geometry. Smoothing is the texture's scale mode. A colour
 // transform of multipliers in [0, 1] rides on the texture's colour and alpha modulation; any
 // other (offsets, negative multipliers) draws a copy recoloured on the CPU, kept per image
-// version and transform. Textures not used by a frame are kept a while as spares for the art
-// that comes next. On a software surface that it is given, a blended copy that is neither
-// scaled nor turned is blended by the CPU with SDL's own arithmetic (SoftwareBlend.hpp): the
-// same pixels sooner.
+// version and transform. Textures not used by a frame are kept as spares for the art that
+// comes next, within a budget of memory. On a software surface that it is given, a blended
+// copy that is neither scaled nor turned is blended by the CPU with SDL's own arithmetic
+// (SoftwareBlend.hpp): the same pixels sooner.
 //
 // A frame is first collected as a list of draw calls, each with the image version it shows;
 // a list equal to the last one drawn is the same picture, which need not be drawn again.
@@ -38,9 +38,10 @@ class Renderer {
   // Draws the last picture's calls again straight to SDL (the floor a frame is measured on).
   void replayLast();
 
-  // Textures held after the last frame: plain ones and recoloured ones.
-  std::size_t textureCount() const;
-  std::size_t tintedCount() const;
+  // The pixel room that spare textures (art not shown by the last frame) hold for the art to
+  // come: never more than `SPARE_BUDGET`.
+  static constexpr std::size_t SPARE_BUDGET = std::size_t(32) << 20;
+  std::size_t spareBytes() const;
 
  private:
   struct Impl;

@@ -343,6 +343,32 @@ TEST(Render, ABusyFrameDrawsWithoutAllocating) {
   EXPECT_EQ(test::allocationCount() - before, 0u);
 }
 
+// Art away for long (the bubble's glow between two flashes) finds its texture and pixel room
+// again when it comes back, while art gone for good holds no more than the spares' budget.
+TEST(Render, SparesWaitForArtWithinTheirBudget) {
+  Surface screen(true);
+  Renderer& renderer = *screen.renderer;
+  Stage stage;
+  auto glow = std::make_shared<Bitmap>(softEdged(300, 120), true);
+  glow->setAlpha(0.8);
+  stage.addChild(glow);
+  for (int f = 0; f < 3; ++f) renderer.draw(stage);
+  glow->setVisible(false);
+  for (int f = 0; f < 600; ++f) renderer.draw(stage);
+  glow->setVisible(true);
+  const std::size_t before = test::allocationCount();
+  renderer.draw(stage);
+  EXPECT_EQ(test::allocationCount() - before, 0u) << "the glow back after 600 frames";
+
+  for (int i = 0; i < 20; ++i)  // full screens of 2.4 MB each, shown once and gone
+    stage.addChild(std::make_shared<Bitmap>(softEdged(Stage::WIDTH, Stage::HEIGHT), true));
+  renderer.draw(stage);
+  stage.removeChildren();
+  renderer.draw(stage);
+  EXPECT_LE(renderer.spareBytes(), Renderer::SPARE_BUDGET);
+  EXPECT_GE(renderer.spareBytes(), Renderer::SPARE_BUDGET / 2) << "spares up to the budget are kept";
+}
+
 TEST(Render, TextFieldsMeasureAndDrawTheirText) {
   HeadlessPlatform p;
   auto text = std::make_shared<TextField>();
