@@ -17,15 +17,17 @@ class NamedTable {
 
   // The entry under name; null when there is none.
   const T* find(std::string_view name) const {
-    for (const Entry& e : _entries)
-      if (e.first == name) return &e.second;
-    return nullptr;
+    const std::size_t i = indexOf(name);
+    return i < _entries.size() ? &_entries[i].second : nullptr;
   }
   bool has(std::string_view name) const { return find(name) != nullptr; }
   // The position of name; size() when absent.
   std::size_t indexOf(std::string_view name) const {
-    for (std::size_t i = 0; i < _entries.size(); ++i)
-      if (_entries[i].first == name) return i;
+    // Names of a table mostly differ in length or first letter: those are told apart first.
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+      const std::string& n = _entries[i].first;
+      if (n.size() == name.size() && (n.empty() || n[0] == name[0]) && n == name) return i;
+    }
     return _entries.size();
   }
 

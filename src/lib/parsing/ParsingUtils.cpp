@@ -36,25 +36,32 @@ double decimalDigits(std::string_view digits) {
   return v;
 }
 
-// Up to 15 digits, at most 15 of them after the point and no exponent: the digits as a whole
-// number and its power of ten are both exact doubles, so one division rounds exactly as the
-// full reading would. Most numbers in the game's files are such; false for any other.
-bool shortDecimal(std::string_view number, double& value) {
-  static constexpr double POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The number at text[at] when it has up to 15 digits, at most 15 of them after the point, and
+// no exponent: the digits as a whole number and its power of ten are both exact doubles, so one
+// division rounds exactly as the full reading would. False for any other (an 'e' after the
+// digits included, which may start an exponent).
+bool shortDecimalAt(std::string_view text, std::size_t at, double& value) {
   std::uint64_t digits = 0;
   int count = 0;
   int decimals = -1;  // digits after the point; -1 before it
-  for (char c : number) {
-    if (c == '.') {
+  std::size_t i = at;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && decimals < 0) {
       decimals = 0;
-      continue;
+    } else if (isDigit(c)) {
+      if (++count > 15) return false;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (decimals >= 0) ++decimals;
+    } else {
+      break;
     }
-    if (!isDigit(c) || ++count > 15) return false;
-    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-    if (decimals >= 0) ++decimals;
   }
-  value = static_cast<double>(digits) / POWERS[decimals < 0 ? 0 : decimals];
+  if (count == 0 || (i < text.size() && (text[i] == 'e' || text[i] == 'E'))) return false;
+  value = static_cast<double>(digits) / POWERS_OF_TEN[decimals < 0 ? 0 : decimals];
   return true;
 }
 
@@ -67,6 +74,9 @@ double decimalAtStart(std::string_view text) {
   bool negative = false;
   if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   if (text.substr(i).starts_with("Infinity")) return negative ? -INF : INF;
+
+  // Most numbers in the game's files are short: read in one pass.
+  if (double value = 0; shortDecimalAt(text, i, value)) return negative ? -value : value;
 
   // Scan the longest number, noting where its first significant digit stands so that a
   // reading out of the range of reals can tell an overflow from an underflow.
@@ -106,7 +116,7 @@ double decimalAtStart(std::string_view text) {
     }
   }
   double value = 0;
-  if (shortDecimal(text.substr(start, end - start), value)) return negative ? -value : value;
+  if (shortDecimalAt(text.substr(start, end - start), 0, value)) return negative ? -value : value;
   auto [ptr, ec] = readDouble(text.data() + start, text.data() + end, value);
   if (ec == std::errc::result_out_of_range) value = magnitude > 0 ? INF : 0.0;
   return negative ? -value : value;

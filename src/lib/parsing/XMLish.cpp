@@ -6,6 +6,7 @@
 #include "core/Error.hpp"
 #include "lib/parsing/ParsingUtils.hpp"
 #include "lib/parsing/XMLishItemInstructions.hpp"
+#include "lib/parsing/detail/TextConverter.hpp"
 #include "lib/parsing/detail/XMLishReader.hpp"
 #include "lib/utils/MathUtils.hpp"
 #include "lib/utils/TextUtils.hpp"
@@ -46,50 +47,41 @@ std::string textArgOr(Function::Args args, std::size_t i, std::string_view absen
 }
 
 // The range rule shared by NUMBER, INT and UINT.
-Value inRange(std::string_view text, double value, Function::Args args, double max, double min) {
-  if (!MathUtils::inLimits(numberArg(args, 2, min), value, numberArg(args, 1, max)))
+Value inRange(std::string_view text, double value, double max, double min) {
+  if (!MathUtils::inLimits(min, value, max))
     throw Error("Number " + TextUtils::trim(text) + " is out of range");
   return value;
 }
 
-Value toNumber(Function::Args args) {
-  std::string spare;
-  const std::string_view text = textView(args, spare);
+using Params = detail::TextConverter::Params;
+
+// The params are max, min and radix, as far as each converter takes them.
+Value readNumber(std::string_view text, const Params& p) {
   double v = ParsingUtils::decimalAtStart(text);
   if (std::isnan(v)) throw Error("Invalid number");
-  return inRange(text, v, args, LARGEST_REAL, -2147483648.0);
+  return inRange(text, v, p[0], p[1]);
 }
 
-Value toInt(Function::Args args) {
-  std::string spare;
-  const std::string_view text = textView(args, spare);
-  double v = ParsingUtils::toInt(text, numberArg(args, 3, 10));
+Value readInt(std::string_view text, const Params& p) {
+  double v = ParsingUtils::toInt(text, p[2]);
   if (std::isnan(v)) throw Error("Invalid integer");
-  return inRange(text, v, args, 2147483647.0, -2147483648.0);
+  return inRange(text, v, p[0], p[1]);
 }
 
-Value toUInt(Function::Args args) {
-  std::string spare;
-  const std::string_view text = textView(args, spare);
-  double v = ParsingUtils::toUInt(text, numberArg(args, 3, 10));
+Value readUInt(std::string_view text, const Params& p) {
+  double v = ParsingUtils::toUInt(text, p[2]);
   if (std::isnan(v)) throw Error("Invalid unsigned integer");
-  return inRange(text, v, args, 4294967295.0, 0);
+  return inRange(text, v, p[0], p[1]);
 }
 
-Value toDuration(Function::Args args) {
-  return ParsingUtils::parseDuration(textArg(args), textArgOr(args, 1, ":"),
-                                     textArgOr(args, 2, "."), ParsingUtils::NaN, true);
-}
-
-Value toColor(Function::Args args) {
-  std::string text = textArg(args);
+Value readColor(std::string_view text, const Params&) {
   double v = ParsingUtils::parseColor(text);
-  if (std::isnan(v)) throw Error("Invalid color '" + text + "'");
+  if (std::isnan(v)) throw Error("Invalid color '" + std::string(text) + "'");
   return v;
 }
 
-Value toBoolean(Function::Args args) {
-  std::string text = textArg(args);
+Value readBoolean(std::string_view written, const Params&) {
+  std::string text(written);
   for (char& c : text)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   if (text == "true" || text == "yes") return true;
@@ -97,6 +89,40 @@ Value toBoolean(Function::Args args) {
   double v = ParsingUtils::decimalAtStart(text);
   if (std::isnan(v)) throw Error("Invalid boolean value '" + text + "'");
   return v != 0;
+}
+
+// A built-in converter of a text: its body and the value of each param when it is absent.
+struct TextBuiltIn {
+  detail::TextConverter::Body body;
+  Params absent;
+};
+
+constexpr TextBuiltIn NUMBER_READ{readNumber, {LARGEST_REAL, -2147483648.0, 10}};
+constexpr TextBuiltIn INT_READ{readInt, {2147483647.0, -2147483648.0, 10}};
+constexpr TextBuiltIn UINT_READ{readUInt, {4294967295.0, 0, 10}};
+constexpr TextBuiltIn COLOR_READ{readColor, {}};
+constexpr TextBuiltIn BOOLEAN_READ{readBoolean, {}};
+
+Params paramsOf(Function::Args params, const Params& absent) {
+  Params out{};
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = numberArg(params, i, absent[i]);
+  return out;
+}
+
+// The built-in as a function value: the text, then its params.
+FunctionPtr functionOf(const TextBuiltIn& builtIn, std::string name) {
+  return Function::make(
+      [&builtIn](Function::Args args) {
+        std::string spare;
+        const std::string_view text = textView(args, spare);
+        return builtIn.body(text, paramsOf(args.empty() ? args : args.subspan(1), builtIn.absent));
+      },
+      std::move(name));
+}
+
+Value toDuration(Function::Args args) {
+  return ParsingUtils::parseDuration(textArg(args), textArgOr(args, 1, ":"),
+                                     textArgOr(args, 2, "."), ParsingUtils::NaN, true);
 }
 
 Value toValuesList(Function::Args args) {
@@ -133,14 +159,25 @@ Value isNonEmptyString(Function::Args args) { return !textArg(args).empty(); }
 
 }  // namespace
 
-const FunctionPtr XMLish::NUMBER = Function::make(toNumber, "NUMBER");
-const FunctionPtr XMLish::INT = Function::make(toInt, "INT");
-const FunctionPtr XMLish::UINT = Function::make(toUInt, "UINT");
+const FunctionPtr XMLish::NUMBER = functionOf(NUMBER_READ, "NUMBER");
+const FunctionPtr XMLish::INT = functionOf(INT_READ, "INT");
+const FunctionPtr XMLish::UINT = functionOf(UINT_READ, "UINT");
 const FunctionPtr XMLish::DURATION = Function::make(toDuration, "DURATION");
-const FunctionPtr XMLish::COLOR = Function::make(toColor, "COLOR");
-const FunctionPtr XMLish::BOOLEAN = Function::make(toBoolean, "BOOLEAN");
+const FunctionPtr XMLish::COLOR = functionOf(COLOR_READ, "COLOR");
+const FunctionPtr XMLish::BOOLEAN = functionOf(BOOLEAN_READ, "BOOLEAN");
 const FunctionPtr XMLish::VALUES_LIST = Function::make(toValuesList, "VALUES_LIST");
 const FunctionPtr XMLish::NON_EMPTY_STRING = Function::make(isNonEmptyString, "NON_EMPTY_STRING");
+
+std::optional<detail::TextConverter> detail::TextConverter::of(const Function& f,
+                                                               Function::Args params) {
+  static const std::pair<const Function*, const TextBuiltIn*> BUILT_INS[] = {
+      {XMLish::NUMBER.get(), &NUMBER_READ}, {XMLish::INT.get(), &INT_READ},
+      {XMLish::UINT.get(), &UINT_READ},     {XMLish::COLOR.get(), &COLOR_READ},
+      {XMLish::BOOLEAN.get(), &BOOLEAN_READ}};
+  for (const auto& [function, builtIn] : BUILT_INS)
+    if (function == &f) return TextConverter(builtIn->body, paramsOf(params, builtIn->absent));
+  return std::nullopt;
+}
 
 Value XMLish::parse(const Value& input, const Value& instructions) {
   if (instructions.isNull()) critical("Parse instructions required");

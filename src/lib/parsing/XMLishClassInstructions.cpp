@@ -30,12 +30,11 @@ std::string reservedMessage(std::string_view what, std::string_view name) {
 
 }  // namespace
 
-XMLishClassInstructions::Ptr XMLishClassInstructions::get(const ClassInfo& cls) {
+const XMLishClassInstructions::Ptr& XMLishClassInstructions::get(const ClassInfo& cls) {
   static std::unordered_map<const ClassInfo*, Ptr> kept;
   if (auto it = kept.find(&cls); it != kept.end()) return it->second;
   Ptr built = create(cls);
-  kept.emplace(&cls, built);
-  return built;
+  return kept.emplace(&cls, std::move(built)).first->second;
 }
 
 XMLishClassInstructions::Ptr XMLishClassInstructions::create(const ClassInfo& cls) {

@@ -30,9 +30,10 @@ class XMLishClassInstructions {
   static constexpr std::string_view BEFORE_PARSE = "XMLish_BEFORE_PARSE";
   static constexpr std::string_view AFTER_PARSE = "XMLish_AFTER_PARSE";
 
-  // The kept instructions of cls, built on the first request. Throws a CRITICAL XMLishError
-  // when the class's declarations are wrong, and again on every later request.
-  static Ptr get(const ClassInfo& cls);
+  // The kept instructions of cls, built on the first request and kept where they are for the
+  // life of the process. Throws a CRITICAL XMLishError when the class's declarations are wrong,
+  // and again on every later request.
+  static const Ptr& get(const ClassInfo& cls);
   // Builds the instructions of cls without looking at the kept ones.
   static Ptr create(const ClassInfo& cls);
 

@@ -133,6 +133,11 @@ Value XMLishFunction::call(const Value& value, Object* target) const {
   return invoke(value, target, Function::Args(args, count));
 }
 
+std::optional<detail::TextConverter> XMLishFunction::textConverter() const {
+  if (!_function) return std::nullopt;
+  return detail::TextConverter::of(*_function, _args);
+}
+
 Value XMLishFunction::invoke(const Value& value, Object* target, Function::Args all) const {
   if (_function) return (*_function)(all);
   if (target) return callMember(*target, _method, all);

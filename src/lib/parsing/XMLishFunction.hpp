@@ -11,6 +11,7 @@
 #include "core/Function.hpp"
 #include "core/Object.hpp"
 #include "core/Value.hpp"
+#include "lib/parsing/detail/TextConverter.hpp"
 
 namespace zz {
 
@@ -42,6 +43,10 @@ class XMLishFunction {
   // when one is given, else on the value itself, which then gets only the extra arguments.
   // Throws zz::Error when the receiver has no such method.
   Value call(const Value& value, Object* target = nullptr) const;
+
+  // What call amounts to for a text when the function is a built-in converter of texts;
+  // nothing otherwise.
+  std::optional<detail::TextConverter> textConverter() const;
 
  private:
   // The function or method applied to the arguments all, value and target as for call.

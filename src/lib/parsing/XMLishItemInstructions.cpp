@@ -122,6 +122,7 @@ class Builder {
     } else if (!setType(*item, def, reflected)) {
       return nullptr;
     }
+    if (item->factory && !item->preProcessors) item->textConverter = item->factory->textConverter();
     if (!item->type && !item->factory && !item->byTag && !item->arrayItemInstructions)
       critical("Invalid parse instructions");
     return item;

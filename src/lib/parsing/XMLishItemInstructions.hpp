@@ -50,6 +50,9 @@ class XMLishItemInstructions {
   bool defaultExists = false;
   Value defaultValue;
   std::shared_ptr<const XMLishFunction> factory;  // the converter, or null
+  // The factory as a built-in converter applied to the node's text in place, when it is one and
+  // no pre-processor comes before it.
+  std::optional<detail::TextConverter> textConverter;
   XMLishFunction::Chain preProcessors, postProcessors, validators;
   std::shared_ptr<const ByTag> byTag;  // a list by tag: how each tag is read
   Ptr arrayItemInstructions;           // a simple list: how every item is read

@@ -66,6 +66,16 @@ std::string detail::XmlRef::text() const {
   return content;
 }
 
+std::string_view detail::XmlRef::textIn(std::string& spare) const {
+  if (attribute) return attribute.value();
+  if (node.type() != pugi::node_element) return node.value();
+  const pugi::xml_node first = node.first_child();
+  if (!first) return {};
+  if (!first.next_sibling() && isText(first)) return first.value();
+  spare = text();
+  return spare;
+}
+
 std::shared_ptr<XmlNode> XmlNode::parse(std::string_view text) {
   if (!detail::wellFormedText(text)) return nullptr;
   auto document = std::make_shared<XmlDocument>();

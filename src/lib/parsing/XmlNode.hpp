@@ -20,6 +20,9 @@ struct xml_attribute_struct;
 namespace zz {
 
 class XmlDocument;  // the parsed text, private to the reader
+namespace detail {
+class XMLishReader;
+}
 
 class XmlNode final : public Object {
  public:
@@ -62,6 +65,12 @@ class XmlNode final : public Object {
   pugi::xml_attribute_struct* attributeHandle() const { return _attribute; }
 
  private:
+  friend class detail::XMLishReader;  // reuses a node that nobody holds any more
+  void moveTo(pugi::xml_node_struct* node, pugi::xml_attribute_struct* attribute) {
+    _node = node;
+    _attribute = attribute;
+  }
+
   std::shared_ptr<const XmlDocument> _document;
   pugi::xml_node_struct* _node;
   pugi::xml_attribute_struct* _attribute;

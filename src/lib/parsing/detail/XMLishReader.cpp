@@ -1,6 +1,7 @@
 #include "lib/parsing/detail/XMLishReader.hpp"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -28,6 +29,13 @@ class DepthGuard {
   int& _depth;
 };
 
+std::size_t elementCount(pugi::xml_node node) {
+  std::size_t count = 0;
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+    count += child.type() == pugi::node_element;
+  return count;
+}
+
 bool isTextClass(const ClassInfo* c) { return c && c->builtin() == ClassInfo::Builtin::Text; }
 
 }  // namespace
@@ -40,23 +48,32 @@ struct XMLishReader::ObjectRead {
   const ClassInfo& cls;  // the object's own class, looked up once
   bool exactClass;       // an object of the instructions' class, not of a subclass
   bool strict;
-  std::vector<char> flags;  // the three tables below in one allocation
+  // The three tables below side by side, on the stack unless the class is a large one.
+  std::array<char, 64> fewFlags;
+  std::vector<char> manyFlags;
   std::span<char> mandatoryLeft;
   std::span<char> defaultsLeft;
   std::span<char> readTags;  // by the first place of the tag in the class's items
 
-  ObjectRead(const XMLishClassInstructions& c, Object& o, bool s)
+  pugi::xml_node element;  // the element read, null for an attribute or a text
+
+  ObjectRead(const XMLishClassInstructions& c, Object& o, bool s, pugi::xml_node e)
       : ci(c),
         object(o),
         cls(o.classInfo()),
         exactClass(&cls == &c.targetClass()),
         strict(s),
-        flags(c.mandatoryProperties().size() + c.defaultValues().size() + c.items().size(), 0) {
+        element(e) {
     const std::size_t m = c.mandatoryProperties().size(), d = c.defaultValues().size();
-    mandatoryLeft = std::span(flags).first(m);
-    defaultsLeft = std::span(flags).subspan(m, d);
-    readTags = std::span(flags).subspan(m + d);
+    const std::size_t all = m + d + c.items().size();
+    if (all > fewFlags.size()) manyFlags.resize(all);
+    const std::span<char> flags =
+        manyFlags.empty() ? std::span(fewFlags).first(all) : std::span<char>(manyFlags);
+    mandatoryLeft = flags.first(m);
+    defaultsLeft = flags.subspan(m, d);
+    readTags = flags.subspan(m + d);
     std::fill(flags.begin(), flags.begin() + static_cast<std::ptrdiff_t>(m + d), 1);
+    std::fill(readTags.begin(), readTags.end(), 0);
   }
   ObjectRead(const ObjectRead&) = delete;
   ObjectRead& operator=(const ObjectRead&) = delete;
@@ -93,7 +110,7 @@ Value XMLishReader::readItem(const Item& item, const XmlRef& node, std::optional
   if (item.kind && nodeKind && *item.kind != *nodeKind) throw XMLishError(XMLishError::EMPTY);
   try {
     Value value = produce(item, node, target);
-    if (!XMLishFunction::validate(item.validators, value))
+    if (item.validators && !XMLishFunction::validate(item.validators, value))
       throw XMLishError(XMLishError::ERROR, "Invalid value");
     // Most items have no processors: their value is not passed through an empty chain.
     if (!item.postProcessors) return value;
@@ -107,6 +124,10 @@ Value XMLishReader::readItem(const Item& item, const XmlRef& node, std::optional
 }
 
 Value XMLishReader::produce(const Item& item, const XmlRef& node, Object* target) {
+  if (item.textConverter) {
+    std::string spare;
+    return (*item.textConverter)(node.textIn(spare));
+  }
   if (item.isChildArray) return readChildArray(item, node, target);
   if (item.type == &XmlNode::describe()) return nodeValue(node);
   if (!item.factory && !isTextClass(item.type)) return readObject(item, node);
@@ -120,7 +141,8 @@ Value XMLishReader::readChildArray(const Item& item, const XmlRef& node, Object*
   DepthGuard level(_depth);
   auto values = std::make_shared<List>();
   if (!node.attribute) {
-    for (pugi::xml_node child : node.node.children()) {
+    values->reserve(elementCount(node.node));
+    for (pugi::xml_node child = node.node.first_child(); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element) continue;
       const Item* instructions = item.arrayItemInstructions.get();
       if (item.byTag) {
@@ -155,9 +177,9 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
   if (!object)
     throw XMLishError(XMLishError::ERROR, "Failed to instanciate class " + cls.toString());
 
-  XMLishClassInstructions::Ptr ci;
+  const XMLishClassInstructions* ci = nullptr;
   try {
-    ci = XMLishClassInstructions::get(cls);
+    ci = XMLishClassInstructions::get(cls).get();
   } catch (const XMLishError&) {
     throw;
   } catch (const std::exception& e) {
@@ -165,24 +187,25 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
                       "Invalid parsing instructions for class " + cls.toString() + ": " + e.what());
   }
 
-  ObjectRead read(*ci, *object, item.isStrict());
+  ObjectRead read(*ci, *object, item.isStrict(),
+                  node.attribute ? pugi::xml_node() : node.node);
   callHook(read, XMLishClassInstructions::BEFORE_PARSE, node);
 
   // An attribute or a text has no nodes of its own to read.
   if (!node.attribute) {
-    for (pugi::xml_node child : node.node.children()) {
-      if (child.type() != pugi::node_element) continue;
-      readNamedField(read, child.name(), {child, {}}, Kind::Element);
+    pugi::xml_node text;  // the first text child
+    for (pugi::xml_node child = node.node.first_child(); child; child = child.next_sibling()) {
+      if (child.type() == pugi::node_element) {
+        readNamedField(read, child.name(), {child, {}}, Kind::Element);
+      } else if (!text && isText(child)) {
+        text = child;
+      }
     }
     // Attributes come after elements, so an attribute overrides an element of its name.
     read.newPass();
-    for (pugi::xml_attribute a : node.node.attributes())
+    for (pugi::xml_attribute a = node.node.first_attribute(); a; a = a.next_attribute())
       readNamedField(read, a.name(), {node.node, a}, Kind::Attribute);
-    for (pugi::xml_node child : node.node.children()) {
-      if (!isText(child)) continue;
-      readField(read, ci->textItem(), ci->textMarks(), {child, {}}, Kind::Text);
-      break;
-    }
+    if (text) readField(read, ci->textItem(), ci->textMarks(), {text, {}}, Kind::Text);
   }
 
   for (const auto& [prop, list] : ci->arrayPostProps()) {
@@ -238,6 +261,8 @@ bool XMLishReader::store(ObjectRead& read, const Item& item, Value value) {
     const ClassInfo::Property* p = read.property(item);
     Value current = p ? p->get(read.object) : Value();
     ListPtr list = current.isList() ? current.asList() : std::make_shared<List>();
+    // A new list has room for every element that could come into it.
+    if (!current.isList()) list->reserve(elementCount(read.element));
     list->push_back(std::move(value));
     value = list;
   }
@@ -257,7 +282,13 @@ bool XMLishReader::setOrReject(ObjectRead& read, const ClassInfo::Property* p, s
 void XMLishReader::callHook(ObjectRead& read, std::string_view name, const XmlRef& node) {
   const ClassInfo::Method* hook = read.hook(name);
   if (!hook) return;
-  Value element = nodeValue(node);
+  // A node that no earlier hook kept is pointed at this one rather than made anew.
+  if (_hookNode && _hookNode.use_count() == 1) {
+    _hookNode->moveTo(node.node.internal_object(), node.attribute.internal_object());
+  } else {
+    _hookNode = node.toObject(_document);
+  }
+  Value element = _hookNode;
   (*hook)(read.object, {&element, 1});
 }
 

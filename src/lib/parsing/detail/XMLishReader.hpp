@@ -44,6 +44,7 @@ class XMLishReader {
   Value nodeValue(const XmlRef& node) const;
 
   std::shared_ptr<const XmlDocument> _document;
+  std::shared_ptr<XmlNode> _hookNode;  // the node last given to a hook
   int _depth = 0;
 };
 

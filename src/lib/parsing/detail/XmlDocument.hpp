@@ -31,6 +31,9 @@ struct XmlRef {
   std::string_view name() const { return attribute ? attribute.name() : node.name(); }
   // The text value (see XmlNode::text).
   std::string text() const;
+  // The text value where the parser keeps it, when it is one piece there; otherwise written
+  // into spare.
+  std::string_view textIn(std::string& spare) const;
   std::shared_ptr<XmlNode> toObject(const std::shared_ptr<const XmlDocument>& document) const {
     return std::make_shared<XmlNode>(document, node.internal_object(), attribute.internal_object());
   }

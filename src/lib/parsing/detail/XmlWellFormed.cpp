@@ -60,29 +60,47 @@ std::size_t skipDoctype(std::string_view text, std::size_t at) {
   return gt == std::string_view::npos ? gt : gt + 1;
 }
 
-// A start or end tag from its '<'; where it ends, or 0 when an attribute value is not
-// well-formed.
+// The characters that end a run of characters the checks pass over unread.
+class Stops {
+ public:
+  constexpr explicit Stops(std::string_view chars) : _stop{} {
+    for (char c : chars) _stop[static_cast<unsigned char>(c)] = true;
+  }
+  // The place of the first stop in text from i on; the text's size when there is none.
+  std::size_t next(std::string_view text, std::size_t i) const {
+    while (i < text.size() && !_stop[static_cast<unsigned char>(text[i])]) ++i;
+    return i;
+  }
+
+ private:
+  bool _stop[256];
+};
+
+constexpr Stops TEXT_STOPS("<&");
+constexpr Stops TAG_STOPS(">\"'");
+constexpr Stops DOUBLE_QUOTED_STOPS("\"<&");
+constexpr Stops SINGLE_QUOTED_STOPS("'<&");
+
+// A start or end tag from its '<'; where it ends (at least the text's size when it does not),
+// or 0 when an attribute value is not well-formed.
 std::size_t tag(std::string_view text, std::size_t at) {
   std::size_t i = at + 1;
-  while (i < text.size() && text[i] != '>') {
-    const char c = text[i];
-    if (c != '"' && c != '\'') {
-      ++i;
-      continue;
-    }
-    for (++i; i < text.size() && text[i] != c;) {
+  for (;;) {
+    i = TAG_STOPS.next(text, i);
+    if (i == text.size() || text[i] == '>') return i;
+    const char quote = text[i++];
+    const Stops& valueStops = quote == '"' ? DOUBLE_QUOTED_STOPS : SINGLE_QUOTED_STOPS;
+    for (;;) {
+      i = valueStops.next(text, i);
+      if (i == text.size()) return i;
+      if (text[i] == quote) break;
       if (text[i] == '<') return 0;
-      if (text[i] == '&') {
-        const std::size_t length = reference(text, i);
-        if (length == 0) return 0;
-        i += length;
-      } else {
-        ++i;
-      }
+      const std::size_t length = reference(text, i);
+      if (length == 0) return 0;
+      i += length;
     }
     ++i;
   }
-  return i;
 }
 
 // Text in UTF-16 or UTF-32, told as the parser tells it (a byte-order mark, or "<?" in wide
@@ -122,6 +140,9 @@ bool wellFormedText(std::string_view input) {
   if (text.find('\0') != std::string_view::npos) return false;
   std::size_t i = 0;
   while (i < text.size()) {
+    // Only markup and references are checked: plain text is passed over in one run.
+    i = TEXT_STOPS.next(text, i);
+    if (i == text.size()) break;
     const std::string_view rest = text.substr(i);
     if (rest.starts_with("<!--")) {
       i = skipPast(text, i + 4, "-->");
@@ -138,8 +159,6 @@ bool wellFormedText(std::string_view input) {
       const std::size_t length = reference(text, i);
       if (length == 0) return false;
       i += length;
-    } else {
-      ++i;
     }
     if (i == std::string_view::npos) return true;  // unclosed markup: the parser refuses it
   }
@@ -155,16 +174,17 @@ bool settleTree(pugi::xml_node root) {
     pugi::xml_node node = pending.back();
     pending.pop_back();
     names.clear();
-    for (pugi::xml_attribute a : node.attributes()) {
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
       const std::string_view name = a.name();
       for (std::string_view seen : names)
         if (seen == name) return false;
       names.push_back(name);
     }
-    for (pugi::xml_node child : node.children()) {
-      if (child.type() == pugi::node_element) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+      const pugi::xml_node_type type = child.type();
+      if (type == pugi::node_element) {
         pending.push_back(child);
-      } else if (child.type() == pugi::node_pcdata) {
+      } else if (type == pugi::node_pcdata) {
         std::string_view value = child.value();
         std::size_t first = 0, last = value.size();
         while (first < last && isSpace(value[first])) ++first;
