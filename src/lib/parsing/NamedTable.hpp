@@ -3,6 +3,7 @@
 // per-class tables (items by tag, mandatory properties, defaults). Tables hold a handful of
 // entries, so a linear scan beats hashing and the order comes for free.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,17 +25,16 @@ class NamedTable {
   // The position of name; size() when absent.
   std::size_t indexOf(std::string_view name) const {
     // Names of a table mostly differ in length or first letter: those are told apart first.
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-      const std::string& n = _entries[i].first;
-      if (n.size() == name.size() && (n.empty() || n[0] == name[0]) && n == name) return i;
-    }
+    const std::uint64_t key = keyOf(name);
+    for (std::size_t i = 0; i < _keys.size(); ++i)
+      if (_keys[i] == key && _entries[i].first == name) return i;
     return _entries.size();
   }
 
   // Adds the entry unless the name is taken; the entry already there stays. True when added.
   bool addNew(std::string_view name, T value) {
     if (has(name)) return false;
-    _entries.emplace_back(std::string(name), std::move(value));
+    append(name, std::move(value));
     return true;
   }
   // Sets the entry, replacing one of the same name in its place.
@@ -43,12 +43,14 @@ class NamedTable {
     if (i < _entries.size()) {
       _entries[i].second = std::move(value);
     } else {
-      _entries.emplace_back(std::string(name), std::move(value));
+      append(name, std::move(value));
     }
   }
   void remove(std::string_view name) {
     std::size_t i = indexOf(name);
-    if (i < _entries.size()) _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i == _entries.size()) return;
+    _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i));
+    _keys.erase(_keys.begin() + static_cast<std::ptrdiff_t>(i));
   }
 
   std::size_t size() const { return _entries.size(); }
@@ -58,7 +60,16 @@ class NamedTable {
   auto end() const { return _entries.end(); }
 
  private:
+  static std::uint64_t keyOf(std::string_view name) {
+    return name.size() << 8 | (name.empty() ? 0u : static_cast<unsigned char>(name[0]));
+  }
+  void append(std::string_view name, T value) {
+    _entries.emplace_back(std::string(name), std::move(value));
+    _keys.push_back(keyOf(name));
+  }
+
   std::vector<Entry> _entries;
+  std::vector<std::uint64_t> _keys;  // keyOf each entry's name, side by side with the entries
 };
 
 }  // namespace zz

@@ -44,24 +44,21 @@ constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
 // division rounds exactly as the full reading would. False for any other (an 'e' after the
 // digits included, which may start an exponent).
 bool shortDecimalAt(std::string_view text, std::size_t at, double& value) {
-  std::uint64_t digits = 0;
-  int count = 0;
-  int decimals = -1;  // digits after the point; -1 before it
+  const std::size_t n = text.size();
+  std::uint64_t digits = 0;  // wraps for long numbers, which are refused below
   std::size_t i = at;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '.' && decimals < 0) {
-      decimals = 0;
-    } else if (isDigit(c)) {
-      if (++count > 15) return false;
-      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-      if (decimals >= 0) ++decimals;
-    } else {
-      break;
-    }
+  for (; i < n && isDigit(text[i]); ++i) digits = digits * 10 + static_cast<unsigned>(text[i] - '0');
+  std::size_t count = i - at;
+  std::size_t decimals = 0;
+  if (i < n && text[i] == '.') {
+    const std::size_t fraction = ++i;
+    for (; i < n && isDigit(text[i]); ++i)
+      digits = digits * 10 + static_cast<unsigned>(text[i] - '0');
+    decimals = i - fraction;
+    count += decimals;
   }
-  if (count == 0 || (i < text.size() && (text[i] == 'e' || text[i] == 'E'))) return false;
-  value = static_cast<double>(digits) / POWERS_OF_TEN[decimals < 0 ? 0 : decimals];
+  if (count == 0 || count > 15 || (i < n && (text[i] == 'e' || text[i] == 'E'))) return false;
+  value = static_cast<double>(digits) / POWERS_OF_TEN[decimals];
   return true;
 }
 

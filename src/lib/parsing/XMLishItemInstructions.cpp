@@ -81,6 +81,13 @@ FunctionPtr oneOf(const Value& values) {
   });
 }
 
+void markPlain(Item& item) {
+  const bool text = !item.factory && !item.preProcessors && item.type &&
+                    item.type->builtin() == B::Text;
+  item.plain = !item.isArrayItem && !item.isChildArray && !item.validators &&
+               !item.postProcessors && (item.textConverter || text);
+}
+
 class Builder {
  public:
   Builder(const XMLishClassInstructions* owner, std::string_view prop)
@@ -125,6 +132,7 @@ class Builder {
     if (item->factory && !item->preProcessors) item->textConverter = item->factory->textConverter();
     if (!item->type && !item->factory && !item->byTag && !item->arrayItemInstructions)
       critical("Invalid parse instructions");
+    markPlain(*item);
     return item;
   }
 
@@ -200,6 +208,7 @@ class Builder {
     if (!sub) return nullptr;
     if (sub->isArrayItem || sub->isChildArray) critical("Array items cannot contain nested arrays");
     sub->isArrayItem = true;
+    markPlain(*sub);
     return sub;
   }
 

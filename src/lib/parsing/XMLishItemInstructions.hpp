@@ -53,6 +53,9 @@ class XMLishItemInstructions {
   // The factory as a built-in converter applied to the node's text in place, when it is one and
   // no pre-processor comes before it.
   std::optional<detail::TextConverter> textConverter;
+  // Read by textConverter, or as the text itself, straight into one property: no processor,
+  // validator, list or object in between.
+  bool plain = false;
   XMLishFunction::Chain preProcessors, postProcessors, validators;
   std::shared_ptr<const ByTag> byTag;  // a list by tag: how each tag is read
   Ptr arrayItemInstructions;           // a simple list: how every item is read

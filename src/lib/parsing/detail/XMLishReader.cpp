@@ -57,10 +57,11 @@ struct XMLishReader::ObjectRead {
 
   pugi::xml_node element;  // the element read, null for an attribute or a text
 
-  ObjectRead(const XMLishClassInstructions& c, Object& o, bool s, pugi::xml_node e)
+  ObjectRead(const XMLishClassInstructions& c, Object& o, const ClassInfo& oc, bool s,
+             pugi::xml_node e)
       : ci(c),
         object(o),
-        cls(o.classInfo()),
+        cls(oc),
         exactClass(&cls == &c.targetClass()),
         strict(s),
         element(e) {
@@ -116,11 +117,26 @@ Value XMLishReader::readItem(const Item& item, const XmlRef& node, std::optional
     if (!item.postProcessors) return value;
     return XMLishFunction::chain(item.postProcessors, std::move(value));
   } catch (const std::exception& e) {
-    XMLishError error = XMLishError::convert(e, XMLishError::ERROR);
-    if (error.isCritical() || (error.isError() && item.isStrict())) throw error;
-    if (item.defaultExists) return item.defaultValue;
-    throw XMLishError(XMLishError::EMPTY);
+    return recover(item, e);
   }
+}
+
+Value XMLishReader::readPlain(const Item& item, const XmlRef& node, Kind kind) {
+  if (item.kind && *item.kind != kind) throw XMLishError(XMLishError::EMPTY);
+  try {
+    if (!item.textConverter) return node.text();
+    std::string spare;
+    return (*item.textConverter)(node.textIn(spare));
+  } catch (const std::exception& e) {
+    return recover(item, e);
+  }
+}
+
+Value XMLishReader::recover(const Item& item, const std::exception& e) {
+  XMLishError error = XMLishError::convert(e, XMLishError::ERROR);
+  if (error.isCritical() || (error.isError() && item.isStrict())) throw error;
+  if (item.defaultExists) return item.defaultValue;
+  throw XMLishError(XMLishError::EMPTY);
 }
 
 Value XMLishReader::produce(const Item& item, const XmlRef& node, Object* target) {
@@ -177,17 +193,9 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
   if (!object)
     throw XMLishError(XMLishError::ERROR, "Failed to instanciate class " + cls.toString());
 
-  const XMLishClassInstructions* ci = nullptr;
-  try {
-    ci = XMLishClassInstructions::get(cls).get();
-  } catch (const XMLishError&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw XMLishError(XMLishError::CRITICAL,
-                      "Invalid parsing instructions for class " + cls.toString() + ": " + e.what());
-  }
-
-  ObjectRead read(*ci, *object, item.isStrict(),
+  const ClassSeen seen = classSeen(cls, *object);
+  const XMLishClassInstructions* ci = seen.instructions;
+  ObjectRead read(*ci, *object, *seen.reported, item.isStrict(),
                   node.attribute ? pugi::xml_node() : node.node);
   callHook(read, XMLishClassInstructions::BEFORE_PARSE, node);
 
@@ -231,6 +239,21 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
   return object;
 }
 
+XMLishReader::ClassSeen XMLishReader::classSeen(const ClassInfo& cls, const Object& made) {
+  for (const ClassSeen& seen : _classes)
+    if (seen.made == &cls) return seen;
+  const XMLishClassInstructions* ci = nullptr;
+  try {
+    ci = XMLishClassInstructions::get(cls).get();
+  } catch (const XMLishError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw XMLishError(XMLishError::CRITICAL,
+                      "Invalid parsing instructions for class " + cls.toString() + ": " + e.what());
+  }
+  return _classes.emplace_back(ClassSeen{&cls, &made.classInfo(), ci});
+}
+
 void XMLishReader::readNamedField(ObjectRead& read, std::string_view name, const XmlRef& node,
                                   Kind kind) {
   const std::size_t i = read.ci.items().indexOf(name);
@@ -241,22 +264,24 @@ void XMLishReader::readNamedField(ObjectRead& read, std::string_view name, const
 void XMLishReader::readField(ObjectRead& read, const Item* item, const Marks& marks,
                              const XmlRef& node, Kind kind) {
   if (!item || read.wasRead(marks.tag)) return;
-  Value value;
+  bool storing = false;  // what store throws goes on as it is
   try {
-    value = readItem(*item, node, kind, &read.object);
+    Value value =
+        item->plain ? readPlain(*item, node, kind) : readItem(*item, node, kind, &read.object);
+    storing = true;
+    if (!store(read, *item, std::move(value))) return;
   } catch (const XMLishError& e) {
-    if (e.isCritical()) throw;
+    if (storing || e.isCritical()) throw;
     // Only a strict item lets an ERROR through; a non-strict failure leaves the property be.
     if (e.isError())
       throw XMLishError(XMLishError::ERROR, read.fieldPrefix(item->tag) + e.what(), e.code());
     return;
   }
-  if (!store(read, *item, std::move(value))) return;
   if (!item->isArrayItem && marks.tag < read.readTags.size()) read.readTags[marks.tag] = 1;
   read.markRead(marks.mandatory, marks.defaults);
 }
 
-bool XMLishReader::store(ObjectRead& read, const Item& item, Value value) {
+bool XMLishReader::store(ObjectRead& read, const Item& item, Value&& value) {
   if (item.isArrayItem) {
     const ClassInfo::Property* p = read.property(item);
     Value current = p ? p->get(read.object) : Value();
@@ -283,13 +308,13 @@ void XMLishReader::callHook(ObjectRead& read, std::string_view name, const XmlRe
   const ClassInfo::Method* hook = read.hook(name);
   if (!hook) return;
   // A node that no earlier hook kept is pointed at this one rather than made anew.
-  if (_hookNode && _hookNode.use_count() == 1) {
-    _hookNode->moveTo(node.node.internal_object(), node.attribute.internal_object());
+  if (_hookNode.isObject() && _hookNode.asObject().use_count() == 1) {
+    static_cast<XmlNode&>(*_hookNode.asObject())
+        .moveTo(node.node.internal_object(), node.attribute.internal_object());
   } else {
     _hookNode = node.toObject(_document);
   }
-  Value element = _hookNode;
-  (*hook)(read.object, {&element, 1});
+  (*hook)(read.object, {&_hookNode, 1});
 }
 
 Value XMLishReader::nodeValue(const XmlRef& node) const { return node.toObject(_document); }

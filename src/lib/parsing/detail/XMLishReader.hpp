@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "lib/parsing/XMLishClassInstructions.hpp"
 #include "lib/parsing/XMLishItemInstructions.hpp"
@@ -29,6 +30,10 @@ class XMLishReader {
  private:
   struct ObjectRead;
 
+  // readItem for a plain item, read from a node of kind kind.
+  Value readPlain(const Item& item, const XmlRef& node, Kind kind);
+  // How a failed read of item ends (see readItem): its default, or the error it lets through.
+  static Value recover(const Item& item, const std::exception& e);
   Value produce(const Item& item, const XmlRef& node, Object* target);
   Value readChildArray(const Item& item, const XmlRef& node, Object* target);
   Value readObject(const Item& item, const XmlRef& node);
@@ -37,14 +42,25 @@ class XMLishReader {
   void readNamedField(ObjectRead& read, std::string_view name, const XmlRef& node, Kind kind);
   void readField(ObjectRead& read, const Item* item, const Marks& marks, const XmlRef& node,
                  Kind kind);
-  bool store(ObjectRead& read, const Item& item, Value value);
+  bool store(ObjectRead& read, const Item& item, Value&& value);
   bool setOrReject(ObjectRead& read, const ClassInfo::Property* property, std::string_view tag,
                    bool strict, const Value& value);
   void callHook(ObjectRead& read, std::string_view name, const XmlRef& node);
   Value nodeValue(const XmlRef& node) const;
 
+  // What one parse learns of a class the first time it makes an object of it: the class's
+  // instructions and the class its new objects report.
+  struct ClassSeen {
+    const ClassInfo* made;
+    const ClassInfo* reported;
+    const XMLishClassInstructions* instructions;
+  };
+  // Throws the CRITICAL error of a class whose instructions cannot be built.
+  ClassSeen classSeen(const ClassInfo& cls, const Object& made);
+
   std::shared_ptr<const XmlDocument> _document;
-  std::shared_ptr<XmlNode> _hookNode;  // the node last given to a hook
+  Value _hookNode;  // the node last given to a hook
+  std::vector<ClassSeen> _classes;
   int _depth = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "lib/parsing/detail/XmlWellFormed.hpp"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -169,15 +170,16 @@ bool settleTree(pugi::xml_node root) {
   // Walked with a list of its own rather than by recursion, however deep the document.
   std::vector<pugi::xml_node> pending{root};
   std::vector<pugi::xml_node> emptied;
-  std::vector<std::string_view> names;  // one element's attribute names, each read once
+  std::vector<const char*> names;  // one element's attribute names
   while (!pending.empty()) {
     pugi::xml_node node = pending.back();
     pending.pop_back();
     names.clear();
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-      const std::string_view name = a.name();
-      for (std::string_view seen : names)
-        if (seen == name) return false;
+      // Names are compared in full only where their first letters agree.
+      const char* name = a.name();
+      for (const char* seen : names)
+        if (seen[0] == name[0] && std::strcmp(seen, name) == 0) return false;
       names.push_back(name);
     }
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
