@@ -77,7 +77,9 @@ std::string_view detail::XmlRef::textIn(std::string& spare) const {
 }
 
 std::shared_ptr<XmlNode> XmlNode::parse(std::string_view text) {
-  if (!detail::wellFormedText(text)) return nullptr;
+  // Most texts are plain, and their few checks are made on the parsed tree instead.
+  const bool plain = detail::plainText(text);
+  if (!plain && !detail::wellFormedText(text)) return nullptr;
   auto document = std::make_shared<XmlDocument>();
   pugi::xml_parse_result result =
       document->xml.load_buffer(text.data(), text.size(), PARSE_OPTIONS, declaredEncoding(text));
@@ -88,7 +90,9 @@ std::shared_ptr<XmlNode> XmlNode::parse(std::string_view text) {
     if (top.type() != pugi::node_element || root) return nullptr;
     root = top;
   }
-  if (!root || !detail::settleTree(root)) return nullptr;
+  bool angleInValue = false;
+  if (!root || !detail::settleTree(root, plain ? &angleInValue : nullptr)) return nullptr;
+  if (angleInValue && !detail::wellFormedText(text)) return nullptr;
   return std::make_shared<XmlNode>(std::move(document), root.internal_object());
 }
 

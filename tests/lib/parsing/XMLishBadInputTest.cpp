@@ -52,6 +52,8 @@ TEST(XMLishBadInput, TextThatIsNotWellFormedIsRefused) {
       "<a>&amp</a>",
       "<a v='1<2'/>",
       "<a v=\"<b/>\"/>",
+      "<a><b w='ok'/><b v='1<2'/></a>",
+      "<!DOCTYPE a [<!ENTITY e \"]>' <\">]><a/>",
       "<a v='1' v='2'/>",
       "<a><b x='1' y='2' x='3'/></a>",
       "<a>&#xD800;</a>",
@@ -68,6 +70,8 @@ TEST(XMLishBadInput, TextThatIsNotWellFormedIsRefused) {
             "fish & chips <>\"' AB\xf0\x9f\x98\x80");
   EXPECT_EQ(XMLish::parse("<a><![CDATA[fish & <chips>]]><!-- & < --></a>", true).toString(), "fish & <chips>");
   EXPECT_EQ(XMLish::parse("<a v='x > y'>ok</a>", true).toString(), "ok");
+  EXPECT_EQ(XMLish::parse("<a v='1 &lt; 2'>ok</a>", true).toString(), "ok");
+  EXPECT_EQ(XMLish::parse("<a v='x'><!-- <b v='<'/> -->ok</a>", true).toString(), "ok");
 }
 
 TEST(XMLishBadInput, EveryTruncationOfAGoodFileFailsCleanly) {

@@ -166,7 +166,22 @@ bool wellFormedText(std::string_view input) {
   return true;
 }
 
-bool settleTree(pugi::xml_node root) {
+bool plainText(std::string_view text) {
+  using namespace std::string_view_literals;
+  if (wideForm(text).first != 1) return false;
+  if (text.find('\0') != std::string_view::npos || text.find('&') != std::string_view::npos)
+    return false;
+  // "<!" opens a comment, a CDATA section or a declaration; only the last may hide markup.
+  for (std::size_t at = text.find('!'); at != std::string_view::npos; at = text.find('!', at + 1)) {
+    const std::string_view after = text.substr(at + 1);
+    if (at > 0 && text[at - 1] == '<' && !after.starts_with("--"sv) &&
+        !after.starts_with("[CDATA["sv))
+      return false;
+  }
+  return true;
+}
+
+bool settleTree(pugi::xml_node root, bool* angleInValue) {
   // Walked with a list of its own rather than by recursion, however deep the document.
   std::vector<pugi::xml_node> pending{root};
   std::vector<pugi::xml_node> emptied;
@@ -181,6 +196,7 @@ bool settleTree(pugi::xml_node root) {
       for (const char* seen : names)
         if (seen[0] == name[0] && std::strcmp(seen, name) == 0) return false;
       names.push_back(name);
+      if (angleInValue && std::strchr(a.value(), '<')) *angleInValue = true;
     }
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       const pugi::xml_node_type type = child.type();

@@ -12,8 +12,15 @@ namespace zz::detail {
 // U+10FFFF, or a '<' inside an attribute value.
 bool wellFormedText(std::string_view text);
 
+// True when the text needs no reading by wellFormedText so long as none of its parsed
+// attribute values holds a '<' (which may have been written as it is): a text in 8-bit
+// characters without NUL, references or document type declaration, whose tags and their
+// quoted values the parser reads just as wellFormedText would.
+bool plainText(std::string_view text);
+
 // False when an element repeats an attribute. Trims white space at both ends of every text
 // node, whether written literally or as a character reference, dropping nodes left empty.
-bool settleTree(pugi::xml_node root);
+// Marks angleInValue, when given, if an attribute value holds a '<'.
+bool settleTree(pugi::xml_node root, bool* angleInValue = nullptr);
 
 }  // namespace zz::detail
