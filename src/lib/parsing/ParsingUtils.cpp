@@ -67,10 +67,11 @@ bool shortDecimalAt(std::string_view text, std::size_t at, double& value) {
 double decimalAtStart(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
-  while (i < n && isSpace(text[i])) ++i;
+  while (i < n && text[i] <= ' ' && isSpace(text[i])) ++i;
   bool negative = false;
   if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (text.substr(i).starts_with("Infinity")) return negative ? -INF : INF;
+  if (i < n && text[i] == 'I' && text.substr(i).starts_with("Infinity"))
+    return negative ? -INF : INF;
 
   // Most numbers in the game's files are short: read in one pass.
   if (double value = 0; shortDecimalAt(text, i, value)) return negative ? -value : value;

@@ -95,10 +95,11 @@ struct XMLishReader::ObjectRead {
     return exactClass && item.classInstructions == &ci ? item.property
                                                        : cls.findProperty(item.prop);
   }
-  const ClassInfo::Method* hook(std::string_view name) const {
-    if (exactClass)
-      return name == XMLishClassInstructions::BEFORE_PARSE ? ci.beforeParse() : ci.afterParse();
-    return cls.findMethod(name);
+  const ClassInfo::Method* hook(Hook which) const {
+    const bool before = which == Hook::BeforeParse;
+    if (exactClass) return before ? ci.beforeParse() : ci.afterParse();
+    return cls.findMethod(before ? XMLishClassInstructions::BEFORE_PARSE
+                                 : XMLishClassInstructions::AFTER_PARSE);
   }
   bool wasRead(std::size_t tagPlace) const {
     return tagPlace < readTags.size() && readTags[tagPlace];
@@ -125,6 +126,7 @@ Value XMLishReader::readPlain(const Item& item, const XmlRef& node, Kind kind) {
   if (item.kind && *item.kind != kind) throw XMLishError(XMLishError::EMPTY);
   try {
     if (!item.textConverter) return node.text();
+    if (kind == Kind::Attribute) return (*item.textConverter)(node.attribute.value());
     std::string spare;
     return (*item.textConverter)(node.textIn(spare));
   } catch (const std::exception& e) {
@@ -197,7 +199,7 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
   const XMLishClassInstructions* ci = seen.instructions;
   ObjectRead read(*ci, *object, *seen.reported, item.isStrict(),
                   node.attribute ? pugi::xml_node() : node.node);
-  callHook(read, XMLishClassInstructions::BEFORE_PARSE, node);
+  callHook(read, Hook::BeforeParse, node);
 
   // An attribute or a text has no nodes of its own to read.
   if (!node.attribute) {
@@ -235,7 +237,7 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
                                                 ": Missing mandatory property '" +
                                                 mandatory[i].second + "'");
 
-  callHook(read, XMLishClassInstructions::AFTER_PARSE, node);
+  callHook(read, Hook::AfterParse, node);
   return object;
 }
 
@@ -285,6 +287,11 @@ bool XMLishReader::store(ObjectRead& read, const Item& item, Value&& value) {
   if (item.isArrayItem) {
     const ClassInfo::Property* p = read.property(item);
     Value current = p ? p->get(read.object) : Value();
+    // A field holding a list has it grow where it is; setting it again would change nothing.
+    if (current.isList() && !p->accessor) {
+      current.asList()->push_back(std::move(value));
+      return true;
+    }
     ListPtr list = current.isList() ? current.asList() : std::make_shared<List>();
     // A new list has room for every element that could come into it.
     if (!current.isList()) list->reserve(elementCount(read.element));
@@ -304,8 +311,8 @@ bool XMLishReader::setOrReject(ObjectRead& read, const ClassInfo::Property* p, s
   return false;
 }
 
-void XMLishReader::callHook(ObjectRead& read, std::string_view name, const XmlRef& node) {
-  const ClassInfo::Method* hook = read.hook(name);
+void XMLishReader::callHook(ObjectRead& read, Hook which, const XmlRef& node) {
+  const ClassInfo::Method* hook = read.hook(which);
   if (!hook) return;
   // A node that no earlier hook kept is pointed at this one rather than made anew.
   if (_hookNode.isObject() && _hookNode.asObject().use_count() == 1) {

@@ -45,7 +45,8 @@ class XMLishReader {
   bool store(ObjectRead& read, const Item& item, Value&& value);
   bool setOrReject(ObjectRead& read, const ClassInfo::Property* property, std::string_view tag,
                    bool strict, const Value& value);
-  void callHook(ObjectRead& read, std::string_view name, const XmlRef& node);
+  enum class Hook { BeforeParse, AfterParse };
+  void callHook(ObjectRead& read, Hook which, const XmlRef& node);
   Value nodeValue(const XmlRef& node) const;
 
   // What one parse learns of a class the first time it makes an object of it: the class's
