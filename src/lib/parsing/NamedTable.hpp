@@ -1,8 +1,10 @@
 #pragma once
 // A small table from names to entries that keeps the order of insertion, for the reader's
 // per-class tables (items by tag, mandatory properties, defaults). Tables hold a handful of
-// entries, so a linear scan beats hashing and the order comes for free.
+// entries: a name is found through a slot picked by its length and outer letters, which
+// nearly always holds the one entry it can be, and by a scan where names share a slot.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,10 +26,14 @@ class NamedTable {
   bool has(std::string_view name) const { return find(name) != nullptr; }
   // The position of name; size() when absent.
   std::size_t indexOf(std::string_view name) const {
-    // Names of a table mostly differ in length or first letter: those are told apart first.
-    const std::uint64_t key = keyOf(name);
-    for (std::size_t i = 0; i < _keys.size(); ++i)
-      if (_keys[i] == key && _entries[i].first == name) return i;
+    const std::uint8_t slot = _slots[slotOf(name)];
+    if (slot == EMPTY) return _entries.size();
+    if (slot != SHARED) {
+      const std::size_t i = slot - 1u;
+      return _entries[i].first == name ? i : _entries.size();
+    }
+    for (std::size_t i = 0; i < _entries.size(); ++i)
+      if (_entries[i].first == name) return i;
     return _entries.size();
   }
 
@@ -50,7 +56,8 @@ class NamedTable {
     std::size_t i = indexOf(name);
     if (i == _entries.size()) return;
     _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i));
-    _keys.erase(_keys.begin() + static_cast<std::ptrdiff_t>(i));
+    _slots.fill(EMPTY);
+    for (std::size_t j = 0; j < _entries.size(); ++j) claim(_entries[j].first, j);
   }
 
   std::size_t size() const { return _entries.size(); }
@@ -60,16 +67,28 @@ class NamedTable {
   auto end() const { return _entries.end(); }
 
  private:
-  static std::uint64_t keyOf(std::string_view name) {
-    return name.size() << 8 | (name.empty() ? 0u : static_cast<unsigned char>(name[0]));
+  // A slot holds no entry, the position + 1 of the only entry whose name falls there, or
+  // SHARED when several do (or the table is too large for positions to fit).
+  static constexpr std::uint8_t EMPTY = 0, SHARED = 255;
+  static constexpr std::size_t SLOTS = 64;
+
+  static std::size_t slotOf(std::string_view name) {
+    if (name.empty()) return 0;
+    const auto first = static_cast<unsigned char>(name.front());
+    const auto last = static_cast<unsigned char>(name.back());
+    return (name.size() * 31 + first + last * 7) % SLOTS;
+  }
+  void claim(std::string_view name, std::size_t i) {
+    std::uint8_t& slot = _slots[slotOf(name)];
+    slot = slot == EMPTY && i + 1 < SHARED ? static_cast<std::uint8_t>(i + 1) : SHARED;
   }
   void append(std::string_view name, T value) {
     _entries.emplace_back(std::string(name), std::move(value));
-    _keys.push_back(keyOf(name));
+    claim(name, _entries.size() - 1);
   }
 
   std::vector<Entry> _entries;
-  std::vector<std::uint64_t> _keys;  // keyOf each entry's name, side by side with the entries
+  std::array<std::uint8_t, SLOTS> _slots{};
 };
 
 }  // namespace zz

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lib/parsing/NamedTable.hpp"
+
+namespace zz {
+namespace {
+
+// The table against a plain list of its names, through additions that share slots, a table too
+// large for every position to have a slot of its own, replacements and removals.
+TEST(NamedTable, FindsWhatAPlainScanFinds) {
+  NamedTable<int> table;
+  std::vector<std::string> names;
+  auto expectSame = [&](const std::string& when) {
+    ASSERT_EQ(table.size(), names.size()) << when;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      EXPECT_EQ(table[i].first, names[i]) << when;
+      EXPECT_EQ(table.indexOf(names[i]), i) << names[i] << " " << when;
+    }
+    for (const char* absent : {"", "q", "frameZ", "n0x", "n300"})
+      EXPECT_EQ(table.indexOf(absent), table.size()) << absent << " " << when;
+  };
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "n" + std::to_string(i);
+    EXPECT_TRUE(table.addNew(name, i));
+    names.push_back(name);
+  }
+  for (const char* name : {"x", "y", "frameX", "frameY", "width", "height"}) {
+    table.addNew(name, 0);
+    names.push_back(name);
+  }
+  expectSame("after adding");
+  EXPECT_FALSE(table.addNew("x", 1)) << "a name is added once";
+  table.put("frameY", 7);
+  EXPECT_EQ(*table.find("frameY"), 7) << "put replaces in place";
+  for (const char* name : {"n0", "n150", "frameX", "n299"}) {
+    table.remove(name);
+    std::erase(names, name);
+  }
+  expectSame("after removing");
+  table.put("", 3);
+  EXPECT_EQ(*table.find(""), 3) << "even an empty name";
+}
+
+}  // namespace
+}  // namespace zz
