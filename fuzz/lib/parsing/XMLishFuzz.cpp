@@ -1,13 +1,16 @@
 // Arbitrary bytes read by the XML reader with a few representative instruction sets: the
 // first byte picks the set, the rest is the text. The reader may refuse any input, but only
-// with its own error; anything else escaping, a crash or a sanitizer report is a fault.
+// with its own error; anything else escaping, a crash or a sanitizer report is a fault, and so
+// is a text answered otherwise than the same text parsed into a node first.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/ClassBuilder.hpp"
 #include "lib/parsing/XMLish.hpp"
+#include "lib/parsing/XmlNode.hpp"
 #include "support/parsing/SampleClasses.hpp"
 
 namespace zz {
@@ -71,16 +74,29 @@ const Value& instructionSet(std::uint8_t pick) {
   return sets[pick % std::size(sets)];
 }
 
+// What the reader answers for the input: the text form of the value, or the refusal.
+std::string answer(const Value& input, const Value& instructions) {
+  try {
+    return "read " + XMLish::parse(input, instructions).toString();
+  } catch (const XMLishError& e) {
+    // A refusal is an answer.
+    return e.level() + " " + e.what();
+  }
+}
+
 }  // namespace
 }  // namespace zz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  try {
-    zz::XMLish::parse(text, zz::instructionSet(data[0]));
-  } catch (const zz::XMLishError&) {
-    // A refusal is an answer.
-  }
+  const zz::Value& instructions = zz::instructionSet(data[0]);
+  // A text read as it is and the same text parsed into a node first get the same answer: the
+  // reader checks a text's attributes as it goes, the node's were checked when it was parsed.
+  const std::string direct = zz::answer(text, instructions);
+  const std::shared_ptr<zz::XmlNode> node = zz::XmlNode::parse(text);
+  const std::string viaNode =
+      node ? zz::answer(zz::Value(node), instructions) : "CRITICAL Invalid XML input";
+  if (direct != viaNode) __builtin_trap();
   return 0;
 }

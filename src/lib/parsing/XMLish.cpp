@@ -8,6 +8,8 @@
 #include "lib/parsing/XMLishItemInstructions.hpp"
 #include "lib/parsing/detail/TextConverter.hpp"
 #include "lib/parsing/detail/XMLishReader.hpp"
+#include "lib/parsing/detail/XmlDocument.hpp"
+#include "lib/parsing/detail/XmlWellFormed.hpp"
 #include "lib/utils/MathUtils.hpp"
 #include "lib/utils/TextUtils.hpp"
 
@@ -195,11 +197,33 @@ Value XMLish::parse(const Value& input, const Value& instructions) {
   std::shared_ptr<XmlNode> node = input.objectAs<XmlNode>();
   if (!node && input.isList() && !input.asList()->empty())
     node = input.asList()->front().objectAs<XmlNode>();
-  if (!node) node = XmlNode::parse(input.toString());
-  if (!node) critical("Invalid XML input");
+  // A text parsed here has its attributes checked by the reader as it reads them, and the
+  // rest of the tree after.
+  const bool parsedHere = !node;
+  bool plain = false;
+  if (parsedHere) {
+    // A text is parsed where it is; anything else by its text form.
+    std::string spare;
+    node = detail::parseUnchecked(input.isText() ? std::string_view(input.asText())
+                                                 : std::string_view(spare = input.toString()),
+                                  plain);
+  }
+  if (!node) critical(std::string(detail::INVALID_XML));
 
-  detail::XMLishReader reader(node->document());
-  return reader.readItem(*root, detail::XmlRef::of(*node), std::nullopt, nullptr);
+  const pugi::xml_node tree(node->nodeHandle());
+  detail::XMLishReader reader(node->document(),
+                              parsedHere ? std::optional<bool>(plain) : std::nullopt);
+  Value value;
+  try {
+    value = reader.readItem(*root, detail::XmlRef::of(*node), std::nullopt, nullptr);
+  } catch (...) {
+    // Whatever the reading met, a text that is not well-formed is refused as such.
+    if (parsedHere && !detail::treeWellFormed(tree, plain)) critical(std::string(detail::INVALID_XML));
+    throw;
+  }
+  if (parsedHere && !detail::treeWellFormed(tree, plain, reader.checked()))
+    critical(std::string(detail::INVALID_XML));
+  return value;
 }
 
 }  // namespace zz

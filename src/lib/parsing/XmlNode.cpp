@@ -10,7 +10,7 @@ namespace zz {
 namespace {
 
 // As a fragment, so that text outside the root element is kept, and then refused. Text is
-// trimmed after the references are read (settleTree), so that both ends are trimmed alike.
+// trimmed after the references are read (settleText), so that both ends are trimmed alike.
 constexpr unsigned PARSE_OPTIONS =
     pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_fragment;
 
@@ -76,9 +76,9 @@ std::string_view detail::XmlRef::textIn(std::string& spare) const {
   return spare;
 }
 
-std::shared_ptr<XmlNode> XmlNode::parse(std::string_view text) {
+std::shared_ptr<XmlNode> detail::parseUnchecked(std::string_view text, bool& plain) {
   // Most texts are plain, and their few checks are made on the parsed tree instead.
-  const bool plain = detail::plainText(text);
+  plain = detail::plainText(text);
   if (!plain && !detail::wellFormedText(text)) return nullptr;
   auto document = std::make_shared<XmlDocument>();
   pugi::xml_parse_result result =
@@ -90,10 +90,16 @@ std::shared_ptr<XmlNode> XmlNode::parse(std::string_view text) {
     if (top.type() != pugi::node_element || root) return nullptr;
     root = top;
   }
-  bool angleInValue = false;
-  if (!root || !detail::settleTree(root, plain ? &angleInValue : nullptr)) return nullptr;
-  if (angleInValue && !detail::wellFormedText(text)) return nullptr;
+  if (!root) return nullptr;
+  detail::settleText(root);
   return std::make_shared<XmlNode>(std::move(document), root.internal_object());
+}
+
+std::shared_ptr<XmlNode> XmlNode::parse(std::string_view text) {
+  bool plain = false;
+  std::shared_ptr<XmlNode> root = detail::parseUnchecked(text, plain);
+  if (!root || !detail::treeWellFormed(pugi::xml_node(root->_node), plain)) return nullptr;
+  return root;
 }
 
 const ClassInfo& XmlNode::describe() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -49,11 +50,12 @@ struct XMLishReader::ObjectRead {
   bool exactClass;       // an object of the instructions' class, not of a subclass
   bool strict;
   // The three tables below side by side, on the stack unless the class is a large one.
-  std::array<char, 64> fewFlags;
+  std::array<char, 96> fewFlags;
   std::vector<char> manyFlags;
   std::span<char> mandatoryLeft;
   std::span<char> defaultsLeft;
   std::span<char> readTags;  // by the first place of the tag in the class's items
+  std::span<char> attributesSeen;  // by the place of their name in the class's items
 
   pugi::xml_node element;  // the element read, null for an attribute or a text
 
@@ -66,15 +68,17 @@ struct XMLishReader::ObjectRead {
         strict(s),
         element(e) {
     const std::size_t m = c.mandatoryProperties().size(), d = c.defaultValues().size();
-    const std::size_t all = m + d + c.items().size();
+    const std::size_t n = c.items().size();
+    const std::size_t all = m + d + 2 * n;
     if (all > fewFlags.size()) manyFlags.resize(all);
     const std::span<char> flags =
         manyFlags.empty() ? std::span(fewFlags).first(all) : std::span<char>(manyFlags);
     mandatoryLeft = flags.first(m);
     defaultsLeft = flags.subspan(m, d);
-    readTags = flags.subspan(m + d);
+    readTags = flags.subspan(m + d, n);
+    attributesSeen = flags.subspan(m + d + n);
     std::fill(flags.begin(), flags.begin() + static_cast<std::ptrdiff_t>(m + d), 1);
-    std::fill(readTags.begin(), readTags.end(), 0);
+    std::fill(flags.begin() + static_cast<std::ptrdiff_t>(m + d), flags.end(), 0);
   }
   ObjectRead(const ObjectRead&) = delete;
   ObjectRead& operator=(const ObjectRead&) = delete;
@@ -203,18 +207,25 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
 
   // An attribute or a text has no nodes of its own to read.
   if (!node.attribute) {
+    // Kept in document order; should the checks below fail, nothing kept counts.
+    if (_checking && node.node.type() == pugi::node_element) _checked.push_back(node.node);
     pugi::xml_node text;  // the first text child
     for (pugi::xml_node child = node.node.first_child(); child; child = child.next_sibling()) {
       if (child.type() == pugi::node_element) {
-        readNamedField(read, child.name(), {child, {}}, Kind::Element);
+        readItemAt(read, read.ci.items().indexOf(child.name()), {child, {}}, Kind::Element);
       } else if (!text && isText(child)) {
         text = child;
       }
     }
     // Attributes come after elements, so an attribute overrides an element of its name.
     read.newPass();
-    for (pugi::xml_attribute a = node.node.first_attribute(); a; a = a.next_attribute())
-      readNamedField(read, a.name(), {node.node, a}, Kind::Attribute);
+    _otherNames.clear();
+    for (pugi::xml_attribute a = node.node.first_attribute(); a; a = a.next_attribute()) {
+      const std::string_view name = a.name();
+      const std::size_t i = read.ci.items().indexOf(name);
+      if (_checking) checkAttribute(read, a, name, i);
+      readItemAt(read, i, {node.node, a}, Kind::Attribute);
+    }
     if (text) readField(read, ci->textItem(), ci->textMarks(), {text, {}}, Kind::Text);
   }
 
@@ -256,11 +267,23 @@ XMLishReader::ClassSeen XMLishReader::classSeen(const ClassInfo& cls, const Obje
   return _classes.emplace_back(ClassSeen{&cls, &made.classInfo(), ci});
 }
 
-void XMLishReader::readNamedField(ObjectRead& read, std::string_view name, const XmlRef& node,
-                                  Kind kind) {
-  const std::size_t i = read.ci.items().indexOf(name);
+void XMLishReader::readItemAt(ObjectRead& read, std::size_t i, const XmlRef& node, Kind kind) {
   if (i == read.ci.items().size()) return;
   readField(read, read.ci.items()[i].second.get(), read.ci.itemMarks(i), node, kind);
+}
+
+void XMLishReader::checkAttribute(ObjectRead& read, pugi::xml_attribute attribute,
+                                  std::string_view name, std::size_t i) {
+  bool repeated;
+  if (i < read.attributesSeen.size()) {
+    repeated = read.attributesSeen[i];
+    read.attributesSeen[i] = 1;
+  } else {
+    repeated = std::find(_otherNames.begin(), _otherNames.end(), name) != _otherNames.end();
+    _otherNames.push_back(name);
+  }
+  if (repeated || (*_checking && std::strchr(attribute.value(), '<')))
+    throw XMLishError(XMLishError::CRITICAL, std::string(INVALID_XML));
 }
 
 void XMLishReader::readField(ObjectRead& read, const Item* item, const Marks& marks,

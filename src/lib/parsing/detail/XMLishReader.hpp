@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,13 +14,23 @@
 
 namespace zz::detail {
 
+// What the reader says of a text that is not well-formed XML.
+inline constexpr std::string_view INVALID_XML = "Invalid XML input";
+
 class XMLishReader {
  public:
   using Item = XMLishItemInstructions;
   using Kind = XmlNode::Kind;
 
-  explicit XMLishReader(std::shared_ptr<const XmlDocument> document)
-      : _document(std::move(document)) {}
+  // checking, when given, has the reader check the attributes of every element it reads as an
+  // object, as attributesWellFormed does with checking for angles, and keep those elements in
+  // checked(). A failed check throws the CRITICAL error INVALID_XML.
+  explicit XMLishReader(std::shared_ptr<const XmlDocument> document,
+                        std::optional<bool> checking = std::nullopt)
+      : _document(std::move(document)), _checking(checking) {}
+
+  // The elements whose attributes were checked, in the order they were read (document order).
+  std::span<const pugi::xml_node> checked() const { return _checked; }
 
   // The value of item read from node, the node being of nodeKind (none: whatever it is) and
   // target the object being filled, if any. Throws XMLishError: CRITICAL always, ERROR from a
@@ -38,8 +49,11 @@ class XMLishReader {
   Value readChildArray(const Item& item, const XmlRef& node, Object* target);
   Value readObject(const Item& item, const XmlRef& node);
   using Marks = XMLishClassInstructions::Marks;
-  // Reads the node under the class's item of that name, if it has one.
-  void readNamedField(ObjectRead& read, std::string_view name, const XmlRef& node, Kind kind);
+  // Reads the node under the class's item at position i, if there is one (i is size() for none).
+  void readItemAt(ObjectRead& read, std::size_t i, const XmlRef& node, Kind kind);
+  // The check of one attribute, found at position i of the class's items.
+  void checkAttribute(ObjectRead& read, pugi::xml_attribute attribute, std::string_view name,
+                      std::size_t i);
   void readField(ObjectRead& read, const Item* item, const Marks& marks, const XmlRef& node,
                  Kind kind);
   bool store(ObjectRead& read, const Item& item, Value&& value);
@@ -62,6 +76,9 @@ class XMLishReader {
   std::shared_ptr<const XmlDocument> _document;
   Value _hookNode;  // the node last given to a hook
   std::vector<ClassSeen> _classes;
+  std::optional<bool> _checking;
+  std::vector<pugi::xml_node> _checked;
+  std::vector<std::string_view> _otherNames;  // one element's attribute names that no item has
   int _depth = 0;
 };
 

@@ -39,6 +39,11 @@ struct XmlRef {
   }
 };
 
+// The root of text parsed as XmlNode::parse parses it, its text nodes settled but its
+// attributes not yet checked (see treeWellFormed); plain tells whether the text is plain (see
+// plainText). Null for a text refused before its attributes are looked at.
+std::shared_ptr<XmlNode> parseUnchecked(std::string_view text, bool& plain);
+
 inline bool isText(pugi::xml_node n) {
   return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
 }

@@ -1,5 +1,6 @@
 #include "lib/parsing/detail/XmlWellFormed.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -181,23 +182,52 @@ bool plainText(std::string_view text) {
   return true;
 }
 
-bool settleTree(pugi::xml_node root, bool* angleInValue) {
-  // Walked with a list of its own rather than by recursion, however deep the document.
+bool attributesWellFormed(pugi::xml_node element, bool angles) {
+  // Few elements have more attributes than this; those that do have them all compared.
+  constexpr std::size_t FEW = 16;
+  const char* names[FEW];
+  std::size_t count = 0;
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+    const char* name = a.name();
+    if (angles && std::strchr(a.value(), '<')) return false;
+    if (count == FEW) {
+      for (pugi::xml_attribute b = element.first_attribute(); b != a; b = b.next_attribute())
+        if (std::strcmp(b.name(), name) == 0) return false;
+      continue;
+    }
+    // Names are compared in full only where their first letters agree.
+    for (std::size_t i = 0; i < count; ++i)
+      if (names[i][0] == name[0] && std::strcmp(names[i], name) == 0) return false;
+    names[count++] = name;
+  }
+  return true;
+}
+
+bool treeWellFormed(pugi::xml_node root, bool angles, std::span<const pugi::xml_node> checked) {
+  // Walked in document order with a list of its own rather than by recursion.
+  std::vector<pugi::xml_node> pending{root};
+  while (!pending.empty()) {
+    const pugi::xml_node node = pending.back();
+    pending.pop_back();
+    if (!checked.empty() && checked.front() == node) {
+      checked = checked.subspan(1);
+    } else if (!attributesWellFormed(node, angles)) {
+      return false;
+    }
+    const std::size_t children = pending.size();
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+      if (child.type() == pugi::node_element) pending.push_back(child);
+    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(children), pending.end());
+  }
+  return true;
+}
+
+void settleText(pugi::xml_node root) {
   std::vector<pugi::xml_node> pending{root};
   std::vector<pugi::xml_node> emptied;
-  std::vector<const char*> names;  // one element's attribute names
   while (!pending.empty()) {
     pugi::xml_node node = pending.back();
     pending.pop_back();
-    names.clear();
-    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-      // Names are compared in full only where their first letters agree.
-      const char* name = a.name();
-      for (const char* seen : names)
-        if (seen[0] == name[0] && std::strcmp(seen, name) == 0) return false;
-      names.push_back(name);
-      if (angleInValue && std::strchr(a.value(), '<')) *angleInValue = true;
-    }
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       const pugi::xml_node_type type = child.type();
       if (type == pugi::node_element) {
@@ -216,7 +246,6 @@ bool settleTree(pugi::xml_node root, bool* angleInValue) {
     }
   }
   for (pugi::xml_node node : emptied) node.parent().remove_child(node);
-  return true;
 }
 
 }  // namespace zz::detail

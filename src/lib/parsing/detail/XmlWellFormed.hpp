@@ -3,6 +3,7 @@
 // made on the raw text before it is parsed and on the parsed tree after.
 
 #include <pugixml.hpp>
+#include <span>
 #include <string_view>
 
 namespace zz::detail {
@@ -13,14 +14,21 @@ namespace zz::detail {
 bool wellFormedText(std::string_view text);
 
 // True when the text needs no reading by wellFormedText so long as none of its parsed
-// attribute values holds a '<' (which may have been written as it is): a text in 8-bit
-// characters without NUL, references or document type declaration, whose tags and their
-// quoted values the parser reads just as wellFormedText would.
+// attribute values holds a '<': a text in 8-bit characters without NUL, references or document
+// type declaration, whose tags and their quoted values the parser reads just as wellFormedText
+// would, so that a '<' in a parsed value was written so.
 bool plainText(std::string_view text);
 
-// False when an element repeats an attribute. Trims white space at both ends of every text
-// node, whether written literally or as a character reference, dropping nodes left empty.
-// Marks angleInValue, when given, if an attribute value holds a '<'.
-bool settleTree(pugi::xml_node root, bool* angleInValue = nullptr);
+// False when the element repeats an attribute or, with angles (a plain text), when an attribute
+// value holds a '<'.
+bool attributesWellFormed(pugi::xml_node element, bool angles);
+// attributesWellFormed of every element of root's tree but those already checked, given in
+// document order (an element not met in its turn is checked again).
+bool treeWellFormed(pugi::xml_node root, bool angles,
+                    std::span<const pugi::xml_node> checked = {});
+
+// Trims white space at both ends of every text node, whether written literally or as a
+// character reference, dropping nodes left empty.
+void settleText(pugi::xml_node root);
 
 }  // namespace zz::detail
