@@ -44,20 +44,20 @@ constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
 // division rounds exactly as the full reading would. False for any other (an 'e' after the
 // digits included, which may start an exponent).
 bool shortDecimalAt(std::string_view text, std::size_t at, double& value) {
-  const std::size_t n = text.size();
+  const char* const start = text.data() + at;
+  const char* const end = text.data() + text.size();
+  const char* c = start;
   std::uint64_t digits = 0;  // wraps for long numbers, which are refused below
-  std::size_t i = at;
-  for (; i < n && isDigit(text[i]); ++i) digits = digits * 10 + static_cast<unsigned>(text[i] - '0');
-  std::size_t count = i - at;
+  for (; c != end && isDigit(*c); ++c) digits = digits * 10 + static_cast<unsigned>(*c - '0');
+  std::size_t count = static_cast<std::size_t>(c - start);
   std::size_t decimals = 0;
-  if (i < n && text[i] == '.') {
-    const std::size_t fraction = ++i;
-    for (; i < n && isDigit(text[i]); ++i)
-      digits = digits * 10 + static_cast<unsigned>(text[i] - '0');
-    decimals = i - fraction;
+  if (c != end && *c == '.') {
+    const char* const fraction = ++c;
+    for (; c != end && isDigit(*c); ++c) digits = digits * 10 + static_cast<unsigned>(*c - '0');
+    decimals = static_cast<std::size_t>(c - fraction);
     count += decimals;
   }
-  if (count == 0 || count > 15 || (i < n && (text[i] == 'e' || text[i] == 'E'))) return false;
+  if (count == 0 || count > 15 || (c != end && (*c == 'e' || *c == 'E'))) return false;
   value = static_cast<double>(digits) / POWERS_OF_TEN[decimals];
   return true;
 }
