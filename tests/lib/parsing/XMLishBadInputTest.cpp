@@ -74,6 +74,31 @@ TEST(XMLishBadInput, TextThatIsNotWellFormedIsRefused) {
   EXPECT_EQ(XMLish::parse("<a v='x'><!-- <b v='<'/> -->ok</a>", true).toString(), "ok");
 }
 
+// The reader checks an element's attributes as it reads them; one that it leaves out of a lenient
+// list, its read failing before all were checked, is refused all the same.
+TEST(XMLishBadInput, ElementsLeftOutOfALenientListAreCheckedToo) {
+  static const ClassInfo& leaf =
+      probe<31>("test.bad.Leaf")
+          .statics("XMLish_STRICT", true)
+          .statics("XMLish_ITEMS",
+                   record({{"number", record({{"func", XMLish::NUMBER},
+                                              {"params", Value::list({10, 0})}})}}))
+          .add();
+  const Value leaves = record({{"child", true},
+                               {"strict", false},
+                               {"type", Value::list({record({{"tag", "leaf"}, {"type", leaf.asValue()}})})}});
+  for (const char* input : {"<leaves><leaf number='99' name='1<2'/><leaf number='5'/></leaves>",
+                            "<leaves><leaf number='99' name='a' name='b'/><leaf number='5'/></leaves>"}) {
+    XMLishError e = parseError(input, leaves);
+    EXPECT_EQ(std::string(e.what()), "Invalid XML input") << input;
+  }
+  EXPECT_EQ(XMLish::parse("<leaves><leaf number='99' name='a'/><leaf number='5'/></leaves>", leaves)
+                .asList()
+                ->size(),
+            1u)
+      << "the well-formed neighbour: the leaf out of range is left out";
+}
+
 TEST(XMLishBadInput, EveryTruncationOfAGoodFileFailsCleanly) {
   // Any prefix either parses (to a full configuration) or fails with a reader error.
   const std::string good =

@@ -207,8 +207,6 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
 
   // An attribute or a text has no nodes of its own to read.
   if (!node.attribute) {
-    // Kept in document order; should the checks below fail, nothing kept counts.
-    if (_checking && node.node.type() == pugi::node_element) _checked.push_back(node.node);
     pugi::xml_node text;  // the first text child
     for (pugi::xml_node child = node.node.first_child(); child; child = child.next_sibling()) {
       if (child.type() == pugi::node_element) {
@@ -226,6 +224,8 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
       if (_checking) checkAttribute(read, a, name, i);
       readItemAt(read, i, {node.node, a}, Kind::Attribute);
     }
+    // Only an element whose every attribute passed counts as checked.
+    if (_checking) _checked.push_back(node.node);
     if (text) readField(read, ci->textItem(), ci->textMarks(), {text, {}}, Kind::Text);
   }
 

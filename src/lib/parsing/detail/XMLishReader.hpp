@@ -29,7 +29,7 @@ class XMLishReader {
                         std::optional<bool> checking = std::nullopt)
       : _document(std::move(document)), _checking(checking) {}
 
-  // The elements whose attributes were checked, in the order they were read (document order).
+  // The elements whose attributes were all checked, each after those read below it.
   std::span<const pugi::xml_node> checked() const { return _checked; }
 
   // The value of item read from node, the node being of nodeKind (none: whatever it is) and

@@ -1,6 +1,5 @@
 #include "lib/parsing/detail/XmlWellFormed.hpp"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -204,20 +203,23 @@ bool attributesWellFormed(pugi::xml_node element, bool angles) {
 }
 
 bool treeWellFormed(pugi::xml_node root, bool angles, std::span<const pugi::xml_node> checked) {
-  // Walked in document order with a list of its own rather than by recursion.
+  // Every element after its children, children in document order: an element found at the
+  // head of checked in its turn is passed over, any other is checked.
   std::vector<pugi::xml_node> pending{root};
+  std::vector<pugi::xml_node> order;
   while (!pending.empty()) {
     const pugi::xml_node node = pending.back();
     pending.pop_back();
-    if (!checked.empty() && checked.front() == node) {
-      checked = checked.subspan(1);
-    } else if (!attributesWellFormed(node, angles)) {
-      return false;
-    }
-    const std::size_t children = pending.size();
+    order.push_back(node);
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
       if (child.type() == pugi::node_element) pending.push_back(child);
-    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(children), pending.end());
+  }
+  for (auto node = order.rbegin(); node != order.rend(); ++node) {
+    if (!checked.empty() && checked.front() == *node) {
+      checked = checked.subspan(1);
+    } else if (!attributesWellFormed(*node, angles)) {
+      return false;
+    }
   }
   return true;
 }

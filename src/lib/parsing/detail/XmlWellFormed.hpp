@@ -22,8 +22,9 @@ bool plainText(std::string_view text);
 // False when the element repeats an attribute or, with angles (a plain text), when an attribute
 // value holds a '<'.
 bool attributesWellFormed(pugi::xml_node element, bool angles);
-// attributesWellFormed of every element of root's tree but those already checked, given in
-// document order (an element not met in its turn is checked again).
+// attributesWellFormed of every element of root's tree but those already checked, given each
+// after the elements below it and in document order among them (an element not met in its
+// turn is checked again).
 bool treeWellFormed(pugi::xml_node root, bool angles,
                     std::span<const pugi::xml_node> checked = {});
 
