@@ -201,12 +201,13 @@ Value XMLish::parse(const Value& input, const Value& instructions) {
   // rest of the tree after.
   const bool parsedHere = !node;
   bool plain = false;
+  std::size_t elements = 0;
   if (parsedHere) {
     // A text is parsed where it is; anything else by its text form.
     std::string spare;
     node = detail::parseUnchecked(input.isText() ? std::string_view(input.asText())
                                                  : std::string_view(spare = input.toString()),
-                                  plain);
+                                  plain, elements);
   }
   if (!node) critical(std::string(detail::INVALID_XML));
 
@@ -221,7 +222,9 @@ Value XMLish::parse(const Value& input, const Value& instructions) {
     if (parsedHere && !detail::treeWellFormed(tree, plain)) critical(std::string(detail::INVALID_XML));
     throw;
   }
-  if (parsedHere && !detail::treeWellFormed(tree, plain, reader.checked()))
+  // Elements the reader did not read as objects are checked now.
+  if (parsedHere && reader.checked().size() != elements &&
+      !detail::treeWellFormed(tree, plain, reader.checked()))
     critical(std::string(detail::INVALID_XML));
   return value;
 }

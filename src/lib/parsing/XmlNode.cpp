@@ -76,7 +76,8 @@ std::string_view detail::XmlRef::textIn(std::string& spare) const {
   return spare;
 }
 
-std::shared_ptr<XmlNode> detail::parseUnchecked(std::string_view text, bool& plain) {
+std::shared_ptr<XmlNode> detail::parseUnchecked(std::string_view text, bool& plain,
+                                                std::size_t& elements) {
   // Most texts are plain, and their few checks are made on the parsed tree instead.
   plain = detail::plainText(text);
   if (!plain && !detail::wellFormedText(text)) return nullptr;
@@ -91,13 +92,14 @@ std::shared_ptr<XmlNode> detail::parseUnchecked(std::string_view text, bool& pla
     root = top;
   }
   if (!root) return nullptr;
-  detail::settleText(root);
+  elements = detail::settleText(root);
   return std::make_shared<XmlNode>(std::move(document), root.internal_object());
 }
 
 std::shared_ptr<XmlNode> XmlNode::parse(std::string_view text) {
   bool plain = false;
-  std::shared_ptr<XmlNode> root = detail::parseUnchecked(text, plain);
+  std::size_t elements = 0;
+  std::shared_ptr<XmlNode> root = detail::parseUnchecked(text, plain, elements);
   if (!root || !detail::treeWellFormed(pugi::xml_node(root->_node), plain)) return nullptr;
   return root;
 }

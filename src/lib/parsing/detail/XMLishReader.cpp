@@ -8,6 +8,7 @@
 
 #include "lib/parsing/XMLish.hpp"
 #include "lib/parsing/XMLishError.hpp"
+#include "lib/parsing/detail/XmlWellFormed.hpp"
 
 namespace zz::detail {
 namespace {
@@ -180,6 +181,12 @@ Value XMLishReader::readChildArray(const Item& item, const XmlRef& node, Object*
       }
     }
   }
+  // No item reads the attributes of the list's own element: they are checked as a whole.
+  if (_checking && !node.attribute) {
+    if (!attributesWellFormed(node.node, *_checking))
+      throw XMLishError(XMLishError::CRITICAL, std::string(INVALID_XML));
+    _checked.push_back(node.node);
+  }
   if (values->empty()) throw XMLishError(XMLishError::EMPTY);
   return values;
 }
@@ -224,8 +231,9 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
       if (_checking) checkAttribute(read, a, name, i);
       readItemAt(read, i, {node.node, a}, Kind::Attribute);
     }
-    // Only an element whose every attribute passed counts as checked.
-    if (_checking) _checked.push_back(node.node);
+    // Only an element whose every attribute passed counts as checked (a text read as an
+    // object has none).
+    if (_checking && node.node.type() == pugi::node_element) _checked.push_back(node.node);
     if (text) readField(read, ci->textItem(), ci->textMarks(), {text, {}}, Kind::Text);
   }
 

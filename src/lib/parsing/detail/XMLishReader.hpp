@@ -23,8 +23,8 @@ class XMLishReader {
   using Kind = XmlNode::Kind;
 
   // checking, when given, has the reader check the attributes of every element it reads as an
-  // object, as attributesWellFormed does with checking for angles, and keep those elements in
-  // checked(). A failed check throws the CRITICAL error INVALID_XML.
+  // object or a list, as attributesWellFormed does with checking for angles, and keep those
+  // elements in checked(). A failed check throws the CRITICAL error INVALID_XML.
   explicit XMLishReader(std::shared_ptr<const XmlDocument> document,
                         std::optional<bool> checking = std::nullopt)
       : _document(std::move(document)), _checking(checking) {}

@@ -41,8 +41,10 @@ struct XmlRef {
 
 // The root of text parsed as XmlNode::parse parses it, its text nodes settled but its
 // attributes not yet checked (see treeWellFormed); plain tells whether the text is plain (see
-// plainText). Null for a text refused before its attributes are looked at.
-std::shared_ptr<XmlNode> parseUnchecked(std::string_view text, bool& plain);
+// plainText), elements how many elements it holds. Null for a text refused before its
+// attributes are looked at.
+std::shared_ptr<XmlNode> parseUnchecked(std::string_view text, bool& plain,
+                                        std::size_t& elements);
 
 inline bool isText(pugi::xml_node n) {
   return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;

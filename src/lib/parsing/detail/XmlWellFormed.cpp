@@ -224,12 +224,14 @@ bool treeWellFormed(pugi::xml_node root, bool angles, std::span<const pugi::xml_
   return true;
 }
 
-void settleText(pugi::xml_node root) {
+std::size_t settleText(pugi::xml_node root) {
   std::vector<pugi::xml_node> pending{root};
   std::vector<pugi::xml_node> emptied;
+  std::size_t elements = 0;
   while (!pending.empty()) {
     pugi::xml_node node = pending.back();
     pending.pop_back();
+    ++elements;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       const pugi::xml_node_type type = child.type();
       if (type == pugi::node_element) {
@@ -248,6 +250,7 @@ void settleText(pugi::xml_node root) {
     }
   }
   for (pugi::xml_node node : emptied) node.parent().remove_child(node);
+  return elements;
 }
 
 }  // namespace zz::detail

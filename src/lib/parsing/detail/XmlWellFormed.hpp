@@ -29,7 +29,7 @@ bool treeWellFormed(pugi::xml_node root, bool angles,
                     std::span<const pugi::xml_node> checked = {});
 
 // Trims white space at both ends of every text node, whether written literally or as a
-// character reference, dropping nodes left empty.
-void settleText(pugi::xml_node root);
+// character reference, dropping nodes left empty. The count of elements in the tree.
+std::size_t settleText(pugi::xml_node root);
 
 }  // namespace zz::detail
