@@ -1,6 +1,7 @@
 #include "sim/RunFolder.hpp"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -34,10 +35,25 @@ RunFolder RunFolder::kept(std::filesystem::path path) {
   return RunFolder(std::move(path), false);
 }
 
-RunFolder RunFolder::temporary() {
+namespace {
+
+// The store syncs every count to the disk, which a run that throws its store away has no use
+// for: in a folder held in memory that wait, the largest and least steady part of a run's
+// time, is gone. TMPDIR, when set, is the caller's choice and wins.
+std::filesystem::path temporaryBase() {
   std::error_code error;
-  const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+  const std::filesystem::path memory = RunFolder::MEMORY_FOLDER;
+  if (!getenv("TMPDIR") && std::filesystem::is_directory(memory, error) && access(memory.c_str(), W_OK | X_OK) == 0)
+    return memory;
+  std::filesystem::path base = std::filesystem::temp_directory_path(error);
   if (error) throw Error("no temporary folder: " + error.message());
+  return base;
+}
+
+}  // namespace
+
+RunFolder RunFolder::temporary() {
+  const std::filesystem::path base = temporaryBase();
   // mkdtemp picks a name nobody else holds and creates it in one step, readable by us alone.
   std::string name = (base / "zibzib-sim-XXXXXX").string();
   if (!mkdtemp(name.data())) {

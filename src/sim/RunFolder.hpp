@@ -12,8 +12,10 @@ class RunFolder {
   // The folder `path`, created (with its parents) when missing; zz::Error naming it when it
   // cannot be, or when it exists and is not a folder.
   static RunFolder kept(std::filesystem::path path);
-  // A new, empty folder under the system's temporary folder; zz::Error when none can be made.
+  // A new, empty folder under `MEMORY_FOLDER` when it may be written and TMPDIR is not set,
+  // else under the system's temporary folder; zz::Error when none can be made.
   static RunFolder temporary();
+  static constexpr const char* MEMORY_FOLDER = "/dev/shm";
 
   ~RunFolder();
   RunFolder(RunFolder&& other) noexcept;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <string>
 
 #include "core/Error.hpp"
 #include "sim/RunFolder.hpp"
@@ -18,6 +22,27 @@ TEST(RunFolderTest, ATemporaryFolderGoesWithItsContent) {
     std::ofstream(path / "store.db") << "x";
   }
   EXPECT_FALSE(std::filesystem::exists(path)) << "removed at the end of the run";
+}
+
+// A store thrown away at the end need not wait for the disk: held in memory unless TMPDIR
+// names another place.
+TEST(RunFolderTest, ATemporaryFolderIsHeldInMemoryUnlessTmpdirSaysOtherwise) {
+  const char* set = getenv("TMPDIR");
+  const std::string saved = set ? set : "";
+  unsetenv("TMPDIR");
+  const std::filesystem::path inMemory = RunFolder::temporary().path().parent_path();
+  const RunFolder elsewhere = RunFolder::temporary();
+  setenv("TMPDIR", elsewhere.path().c_str(), 1);
+  const std::filesystem::path named = RunFolder::temporary().path().parent_path();
+  if (set) {
+    setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  if (access(RunFolder::MEMORY_FOLDER, W_OK | X_OK) == 0) {
+    EXPECT_EQ(inMemory, RunFolder::MEMORY_FOLDER);
+  }
+  EXPECT_EQ(named, elsewhere.path());
 }
 
 TEST(RunFolderTest, AKeptFolderIsMadeWhenMissingAndStays) {
