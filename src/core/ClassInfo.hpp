@@ -28,6 +28,11 @@ class ClassInfo final : public Object {
   using Setter = std::function<std::optional<std::string>(Object&, const Value&)>;
   using Method = std::function<Value(Object&, std::span<const Value>)>;
   using Factory = std::function<ObjectPtr()>;
+  // Setters of a property of a known C++ type, beside its Value setter: they take what a reader
+  // converted as it is, with no Value made, and never refuse it.
+  using NumberSetter = std::function<void(Object&, double)>;
+  using TextSetter = std::function<void(Object&, std::string_view)>;
+  using BooleanSetter = std::function<void(Object&, bool)>;
 
   // How a property's declared type is known: a built-in, a registered C++ type resolved on first
   // use (so classes may refer to each other in any order), or no type at all.
@@ -43,6 +48,11 @@ class ClassInfo final : public Object {
     bool accessor = false;  // a get/set property rather than a plain field
     Getter get;
     Setter set;
+    // Each set only where the declared type takes such a value as set would: a number for
+    // Number, Int and UInt, a text for Text, a Boolean for Boolean.
+    NumberSetter setNumber = nullptr;
+    TextSetter setText = nullptr;
+    BooleanSetter setBoolean = nullptr;
     // The declared type's class; null when untyped or when the type cannot be resolved.
     const ClassInfo* type() const;
     const ClassRegistry* registry = nullptr;  // set when the class is registered

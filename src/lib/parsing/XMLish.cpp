@@ -49,7 +49,7 @@ std::string textArgOr(Function::Args args, std::size_t i, std::string_view absen
 }
 
 // The range rule shared by NUMBER, INT and UINT.
-Value inRange(std::string_view text, double value, double max, double min) {
+double inRange(std::string_view text, double value, double max, double min) {
   if (!MathUtils::inLimits(min, value, max))
     throw Error("Number " + TextUtils::trim(text) + " is out of range");
   return value;
@@ -58,57 +58,63 @@ Value inRange(std::string_view text, double value, double max, double min) {
 using Params = detail::TextConverter::Params;
 
 // The params are max, min and radix, as far as each converter takes them.
-Value readNumber(std::string_view text, const Params& p) {
+double readNumber(std::string_view text, const Params& p) {
   double v = ParsingUtils::decimalAtStart(text);
   if (std::isnan(v)) throw Error("Invalid number");
   return inRange(text, v, p[0], p[1]);
 }
 
-Value readInt(std::string_view text, const Params& p) {
+double readInt(std::string_view text, const Params& p) {
   double v = ParsingUtils::toInt(text, p[2]);
   if (std::isnan(v)) throw Error("Invalid integer");
   return inRange(text, v, p[0], p[1]);
 }
 
-Value readUInt(std::string_view text, const Params& p) {
+double readUInt(std::string_view text, const Params& p) {
   double v = ParsingUtils::toUInt(text, p[2]);
   if (std::isnan(v)) throw Error("Invalid unsigned integer");
   return inRange(text, v, p[0], p[1]);
 }
 
-Value readColor(std::string_view text, const Params&) {
+double readColor(std::string_view text, const Params&) {
   double v = ParsingUtils::parseColor(text);
   if (std::isnan(v)) throw Error("Invalid color '" + std::string(text) + "'");
   return v;
 }
 
-Value readBoolean(std::string_view written, const Params&) {
+double readBoolean(std::string_view written, const Params&) {
   std::string text(written);
   for (char& c : text)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  if (text == "true" || text == "yes") return true;
-  if (text == "false" || text == "no" || text == "0") return false;
+  if (text == "true" || text == "yes") return 1;
+  if (text == "false" || text == "no" || text == "0") return 0;
   double v = ParsingUtils::decimalAtStart(text);
   if (std::isnan(v)) throw Error("Invalid boolean value '" + text + "'");
-  return v != 0;
+  return v != 0 ? 1 : 0;
 }
 
 // A built-in converter of a text: its body and the value of each param when it is absent.
 struct TextBuiltIn {
   detail::TextConverter::Body body;
   Params absent;
+  bool boolean = false;
+  detail::TextConverter with(Function::Args params) const;
 };
 
 constexpr TextBuiltIn NUMBER_READ{readNumber, {LARGEST_REAL, -2147483648.0, 10}};
 constexpr TextBuiltIn INT_READ{readInt, {2147483647.0, -2147483648.0, 10}};
 constexpr TextBuiltIn UINT_READ{readUInt, {4294967295.0, 0, 10}};
 constexpr TextBuiltIn COLOR_READ{readColor, {}};
-constexpr TextBuiltIn BOOLEAN_READ{readBoolean, {}};
+constexpr TextBuiltIn BOOLEAN_READ{readBoolean, {}, true};
 
 Params paramsOf(Function::Args params, const Params& absent) {
   Params out{};
   for (std::size_t i = 0; i < out.size(); ++i) out[i] = numberArg(params, i, absent[i]);
   return out;
+}
+
+detail::TextConverter TextBuiltIn::with(Function::Args params) const {
+  return {body, paramsOf(params, absent), boolean};
 }
 
 // The built-in as a function value: the text, then its params.
@@ -117,7 +123,7 @@ FunctionPtr functionOf(const TextBuiltIn& builtIn, std::string name) {
       [&builtIn](Function::Args args) {
         std::string spare;
         const std::string_view text = textView(args, spare);
-        return builtIn.body(text, paramsOf(args.empty() ? args : args.subspan(1), builtIn.absent));
+        return builtIn.with(args.empty() ? args : args.subspan(1))(text);
       },
       std::move(name));
 }
@@ -177,7 +183,7 @@ std::optional<detail::TextConverter> detail::TextConverter::of(const Function& f
       {XMLish::UINT.get(), &UINT_READ},     {XMLish::COLOR.get(), &COLOR_READ},
       {XMLish::BOOLEAN.get(), &BOOLEAN_READ}};
   for (const auto& [function, builtIn] : BUILT_INS)
-    if (function == &f) return TextConverter(builtIn->body, paramsOf(params, builtIn->absent));
+    if (function == &f) return builtIn->with(params);
   return std::nullopt;
 }
 

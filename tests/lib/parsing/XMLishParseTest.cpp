@@ -113,6 +113,43 @@ TEST(XMLishParse, AutomaticDefinitionsReadEveryTypeButFunctions) {
   EXPECT_EQ(p->child->number, 3);
 }
 
+TEST(XMLishParse, ConvertedValuesReachEveryFieldTypeAsSettingTheValueWould) {
+  struct Mixed : Object {
+    std::string label, _tune;
+    bool on = false;
+    double level = 0;
+    std::int32_t whole = 0;
+    std::uint32_t bits = 0;
+    const std::string& tune() const { return _tune; }
+    void setTune(const std::string& t) { _tune = "~" + t; }
+  };
+  const Value number = record({{"func", XMLish::NUMBER}});
+  const Value boolean = record({{"func", XMLish::BOOLEAN}});
+  static const ClassInfo& mixed =
+      ClassBuilder<Mixed>("test.parse.Mixed")
+          .field("label", &Mixed::label)
+          .field("on", &Mixed::on)
+          .field("level", &Mixed::level)
+          .field("whole", &Mixed::whole)
+          .field("bits", &Mixed::bits)
+          .property("tune", &Mixed::tune, &Mixed::setTune)
+          .statics("XMLish_ITEMS", record({{"label", number},
+                                           {"on", number},
+                                           {"level", boolean},
+                                           {"whole", number},
+                                           {"bits", number}}))
+          .add();
+  const char* xml = "<p label='1.50' on='2' level='yes' whole='-7.9' bits='-1' tune='la'/>";
+  auto m = XMLish::parse(xml, mixed.asValue()).objectAs<Mixed>();
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->label, "1.5") << "a number stored into a text is written anew";
+  EXPECT_TRUE(m->on);
+  EXPECT_EQ(m->level, 1);
+  EXPECT_EQ(m->whole, -7);
+  EXPECT_EQ(m->bits, 4294967295u);
+  EXPECT_EQ(m->_tune, "~la") << "an accessor's setter is called with the text";
+}
+
 TEST(XMLishParse, ChildArrayRootCollectsMatchingChildren) {
   const char* sheet =
       "<atlas><SubTexture name='b' x='1' frameX='-2'/><other/>"

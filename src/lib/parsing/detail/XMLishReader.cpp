@@ -139,6 +139,39 @@ Value XMLishReader::readPlain(const Item& item, const XmlRef& node, Kind kind) {
   }
 }
 
+bool XMLishReader::setDirect(ObjectRead& read, const Item& item, const XmlRef& node, Kind kind,
+                             bool& storing) {
+  if (item.kind && *item.kind != kind) return false;
+  const ClassInfo::Property* p = read.property(item);
+  if (!p) return false;
+  const TextConverter* converter = item.textConverter ? &*item.textConverter : nullptr;
+  const bool settable = !converter                  ? static_cast<bool>(p->setText)
+                        : converter->givesBoolean() ? static_cast<bool>(p->setBoolean)
+                                                    : static_cast<bool>(p->setNumber);
+  if (!settable) return false;
+  std::string spare;
+  const std::string_view text =
+      kind == Kind::Attribute ? std::string_view(node.attribute.value()) : node.textIn(spare);
+  if (!converter) {
+    storing = true;
+    p->setText(read.object, text);
+    return true;
+  }
+  double n;
+  try {
+    n = converter->number(text);
+  } catch (const std::exception&) {
+    return false;  // the value path tells what becomes of a text that does not convert
+  }
+  storing = true;
+  if (converter->givesBoolean()) {
+    p->setBoolean(read.object, n != 0);
+  } else {
+    p->setNumber(read.object, n);
+  }
+  return true;
+}
+
 Value XMLishReader::recover(const Item& item, const std::exception& e) {
   XMLishError error = XMLishError::convert(e, XMLishError::ERROR);
   if (error.isCritical() || (error.isError() && item.isStrict())) throw error;
@@ -299,10 +332,12 @@ void XMLishReader::readField(ObjectRead& read, const Item* item, const Marks& ma
   if (!item || read.wasRead(marks.tag)) return;
   bool storing = false;  // what store throws goes on as it is
   try {
-    Value value =
-        item->plain ? readPlain(*item, node, kind) : readItem(*item, node, kind, &read.object);
-    storing = true;
-    if (!store(read, *item, std::move(value))) return;
+    if (!item->plain || !setDirect(read, *item, node, kind, storing)) {
+      Value value =
+          item->plain ? readPlain(*item, node, kind) : readItem(*item, node, kind, &read.object);
+      storing = true;
+      if (!store(read, *item, std::move(value))) return;
+    }
   } catch (const XMLishError& e) {
     if (storing || e.isCritical()) throw;
     // Only a strict item lets an ERROR through; a non-strict failure leaves the property be.

@@ -43,6 +43,12 @@ class XMLishReader {
 
   // readItem for a plain item, read from a node of kind kind.
   Value readPlain(const Item& item, const XmlRef& node, Kind kind);
+  // Sets a plain item read from node straight through its property's typed setter, with no
+  // Value made, and sets storing as it stores. False, having changed nothing, when the property
+  // has no setter for what the item reads, or when the text does not convert (readPlain then
+  // gives the error or the default).
+  bool setDirect(ObjectRead& read, const Item& item, const XmlRef& node, Kind kind,
+                 bool& storing);
   // How a failed read of item ends (see readItem): its default, or the error it lets through.
   static Value recover(const Item& item, const std::exception& e);
   Value produce(const Item& item, const XmlRef& node, Object* target);
