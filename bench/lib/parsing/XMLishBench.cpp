@@ -12,6 +12,7 @@
 
 #include "lib/parsing/XMLish.hpp"
 #include "support/AgainstFloor.hpp"
+#include "support/PlainXmlWalk.hpp"
 #include "support/parsing/SampleClasses.hpp"
 
 namespace zz {
@@ -95,24 +96,7 @@ void BM_SheetReader(benchmark::State& state) {
 
 void BM_ConfigParserOnly(benchmark::State& state) { parseOnly(state, configText()); }
 
-// Every element and attribute visited once, each value read as a number or kept as text.
-void walk(pugi::xml_node n, double& sum, std::size_t& chars) {
-  for (pugi::xml_attribute a : n.attributes()) {
-    sum += a.as_double();
-    chars += std::string(a.value()).size();
-  }
-  for (pugi::xml_node c : n.children()) walk(c, sum, chars);
-}
-
-void configPlainWalk(const std::string& text) {
-  pugi::xml_document doc;
-  doc.load_buffer(text.data(), text.size(), PUGI_OPTIONS);
-  double sum = 0;
-  std::size_t chars = 0;
-  walk(doc.document_element(), sum, chars);
-  benchmark::DoNotOptimize(sum);
-  benchmark::DoNotOptimize(chars);
-}
+void configPlainWalk(const std::string& text) { bench::plainXmlWalk(text, PUGI_OPTIONS); }
 
 void BM_ConfigPlainWalk(benchmark::State& state) {
   const std::string text = configText();
