@@ -69,7 +69,7 @@ double pzSingleSound::getDuration(const SoundsCache& cache) const {
 }
 
 void pzSingleSound::addPrefix(const std::string& prefix) {
-  if (!url.empty()) url = prefix + url;
+  if (!url.empty() && !prefix.empty()) url.insert(0, prefix);
 }
 
 }  // namespace zz

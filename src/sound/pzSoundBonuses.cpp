@@ -18,6 +18,7 @@ void pzSoundBonuses::stop() {
 }
 
 void pzSoundBonuses::addPrefix(const std::string& prefix) {
+  if (prefix.empty()) return;
   for (const auto& [n, s] : _table) s->addPrefix(prefix);
 }
 

@@ -87,6 +87,7 @@ void pzSoundEffects::setAlarm(bool on) {
 }
 
 void pzSoundEffects::addPrefix(const std::string& p) {
+  if (p.empty()) return;
   forEachSequence([&p](const auto& seq) { seq->addPrefix(p); });
   bonuses->addPrefix(p);
   if (alarm) alarm->addPrefix(p);

@@ -28,6 +28,7 @@ std::shared_ptr<pzSingleSound> pzSoundGroup::single(std::size_t index) const {
 }
 
 void pzSoundGroup::addPrefix(const std::string& p) {
+  if (p.empty()) return;  // most configurations give none: no walk over the sounds
   forEachSingle([&p](const auto& s) { s->addPrefix(p); });
 }
 
@@ -42,7 +43,10 @@ void pzSoundGroup::getAllSounds(Record& table) const {
 
 void pzSoundGroup::afterParse() {
   pzSound::afterParse();
-  auto all = singles();
+  // Raw places, not shared copies: the group holds every sound for as long as this runs.
+  std::vector<pzSingleSound*> all;
+  if (sounds) all.reserve(sounds->size());
+  forEachSingle([&all](const auto& s) { all.push_back(s.get()); });
   addPrefix(prefix);
   // A sound without id takes the group's id and the first counter value, from 0 up, that no
   // earlier sound of the group holds; the counter then moves one past it.
@@ -55,8 +59,12 @@ void pzSoundGroup::afterParse() {
         return std::any_of(all.begin(), all.begin() + static_cast<long>(i),
                            [&](const auto& earlier) { return earlier->id == candidate; });
       };
-      while (taken(id + std::to_string(counter))) ++counter;
-      s.id = id + std::to_string(counter++);
+      std::string candidate;
+      do {
+        candidate = id;
+        candidate += std::to_string(counter++);
+      } while (taken(candidate));
+      s.id = std::move(candidate);
     }
     if (std::isnan(s.duration)) s.duration = duration;
   }

@@ -24,6 +24,7 @@ void pzSoundMusic::onDieEnd(const Event&) {
 }
 
 void pzSoundMusic::addPrefix(const std::string& p) {
+  if (p.empty()) return;
   for (const auto& s : {mainLoop, die}) {
     if (s) s->addPrefix(p);
   }
