@@ -27,8 +27,13 @@ RecordPtr Record::make(std::initializer_list<Field> fields) {
 }
 
 std::size_t Record::indexOf(std::string_view key) const {
-  for (std::size_t i = 0; i < _fields.size(); ++i)
-    if (_fields[i].first == key) return i;
+  // Keys of one record often share their start and differ at the end ("eat0", "eat1"): the
+  // last character turns most of them away before a full compare.
+  const char last = key.empty() ? '\0' : key.back();
+  for (std::size_t i = 0; i < _fields.size(); ++i) {
+    const std::string& k = _fields[i].first;
+    if (k.size() == key.size() && (key.empty() || k.back() == last) && k == key) return i;
+  }
   return npos;
 }
 
