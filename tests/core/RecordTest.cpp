@@ -32,5 +32,16 @@ TEST(Record, AbsentKeysReadAsUnsetAndPresenceCountsEvenForUnset) {
   EXPECT_EQ(r.find("y"), &r["y"]) << "the value in place, not a copy";
 }
 
+TEST(Record, KeysAlikeInLengthStartOrEndAreEachFoundAtTheirOwnPlace) {
+  Record r{{"eat0", 0}, {"eat1", 1}, {"bat1", 2}, {"", 3}, {"eat10", 4}};
+  const std::pair<const char*, std::size_t> places[] = {
+      {"eat0", 0}, {"eat1", 1}, {"bat1", 2}, {"", 3}, {"eat10", 4}};
+  for (const auto& [key, place] : places) EXPECT_EQ(r.indexOf(key), place) << '"' << key << '"';
+  for (const char* absent : {"eat2", "cat1", "eat", "at1", "eat01"})
+    EXPECT_EQ(r.indexOf(absent), Record::npos) << absent;
+  const Record one{{"a", 1}};
+  EXPECT_EQ(one.indexOf(""), Record::npos) << "the empty key only matches itself";
+}
+
 }  // namespace
 }  // namespace zz
