@@ -35,5 +35,13 @@ void BM_SoundXmlAgainstPlainWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_SoundXmlAgainstPlainWalk)->UseManualTime();
 
+// The reader alone, for a profile of its own costs.
+void BM_SoundXmlReader(benchmark::State& state) {
+  const Value text = soundXml();
+  const Value instructions = soundConfigClass().asValue();
+  for (auto _ : state) benchmark::DoNotOptimize(XMLish::parse(text, instructions));
+}
+BENCHMARK(BM_SoundXmlReader);
+
 }  // namespace
 }  // namespace zz
