@@ -1,5 +1,6 @@
 // The game's own sound configuration (`sounds/sound.xml`, read into the sound classes as the
-// sound manager reads it) against its floor: the parser and a plain walk of the same text.
+// sound manager reads it) against its floor: the parser and a plain walk of the same text. The
+// same objects filled by hand against the same floor tell the classes' own share from the reader's.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 
 #include "lib/parsing/XMLish.hpp"
 #include "sound/SoundClasses.hpp"
+#include "sound/pzSoundConfig.hpp"
 #include "support/AgainstFloor.hpp"
 #include "support/PlainXmlWalk.hpp"
 
@@ -34,6 +36,81 @@ void BM_SoundXmlAgainstPlainWalk(benchmark::State& state) {
       state, [&] { benchmark::DoNotOptimize(XMLish::parse(text, instructions)); }, [&] { bench::plainXmlWalk(plain); });
 }
 BENCHMARK(BM_SoundXmlAgainstPlainWalk)->UseManualTime();
+
+// The same objects filled by hand from the parsed tree, with their own hooks: what the classes
+// themselves cost, whatever reads them.
+double numberOr(pugi::xml_node n, const char* name, double absent) {
+  pugi::xml_attribute a = n.attribute(name);
+  return a ? a.as_double() : absent;
+}
+
+std::shared_ptr<pzSingleSound> singleOf(pugi::xml_node n) {
+  auto s = std::make_shared<pzSingleSound>();
+  s->id = n.attribute("id").value();
+  s->url = n.attribute("url").value();
+  s->volume = numberOr(n, "volume", 1);
+  s->loopStart = numberOr(n, "loopStart", 0);
+  s->loopEnd = numberOr(n, "loopEnd", 0);
+  s->afterParse();
+  return s;
+}
+
+Value sequenceOf(pugi::xml_node n) {
+  auto q = std::make_shared<pzSoundSequence>();
+  q->id = n.attribute("id").value();
+  q->volume = numberOr(n, "volume", 1);
+  q->sounds = std::make_shared<List>();
+  for (pugi::xml_node c : n.children("sound")) q->sounds->push_back(Value(singleOf(c)));
+  q->afterParse();
+  return q;
+}
+
+std::shared_ptr<pzSoundConfig> handFilled(const std::string& text) {
+  pugi::xml_document doc;
+  doc.load_buffer(text.data(), text.size());
+  pugi::xml_node root = doc.document_element();
+  auto config = std::make_shared<pzSoundConfig>();
+  pugi::xml_node m = root.child("music");
+  auto music = std::make_shared<pzSoundMusic>();
+  music->menuVolume = numberOr(m, "menuVolume", music->menuVolume);
+  music->gameVolume = numberOr(m, "gameVolume", music->gameVolume);
+  music->mainLoop = singleOf(m.child("mainLoop"));
+  music->die = singleOf(m.child("die"));
+  music->afterParse();
+  pugi::xml_node e = root.child("effects");
+  auto effects = std::make_shared<pzSoundEffects>();
+  effects->volume = numberOr(e, "volume", 1);
+  effects->foodInterval = numberOr(e, "foodInterval", 5);
+  effects->comboInterval = numberOr(e, "comboInterval", 5);
+  auto& b = *effects->bonuses;
+  std::shared_ptr<pzSingleSound>* bonusFields[] = {&b.bonus, &b.freeze, &b.chaos, &b.mono, &b.poison,
+                                                   &b.promotion, &b.psycho, &b.rainbow, &b.birthday};
+  std::size_t i = 0;
+  for (pugi::xml_node c : e.child("bonuses").children()) *bonusFields[i++] = singleOf(c);
+  b.afterParse();
+  effects->alarm = singleOf(e.child("alarm"));
+  effects->effect = std::make_shared<List>();
+  effects->color = std::make_shared<List>();
+  effects->food = std::make_shared<List>();
+  for (pugi::xml_node c : e.children()) {
+    const std::string_view tag = c.name();
+    if (tag == "effect") effects->effect->push_back(sequenceOf(c));
+    if (tag == "color") effects->color->push_back(sequenceOf(c));
+    if (tag == "food") effects->food->push_back(sequenceOf(c));
+  }
+  effects->afterParse();
+  config->music = music;
+  config->effects = effects;
+  config->afterParse();
+  return config;
+}
+
+void BM_SoundXmlHandFilledAgainstPlainWalk(benchmark::State& state) {
+  const std::string plain = soundXml();
+  bench::againstFloor(
+      state, [&] { benchmark::DoNotOptimize(handFilled(plain)); }, [&] { bench::plainXmlWalk(plain); });
+}
+BENCHMARK(BM_SoundXmlHandFilledAgainstPlainWalk)->UseManualTime();
 
 // The reader alone, for a profile of its own costs.
 void BM_SoundXmlReader(benchmark::State& state) {
