@@ -20,8 +20,8 @@ class Record {
   Record() = default;
   Record(std::initializer_list<Field> fields);
   // A copy or move brings its keys, so both records take a layout neither had before.
-  Record(const Record& other) : _fields(other._fields) {}
-  Record(Record&& other) noexcept : _fields(std::move(other._fields)) { ++other._layout; }
+  Record(const Record& other) : _fields(other._fields), _index(other._index) {}
+  Record(Record&& other) noexcept;
   Record& operator=(const Record& other);
   Record& operator=(Record&& other) noexcept;
   static RecordPtr make(std::initializer_list<Field> fields = {});
@@ -42,8 +42,11 @@ class Record {
   bool remove(std::string_view key);
   void clear() {
     _fields.clear();
+    _index.clear();
     ++_layout;
   }
+  // Room for `count` keys without growing again.
+  void reserve(std::size_t count) { _fields.reserve(count); }
 
   // The place of key among the fields, or npos: valid while layout() stays the same.
   std::size_t indexOf(std::string_view key) const;
@@ -65,8 +68,20 @@ class Record {
   auto end() const { return _fields.end(); }
 
  private:
-  // Records hold a handful of keys: a linear scan beats hashing and keeps the order for free.
+  // Most records hold a handful of keys, which a linear scan finds fastest; beyond SCANNED
+  // keys (every sound of the game by id, say) a hash index beside the fields finds a key in
+  // one or two looks. The index is open addressing over a power-of-two number of slots, each
+  // holding a field's place + 1 (0 for none), never more than half of them taken.
+  static constexpr std::size_t SCANNED = 16;
+
+  std::size_t scan(std::string_view key) const;
+  // The place of key through the index, or npos with `slot` the free slot where it would go.
+  std::size_t probe(std::string_view key, std::size_t& slot) const;
+  void indexField(std::size_t place);
+  void rebuildIndex();
+
   std::vector<Field> _fields;
+  std::vector<std::uint32_t> _index;  // empty while the record is scanned
   std::uint64_t _layout = 0;
 };
 

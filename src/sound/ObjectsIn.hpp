@@ -1,19 +1,24 @@
 #pragma once
-// The configuration keeps its sounds and sequences as lists of values, as read. Walking them in
-// place, rather than gathering them into a new vector first, keeps a volume fade, which sets
-// every level on each of its frames, free of heap allocation.
+// The configuration keeps its sounds and sequences as lists of values, as read. Each container
+// takes the objects of its class out of its list once, when it has been read, and walks those
+// from then on: no cast and no shared copy per value at each walk, and a volume fade, which sets
+// every level on each of its frames, allocates nothing.
+
+#include <memory>
+#include <vector>
 
 #include "core/Value.hpp"
 
 namespace zz {
 
-// Calls fn(const std::shared_ptr<T>&) for each value of `list` that holds a T, in order; a
-// missing list has none.
-template <class T, class F>
-void forEachObjectIn(const ListPtr& list, F&& fn) {
+// Appends to `out` each value of `list` that holds a T, in order; a missing list has none.
+template <class T>
+void appendObjectsIn(const ListPtr& list, std::vector<std::shared_ptr<T>>& out) {
   if (!list) return;
   for (const Value& v : *list) {
-    if (auto object = v.objectAs<T>()) fn(object);
+    if (!v.isObject()) continue;
+    const ObjectPtr& object = v.asObject();
+    if (auto* t = dynamic_cast<T*>(object.get())) out.emplace_back(object, t);
   }
 }
 

@@ -32,6 +32,8 @@ class pzSoundBonuses : public EventSource {
   void addPrefix(const std::string& prefix);
   void updateVolume(double factor);
   void getAllSounds(Record& table) const;
+  // How many sounds getAllSounds gives.
+  std::size_t count() const { return _table.size(); }
   // Collects the sounds that were read, names them and applies factor 1.
   void afterParse();
 

@@ -48,6 +48,7 @@ void pzSoundConfig::updateVolume(double factor) {
 void pzSoundConfig::afterParse() {
   pzSound::afterParse();
   _allSounds.clear();
+  _allSounds.reserve((music ? music->count() : 0) + (effects ? effects->count() : 0));
   if (music) {
     music->addPrefix(prefix);
     music->getAllSounds(_allSounds);

@@ -1,9 +1,11 @@
 #include "sound/pzSoundEffects.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/Error.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "sound/ObjectsIn.hpp"
 
 namespace zz {
 
@@ -14,8 +16,9 @@ bool pzSoundEffects::isNoEventEffect(std::string_view id) {
 double pzSoundEffects::now() { return Runtime::current().clock().wallTime() / 1000; }
 
 std::shared_ptr<pzSoundSequence> pzSoundEffects::find(const Table& table, std::string_view id) {
-  auto it = table.find(std::string(id));
-  return it == table.end() ? nullptr : it->second;
+  auto it = std::lower_bound(table.begin(), table.end(), id,
+                             [](const auto& entry, std::string_view key) { return entry.first < key; });
+  return it != table.end() && it->first == id ? it->second : nullptr;
 }
 
 std::shared_ptr<pzSoundSequence> pzSoundEffects::findEffect(std::string_view id) const { return find(_effects, id); }
@@ -69,9 +72,9 @@ void pzSoundEffects::playBonus(std::string_view name, SoundsCache& cache) {
 }
 
 void pzSoundEffects::stop(const std::unordered_set<std::string>& exceptions) {
-  forEachSequence([&exceptions](const auto& seq) {
+  for (const auto& seq : _sequences) {
     if (!exceptions.contains(seq->id)) seq->stop();
-  });
+  }
   bonuses->stop();
   if (alarm) alarm->stop();
 }
@@ -88,38 +91,61 @@ void pzSoundEffects::setAlarm(bool on) {
 
 void pzSoundEffects::addPrefix(const std::string& p) {
   if (p.empty()) return;
-  forEachSequence([&p](const auto& seq) { seq->addPrefix(p); });
+  for (const auto& seq : _sequences) seq->addPrefix(p);
   bonuses->addPrefix(p);
   if (alarm) alarm->addPrefix(p);
 }
 
 void pzSoundEffects::updateVolume(double factor) {
   pzSound::updateVolume(factor);
-  forEachSequence([this](const auto& seq) { seq->updateVolume(_level); });
+  for (const auto& seq : _sequences) seq->updateVolume(_level);
   bonuses->updateVolume(_level);
   // The alarm stands beside the effects: their volume does not apply to it.
   if (alarm) alarm->updateVolume(factor);
 }
 
 void pzSoundEffects::getAllSounds(Record& table) const {
-  forEachSequence([&table](const auto& seq) { seq->getAllSounds(table); });
+  for (const auto& seq : _sequences) seq->getAllSounds(table);
   bonuses->getAllSounds(table);
   if (alarm) table.set(alarm->id, Value(alarm));
 }
 
+std::size_t pzSoundEffects::count() const {
+  std::size_t n = bonuses->count() + (alarm ? 1 : 0);
+  for (const auto& seq : _sequences) n += seq->count();
+  return n;
+}
+
+void pzSoundEffects::readTable(const ListPtr& list, Table& table) {
+  const std::size_t first = _sequences.size();
+  appendObjectsIn(list, _sequences);
+  table.clear();
+  table.reserve(_sequences.size() - first);
+  for (std::size_t i = first; i < _sequences.size(); ++i) {
+    const auto& seq = _sequences[i];
+    if (seq->id.empty()) throw Error("pzSoundEffects: No ID property defined for Effect group in XML");
+    table.emplace_back(seq->id, seq);
+  }
+  // Sorted by id; of several sequences of one id the last read is found, as in the file's
+  // reading each replaces the one before.
+  std::stable_sort(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto kept = table.begin();
+  for (auto it = table.begin(); it != table.end(); ++it) {
+    if (std::next(it) != table.end() && std::next(it)->first == it->first) continue;
+    if (kept != it) *kept = std::move(*it);
+    ++kept;
+  }
+  table.erase(kept, table.end());
+}
+
 void pzSoundEffects::afterParse() {
   pzSound::afterParse();
-  const std::pair<const ListPtr*, Table*> lists[] = {{&effect, &_effects}, {&color, &_colors}, {&food, &_foods}};
-  for (const auto& entry : lists) {
-    Table* table = entry.second;
-    table->clear();
-    forEachObjectIn<pzSoundSequence>(*entry.first, [table](const auto& seq) {
-      if (seq->id.empty()) throw Error("pzSoundEffects: No ID property defined for Effect group in XML");
-      (*table)[seq->id] = seq;
-    });
-  }
+  _sequences.clear();
+  readTable(effect, _effects);
+  readTable(color, _colors);
+  readTable(food, _foods);
   addPrefix(prefix);
-  forEachSequence([](const auto& seq) { seq->setLoop(true); });
+  for (const auto& seq : _sequences) seq->setLoop(true);
   updateVolume(1);
 }
 

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "core/Record.hpp"
-#include "sound/ObjectsIn.hpp"
 #include "sound/pzSoundBonuses.hpp"
 #include "sound/pzSoundSequence.hpp"
 
@@ -71,23 +71,25 @@ class pzSoundEffects : public pzSound {
   void addPrefix(const std::string& prefix);
   void updateVolume(double factor) override;
   void getAllSounds(Record& table) const;
-  // Builds the tables by id (a sequence without id throws zz::Error "pzSoundEffects: No ID
-  // property defined for Effect group in XML"), prefixes every location below, makes every
+  // How many sounds getAllSounds gives at most (ids given twice count twice).
+  std::size_t count() const;
+  // Finds its sequences in `effect`, `color` and `food` and builds the tables by id (a sequence
+  // without id throws zz::Error "pzSoundEffects: No ID property defined for Effect group in
+  // XML"; of two with one id the later is found), prefixes every location below, makes every
   // sequence loop and applies factor 1.
   void afterParse() override;
 
  private:
-  using Table = std::unordered_map<std::string, std::shared_ptr<pzSoundSequence>>;
-  // Calls fn(const std::shared_ptr<pzSoundSequence>&) for each effect, colour and food
-  // sequence, in that order.
-  template <class F>
-  void forEachSequence(F&& fn) const {
-    for (const ListPtr& list : {effect, color, food}) forEachObjectIn<pzSoundSequence>(list, fn);
-  }
+  // Sequences by id, sorted by id: found without making a string of the id, so that playing
+  // allocates nothing.
+  using Table = std::vector<std::pair<std::string, std::shared_ptr<pzSoundSequence>>>;
+  // Appends the sequences of `list` to _sequences and builds `table` of them.
+  void readTable(const ListPtr& list, Table& table);
   static std::shared_ptr<pzSoundSequence> find(const Table& table, std::string_view id);
   static double now();
   void note() { _lastEvent = now(); }
 
+  std::vector<std::shared_ptr<pzSoundSequence>> _sequences;  // effects, colours, then foods
   Table _effects, _colors, _foods;
   double _lastEvent = 0;
   double _lastCombo = 0;

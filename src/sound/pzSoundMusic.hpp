@@ -30,6 +30,8 @@ class pzSoundMusic : public pzSound {
   void addPrefix(const std::string& prefix);
   void updateVolume(double factor) override;
   void getAllSounds(Record& table) const;
+  // How many sounds getAllSounds gives.
+  std::size_t count() const { return _table.size(); }
   // Records both themes by id and prefixes their locations.
   void afterParse() override;
 
