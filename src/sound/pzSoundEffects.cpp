@@ -124,18 +124,14 @@ void pzSoundEffects::readTable(const ListPtr& list, Table& table) {
   for (std::size_t i = first; i < _sequences.size(); ++i) {
     const auto& seq = _sequences[i];
     if (seq->id.empty()) throw Error("pzSoundEffects: No ID property defined for Effect group in XML");
-    table.emplace_back(seq->id, seq);
+    auto at = std::upper_bound(table.begin(), table.end(), seq->id,
+                               [](std::string_view key, const auto& entry) { return key < entry.first; });
+    if (at != table.begin() && std::prev(at)->first == seq->id) {
+      std::prev(at)->second = seq;  // a later sequence of an id replaces the one before
+    } else {
+      table.emplace(at, seq->id, seq);
+    }
   }
-  // Sorted by id; of several sequences of one id the last read is found, as in the file's
-  // reading each replaces the one before.
-  std::stable_sort(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  auto kept = table.begin();
-  for (auto it = table.begin(); it != table.end(); ++it) {
-    if (std::next(it) != table.end() && std::next(it)->first == it->first) continue;
-    if (kept != it) *kept = std::move(*it);
-    ++kept;
-  }
-  table.erase(kept, table.end());
 }
 
 void pzSoundEffects::afterParse() {

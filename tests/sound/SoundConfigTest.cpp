@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "core/ClassRegistry.hpp"
 #include "lib/parsing/XMLishError.hpp"
 #include "sound/SoundManagerFixture.hpp"
+#include "support/AllocationCount.hpp"
 
 namespace zz {
 namespace {
@@ -108,6 +110,101 @@ TEST(SoundConfig, AMissingRequiredSoundFailsTheRead) {
   for (const char* xml : broken) {
     EXPECT_THROW(readConfig(xml), XMLishError) << xml;
   }
+}
+
+
+// Reads `xml` into a new object of class T, as a part of the configuration read on its own.
+template <class T>
+std::shared_ptr<T> readAlone(const std::string& xml) {
+  registerSoundClasses();
+  return XMLish::parse(Value(xml), ClassRegistry::global().of<T>()->asValue()).template objectAs<T>();
+}
+
+TEST(SoundConfig, LocationsTakeEveryPrefixAboveThemFromTheOutsideIn) {
+  struct Case {
+    const char* what;
+    const char* configPrefix;  // null: the attribute is left out
+    const char* musicPrefix;
+    const char* effectsPrefix;
+    const char* groupPrefix;
+    const char* effectUrl;  // of the one effect sound
+    const char* effect;     // the locations then
+    const char* alarm;
+    const char* bonus;
+    const char* mainLoop;
+  };
+  const Case cases[] = {
+      {"defaults", nullptr, nullptr, nullptr, nullptr, "e.mp3", "sounds/effects/e.mp3", "sounds/effects/a.mp3",
+       "sounds/effects/b.mp3", "sounds/music/m.mp3"},
+      {"every level", "s/", "mu/", "fx/", "g/", "e.mp3", "s/fx/g/e.mp3", "s/fx/a.mp3", "s/fx/b.mp3", "s/mu/m.mp3"},
+      {"empty prefixes", "", "", "", "", "e.mp3", "e.mp3", "a.mp3", "b.mp3", "m.mp3"},
+      {"an empty root prefix", "", nullptr, nullptr, "g/", "e.mp3", "effects/g/e.mp3", "effects/a.mp3", "effects/b.mp3",
+       "music/m.mp3"},
+      {"an empty location stays empty", nullptr, nullptr, "fx/", "g/", "", "", "sounds/fx/a.mp3", "sounds/fx/b.mp3",
+       "sounds/music/m.mp3"},
+  };
+  auto attribute = [](const char* prefix) {
+    return prefix ? std::string(" prefix=\"") + prefix + "\"" : std::string();
+  };
+  for (const Case& c : cases) {
+    const std::string xml = "<sound" + attribute(c.configPrefix) + "><music" + attribute(c.musicPrefix) +
+                            "><mainLoop id=\"mainLoop\" url=\"m.mp3\"/><die id=\"die\" url=\"d.mp3\"/></music>"
+                            "<effects" + attribute(c.effectsPrefix) + "><alarm id=\"alarm\" url=\"a.mp3\"/>"
+                            "<bonuses><bonus url=\"b.mp3\"/></bonuses><effect id=\"e\"" + attribute(c.groupPrefix) +
+                            "><sound url=\"" + c.effectUrl + "\"/></effect></effects></sound>";
+    auto config = readConfig(xml);
+    ASSERT_TRUE(config) << c.what;
+    EXPECT_EQ(soundOf(*config, "e0")->url, c.effect) << c.what;
+    EXPECT_EQ(soundOf(*config, "alarm")->url, c.alarm) << c.what;
+    EXPECT_EQ(soundOf(*config, "bonus")->url, c.bonus) << c.what;
+    EXPECT_EQ(soundOf(*config, "mainLoop")->url, c.mainLoop) << c.what;
+  }
+
+  // A group or the effects read on their own take the prefixes they hold.
+  auto group = readAlone<pzSoundSequence>("<effect id=\"e\" prefix=\"g/\"><sound url=\"e.mp3\"/></effect>");
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->single(0)->url, "g/e.mp3");
+  auto effects = readAlone<pzSoundEffects>(
+      "<effects><alarm id=\"alarm\" url=\"a.mp3\"/><effect id=\"e\" prefix=\"g/\"><sound url=\"e.mp3\"/></effect>"
+      "</effects>");
+  ASSERT_TRUE(effects);
+  EXPECT_EQ(effects->findEffect("e")->single(0)->url, "effects/g/e.mp3");
+  EXPECT_EQ(effects->alarm->url, "effects/a.mp3");
+  EXPECT_NEAR(effects->findEffect("e")->single(0)->level(), 1, 1e-12);
+}
+
+TEST(SoundConfig, SequencesAreFoundByIdInTheirOwnTableTheLastOfAnIdWinning) {
+  auto config = readConfig(withEffects(
+      "<effect id=\"twice\"><sound url=\"1.mp3\"/></effect><effect id=\"anEffectWithALongName\"><sound url=\"l.mp3\"/></effect>"
+      "<effect id=\"twice\"><sound url=\"2.mp3\"/></effect><effect id=\"b\"><sound url=\"b.mp3\"/></effect>"
+      "<color id=\"b\"><sound url=\"blue.mp3\"/></color><food id=\"a\"><sound url=\"apple.mp3\"/></food>"));
+  ASSERT_TRUE(config);
+  const pzSoundEffects& effects = *config->effects;
+  const std::pair<std::shared_ptr<pzSoundSequence>, const char*> found[] = {
+      {effects.findEffect("twice"), "sounds/effects/2.mp3"},
+      {effects.findEffect("anEffectWithALongName"), "sounds/effects/l.mp3"},
+      {effects.findEffect("b"), "sounds/effects/b.mp3"},
+      {effects.findColor("b"), "sounds/effects/blue.mp3"},
+      {effects.findFood("a"), "sounds/effects/apple.mp3"},
+  };
+  for (const auto& [seq, url] : found) {
+    ASSERT_TRUE(seq) << url;
+    EXPECT_EQ(seq->single(0)->url, url);
+    EXPECT_TRUE(seq->loop) << url;
+  }
+  for (const char* absent : {"", "a", "twic", "twice0", "anEffectWithALongNam"}) EXPECT_FALSE(effects.findEffect(absent)) << absent;
+  EXPECT_FALSE(effects.findColor("twice"));
+  EXPECT_FALSE(effects.findFood("b"));
+  // Sounds of one id (both "twice0", the effect's and the colour's "b0") keep the first one's
+  // place and the last one's sound.
+  EXPECT_EQ(config->allSounds().keys(),
+            (std::vector<std::string>{"mainLoop", "die", "twice0", "anEffectWithALongName0", "b0", "a0", "alarm"}));
+  EXPECT_EQ(soundOf(*config, "twice0")->url, "sounds/effects/2.mp3");
+  EXPECT_EQ(soundOf(*config, "b0")->url, "sounds/effects/blue.mp3");
+
+  const std::size_t before = test::allocationCount();
+  EXPECT_TRUE(effects.findEffect("anEffectWithALongName"));
+  EXPECT_EQ(test::allocationCount(), before) << "finding a sequence makes no string of its id";
 }
 
 }  // namespace
