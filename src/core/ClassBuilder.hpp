@@ -28,7 +28,7 @@ class ClassBuilder {
   explicit ClassBuilder(std::string qualifiedName)
       : _info(std::make_unique<ClassInfo>(std::move(qualifiedName))) {
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-      _info->_factory = [] { return std::make_shared<T>(); };
+      _info->_factory = []() -> ObjectPtr { return std::make_shared<T>(); };
     }
   }
 
@@ -53,6 +53,11 @@ class ClassBuilder {
            return std::nullopt;
          }});
     typedSetters<M>(_info->_properties.back(), [member](T& t, const auto& v) { t.*member = v; });
+    if constexpr (std::is_same_v<M, ListPtr>) {
+      _info->_properties.back().list = [member](Object& o) -> ListPtr& {
+        return static_cast<T&>(o).*member;
+      };
+    }
     return *this;
   }
 

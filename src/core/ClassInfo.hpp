@@ -27,12 +27,14 @@ class ClassInfo final : public Object {
   // Returns the reason when the value does not suit the property, nothing on success.
   using Setter = std::function<std::optional<std::string>(Object&, const Value&)>;
   using Method = std::function<Value(Object&, std::span<const Value>)>;
-  using Factory = std::function<ObjectPtr()>;
+  using Factory = ObjectPtr (*)();  // a plain function: every class is made the same way
   // Setters of a property of a known C++ type, beside its Value setter: they take what a reader
   // converted as it is, with no Value made, and never refuse it.
   using NumberSetter = std::function<void(Object&, double)>;
   using TextSetter = std::function<void(Object&, std::string_view)>;
   using BooleanSetter = std::function<void(Object&, bool)>;
+  // The list a plain list field holds, in place, for a reader to append to.
+  using ListField = std::function<ListPtr&(Object&)>;
 
   // How a property's declared type is known: a built-in, a registered C++ type resolved on first
   // use (so classes may refer to each other in any order), or no type at all.
@@ -53,6 +55,8 @@ class ClassInfo final : public Object {
     NumberSetter setNumber = nullptr;
     TextSetter setText = nullptr;
     BooleanSetter setBoolean = nullptr;
+    // Set only for a plain field of type ListPtr.
+    ListField list = nullptr;
     // The declared type's class; null when untyped or when the type cannot be resolved.
     const ClassInfo* type() const;
     const ClassRegistry* registry = nullptr;  // set when the class is registered
@@ -111,7 +115,7 @@ class ClassInfo final : public Object {
   std::vector<Property> _properties;
   std::vector<std::string> _constants;
   Record _statics;
-  Factory _factory;
+  Factory _factory = nullptr;
   std::vector<std::pair<std::string, Method>> _methods;
 };
 

@@ -1,8 +1,7 @@
-#include "core/ClassRegistry.hpp"
-
 #include <gtest/gtest.h>
 
 #include "core/ClassBuilder.hpp"
+#include "core/ClassRegistry.hpp"
 
 namespace zz {
 namespace {
@@ -36,10 +35,11 @@ const ClassInfo& shapeClass() {
                                   .property("hidden", &Shape::hidden, &Shape::setHidden)
                                   .constant("KIND")
                                   .statics("XMLish_STRICT", true)
-                                  .method("grow", [](Shape& s, Function::Args a) {
-                                    s.size += argAt(a, 0).toNumber();
-                                    return Value(s.size);
-                                  })
+                                  .method("grow",
+                                          [](Shape& s, Function::Args a) {
+                                            s.size += argAt(a, 0).toNumber();
+                                            return Value(s.size);
+                                          })
                                   .add();
   return c;
 }
@@ -146,7 +146,12 @@ TEST(ClassRegistry, TypedSettersStoreWhatTheValueSetterStores) {
     ASSERT_TRUE(p);
     EXPECT_FALSE(p->setNumber || p->setText || p->setBoolean)
         << other << " takes only values the Value setter checks";
+    EXPECT_EQ(static_cast<bool>(p->list), std::string_view(other) == "tags")
+        << other << ": only a list field is open to appending in place";
   }
+  const ClassInfo::Property* tags = cls.findProperty("tags");
+  ASSERT_TRUE(tags && tags->list);
+  EXPECT_EQ(&tags->list(*typed), &typed->tags) << "the field itself, not a copy";
 }
 
 TEST(ClassRegistry, MethodsAreFoundThroughParents) {

@@ -219,7 +219,7 @@ Value XMLish::parse(const Value& input, const Value& instructions) {
 
   const pugi::xml_node tree(node->nodeHandle());
   detail::XMLishReader reader(node->document(),
-                              parsedHere ? std::optional<bool>(plain) : std::nullopt);
+                              parsedHere ? std::optional<bool>(plain) : std::nullopt, elements);
   Value value;
   try {
     value = reader.readItem(*root, detail::XmlRef::of(*node), std::nullopt, nullptr);

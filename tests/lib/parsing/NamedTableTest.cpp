@@ -18,9 +18,12 @@ TEST(NamedTable, FindsWhatAPlainScanFinds) {
     for (std::size_t i = 0; i < names.size(); ++i) {
       EXPECT_EQ(table[i].first, names[i]) << when;
       EXPECT_EQ(table.indexOf(names[i]), i) << names[i] << " " << when;
+      EXPECT_EQ(table.indexOf(names[i].c_str()), i) << names[i] << " as the parser gives it";
     }
-    for (const char* absent : {"", "q", "frameZ", "n0x", "n300"})
+    for (const char* absent : {"", "q", "n", "frame", "frameZ", "n0x", "n300"}) {
       EXPECT_EQ(table.indexOf(absent), table.size()) << absent << " " << when;
+      EXPECT_EQ(table.indexOf(std::string_view(absent)), table.size()) << absent << " " << when;
+    }
   };
   for (int i = 0; i < 300; ++i) {
     const std::string name = "n" + std::to_string(i);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <span>
 #include <vector>
 
@@ -55,19 +54,14 @@ struct XMLishReader::ObjectRead {
   std::vector<char> manyFlags;
   std::span<char> mandatoryLeft;
   std::span<char> defaultsLeft;
-  std::span<char> readTags;  // by the first place of the tag in the class's items
+  std::span<char> readTags;        // by the first place of the tag in the class's items
   std::span<char> attributesSeen;  // by the place of their name in the class's items
 
   pugi::xml_node element;  // the element read, null for an attribute or a text
 
   ObjectRead(const XMLishClassInstructions& c, Object& o, const ClassInfo& oc, bool s,
              pugi::xml_node e)
-      : ci(c),
-        object(o),
-        cls(oc),
-        exactClass(&cls == &c.targetClass()),
-        strict(s),
-        element(e) {
+      : ci(c), object(o), cls(oc), exactClass(&cls == &c.targetClass()), strict(s), element(e) {
     const std::size_t m = c.mandatoryProperties().size(), d = c.defaultValues().size();
     const std::size_t n = c.items().size();
     const std::size_t all = m + d + 2 * n;
@@ -139,8 +133,8 @@ Value XMLishReader::readPlain(const Item& item, const XmlRef& node, Kind kind) {
   }
 }
 
-bool XMLishReader::setDirect(ObjectRead& read, const Item& item, const XmlRef& node, Kind kind,
-                             bool& storing) {
+inline bool XMLishReader::setDirect(ObjectRead& read, const Item& item, const XmlRef& node,
+                                    Kind kind) {
   if (item.kind && *item.kind != kind) return false;
   const ClassInfo::Property* p = read.property(item);
   if (!p) return false;
@@ -153,7 +147,6 @@ bool XMLishReader::setDirect(ObjectRead& read, const Item& item, const XmlRef& n
   const std::string_view text =
       kind == Kind::Attribute ? std::string_view(node.attribute.value()) : node.textIn(spare);
   if (!converter) {
-    storing = true;
     p->setText(read.object, text);
     return true;
   }
@@ -163,7 +156,6 @@ bool XMLishReader::setDirect(ObjectRead& read, const Item& item, const XmlRef& n
   } catch (const std::exception&) {
     return false;  // the value path tells what becomes of a text that does not convert
   }
-  storing = true;
   if (converter->givesBoolean()) {
     p->setBoolean(read.object, n != 0);
   } else {
@@ -239,7 +231,7 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
   if (!object)
     throw XMLishError(XMLishError::ERROR, "Failed to instanciate class " + cls.toString());
 
-  const ClassSeen seen = classSeen(cls, *object);
+  ClassSeen& seen = classSeen(cls, *object);
   const XMLishClassInstructions* ci = seen.instructions;
   ObjectRead read(*ci, *object, *seen.reported, item.isStrict(),
                   node.attribute ? pugi::xml_node() : node.node);
@@ -250,7 +242,8 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
     pugi::xml_node text;  // the first text child
     for (pugi::xml_node child = node.node.first_child(); child; child = child.next_sibling()) {
       if (child.type() == pugi::node_element) {
-        readItemAt(read, read.ci.items().indexOf(child.name()), {child, {}}, Kind::Element);
+        readItemAt(read, read.ci.items().indexOf(child.name(), seen.childGuess), {child, {}},
+                   Kind::Element);
       } else if (!text && isText(child)) {
         text = child;
       }
@@ -258,10 +251,12 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
     // Attributes come after elements, so an attribute overrides an element of its name.
     read.newPass();
     _otherNames.clear();
-    for (pugi::xml_attribute a = node.node.first_attribute(); a; a = a.next_attribute()) {
-      const std::string_view name = a.name();
-      const std::size_t i = read.ci.items().indexOf(name);
-      if (_checking) checkAttribute(read, a, name, i);
+    std::size_t place = 0;
+    for (pugi::xml_attribute a = node.node.first_attribute(); a; a = a.next_attribute(), ++place) {
+      const std::size_t i = place < seen.attributeGuess.size()
+                                ? read.ci.items().indexOf(a.name(), seen.attributeGuess[place])
+                                : read.ci.items().indexOf(a.name());
+      if (_checking) checkAttribute(read, a, i);
       readItemAt(read, i, {node.node, a}, Kind::Attribute);
     }
     // Only an element whose every attribute passed counts as checked (a text read as an
@@ -293,8 +288,8 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
   return object;
 }
 
-XMLishReader::ClassSeen XMLishReader::classSeen(const ClassInfo& cls, const Object& made) {
-  for (const ClassSeen& seen : _classes)
+XMLishReader::ClassSeen& XMLishReader::classSeen(const ClassInfo& cls, const Object& made) {
+  for (ClassSeen& seen : _classes)
     if (seen.made == &cls) return seen;
   const XMLishClassInstructions* ci = nullptr;
   try {
@@ -305,53 +300,69 @@ XMLishReader::ClassSeen XMLishReader::classSeen(const ClassInfo& cls, const Obje
     throw XMLishError(XMLishError::CRITICAL,
                       "Invalid parsing instructions for class " + cls.toString() + ": " + e.what());
   }
-  return _classes.emplace_back(ClassSeen{&cls, &made.classInfo(), ci});
+  return _classes.emplace_back(&cls, &made.classInfo(), ci);
 }
 
-void XMLishReader::readItemAt(ObjectRead& read, std::size_t i, const XmlRef& node, Kind kind) {
+inline void XMLishReader::readItemAt(ObjectRead& read, std::size_t i, const XmlRef& node,
+                                     Kind kind) {
   if (i == read.ci.items().size()) return;
   readField(read, read.ci.items()[i].second.get(), read.ci.itemMarks(i), node, kind);
 }
 
-void XMLishReader::checkAttribute(ObjectRead& read, pugi::xml_attribute attribute,
-                                  std::string_view name, std::size_t i) {
+inline void XMLishReader::checkAttribute(ObjectRead& read, pugi::xml_attribute attribute,
+                                         std::size_t i) {
   bool repeated;
   if (i < read.attributesSeen.size()) {
     repeated = read.attributesSeen[i];
     read.attributesSeen[i] = 1;
   } else {
+    const std::string_view name = attribute.name();
     repeated = std::find(_otherNames.begin(), _otherNames.end(), name) != _otherNames.end();
     _otherNames.push_back(name);
   }
-  if (repeated || (*_checking && std::strchr(attribute.value(), '<')))
+  if (repeated || (*_checking && hasAngle(attribute.value())))
     throw XMLishError(XMLishError::CRITICAL, std::string(INVALID_XML));
 }
 
-void XMLishReader::readField(ObjectRead& read, const Item* item, const Marks& marks,
-                             const XmlRef& node, Kind kind) {
+inline void XMLishReader::readField(ObjectRead& read, const Item* item, const Marks& marks,
+                                    const XmlRef& node, Kind kind) {
   if (!item || read.wasRead(marks.tag)) return;
+  if (!(item->plain && setDirect(read, *item, node, kind)) &&
+      !readAndStore(read, *item, node, kind))
+    return;
+  if (!item->isArrayItem && marks.tag < read.readTags.size()) read.readTags[marks.tag] = 1;
+  read.markRead(marks.mandatory, marks.defaults);
+}
+
+bool XMLishReader::readAndStore(ObjectRead& read, const Item& item, const XmlRef& node, Kind kind) {
   bool storing = false;  // what store throws goes on as it is
   try {
-    if (!item->plain || !setDirect(read, *item, node, kind, storing)) {
-      Value value =
-          item->plain ? readPlain(*item, node, kind) : readItem(*item, node, kind, &read.object);
-      storing = true;
-      if (!store(read, *item, std::move(value))) return;
-    }
+    Value value =
+        item.plain ? readPlain(item, node, kind) : readItem(item, node, kind, &read.object);
+    storing = true;
+    return store(read, item, std::move(value));
   } catch (const XMLishError& e) {
     if (storing || e.isCritical()) throw;
     // Only a strict item lets an ERROR through; a non-strict failure leaves the property be.
     if (e.isError())
-      throw XMLishError(XMLishError::ERROR, read.fieldPrefix(item->tag) + e.what(), e.code());
-    return;
+      throw XMLishError(XMLishError::ERROR, read.fieldPrefix(item.tag) + e.what(), e.code());
+    return false;
   }
-  if (!item->isArrayItem && marks.tag < read.readTags.size()) read.readTags[marks.tag] = 1;
-  read.markRead(marks.mandatory, marks.defaults);
 }
 
 bool XMLishReader::store(ObjectRead& read, const Item& item, Value&& value) {
   if (item.isArrayItem) {
     const ClassInfo::Property* p = read.property(item);
+    // A list field has its items appended where it is, its list made at the first.
+    if (p && p->list) {
+      ListPtr& list = p->list(read.object);
+      if (!list) {
+        list = std::make_shared<List>();
+        list->reserve(elementCount(read.element));
+      }
+      list->push_back(std::move(value));
+      return true;
+    }
     Value current = p ? p->get(read.object) : Value();
     // A field holding a list has it grow where it is; setting it again would change nothing.
     if (current.isList() && !p->accessor) {

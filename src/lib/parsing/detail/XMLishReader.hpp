@@ -2,6 +2,8 @@
 // Private to lib/parsing: one run of XMLish::parse over one document, reading items, objects,
 // fields and child arrays by their instructions. It keeps only the nesting depth.
 
+#include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -24,10 +26,13 @@ class XMLishReader {
 
   // checking, when given, has the reader check the attributes of every element it reads as an
   // object or a list, as attributesWellFormed does with checking for angles, and keep those
-  // elements in checked(). A failed check throws the CRITICAL error INVALID_XML.
+  // elements in checked(), which has room for elements of them from the start. A failed check
+  // throws the CRITICAL error INVALID_XML.
   explicit XMLishReader(std::shared_ptr<const XmlDocument> document,
-                        std::optional<bool> checking = std::nullopt)
-      : _document(std::move(document)), _checking(checking) {}
+                        std::optional<bool> checking = std::nullopt, std::size_t elements = 0)
+      : _document(std::move(document)), _checking(checking) {
+    if (_checking) _checked.reserve(elements);
+  }
 
   // The elements whose attributes were all checked, each after those read below it.
   std::span<const pugi::xml_node> checked() const { return _checked; }
@@ -44,11 +49,13 @@ class XMLishReader {
   // readItem for a plain item, read from a node of kind kind.
   Value readPlain(const Item& item, const XmlRef& node, Kind kind);
   // Sets a plain item read from node straight through its property's typed setter, with no
-  // Value made, and sets storing as it stores. False, having changed nothing, when the property
-  // has no setter for what the item reads, or when the text does not convert (readPlain then
-  // gives the error or the default).
-  bool setDirect(ObjectRead& read, const Item& item, const XmlRef& node, Kind kind,
-                 bool& storing);
+  // Value made. False, having changed nothing, when the property has no setter for what the
+  // item reads, or when the text does not convert (readPlain then gives the error or the
+  // default).
+  bool setDirect(ObjectRead& read, const Item& item, const XmlRef& node, Kind kind);
+  // Reads item from node as a value and stores it; false when nothing was stored (a failure
+  // the item lets pass, or a value the property refuses from an item that is not strict).
+  bool readAndStore(ObjectRead& read, const Item& item, const XmlRef& node, Kind kind);
   // How a failed read of item ends (see readItem): its default, or the error it lets through.
   static Value recover(const Item& item, const std::exception& e);
   Value produce(const Item& item, const XmlRef& node, Object* target);
@@ -58,8 +65,7 @@ class XMLishReader {
   // Reads the node under the class's item at position i, if there is one (i is size() for none).
   void readItemAt(ObjectRead& read, std::size_t i, const XmlRef& node, Kind kind);
   // The check of one attribute, found at position i of the class's items.
-  void checkAttribute(ObjectRead& read, pugi::xml_attribute attribute, std::string_view name,
-                      std::size_t i);
+  void checkAttribute(ObjectRead& read, pugi::xml_attribute attribute, std::size_t i);
   void readField(ObjectRead& read, const Item* item, const Marks& marks, const XmlRef& node,
                  Kind kind);
   bool store(ObjectRead& read, const Item& item, Value&& value);
@@ -70,18 +76,28 @@ class XMLishReader {
   Value nodeValue(const XmlRef& node) const;
 
   // What one parse learns of a class the first time it makes an object of it: the class's
-  // instructions and the class its new objects report.
+  // instructions and the class its new objects report; and, as it reads them, where among the
+  // class's items the names of its last element's first attributes and last child were, which
+  // the next element of the class most often repeats.
   struct ClassSeen {
+    ClassSeen(const ClassInfo* m, const ClassInfo* r, const XMLishClassInstructions* i)
+        : made(m), reported(r), instructions(i) {
+      attributeGuess.fill(NO_GUESS);
+    }
+    static constexpr std::size_t NO_GUESS = static_cast<std::size_t>(-1);
     const ClassInfo* made;
     const ClassInfo* reported;
     const XMLishClassInstructions* instructions;
+    std::array<std::size_t, 8> attributeGuess;
+    std::size_t childGuess = NO_GUESS;
   };
-  // Throws the CRITICAL error of a class whose instructions cannot be built.
-  ClassSeen classSeen(const ClassInfo& cls, const Object& made);
+  // Throws the CRITICAL error of a class whose instructions cannot be built. The reference
+  // lasts for the parse.
+  ClassSeen& classSeen(const ClassInfo& cls, const Object& made);
 
   std::shared_ptr<const XmlDocument> _document;
-  Value _hookNode;  // the node last given to a hook
-  std::vector<ClassSeen> _classes;
+  Value _hookNode;                 // the node last given to a hook
+  std::deque<ClassSeen> _classes;  // kept in place while objects below are read
   std::optional<bool> _checking;
   std::vector<pugi::xml_node> _checked;
   std::vector<std::string_view> _otherNames;  // one element's attribute names that no item has

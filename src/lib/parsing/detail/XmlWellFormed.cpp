@@ -15,7 +15,9 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 // The characters a reference may stand for: any but NUL, which would cut the text short, and
 // those with no UTF-8 form (surrogates, beyond U+10FFFF). Other control characters are let
 // through as XML 1.1 does; the readers mask them where they show.
-bool isReferable(std::uint32_t c) { return c != 0 && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF; }
+bool isReferable(std::uint32_t c) {
+  return c != 0 && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF;
+}
 
 // The reference starting at text[at] ('&'); its length, or 0 when it is no valid reference.
 std::size_t reference(std::string_view text, std::size_t at) {
@@ -31,7 +33,7 @@ std::size_t reference(std::string_view text, std::size_t at) {
   if (digits.empty()) return 0;
   std::uint32_t code = 0;
   for (char d : digits) {
-    int v = d >= '0' && d <= '9' ? d - '0'
+    int v = d >= '0' && d <= '9'          ? d - '0'
             : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
             : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10
                                           : -1;
@@ -188,7 +190,7 @@ bool attributesWellFormed(pugi::xml_node element, bool angles) {
   std::size_t count = 0;
   for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
     const char* name = a.name();
-    if (angles && std::strchr(a.value(), '<')) return false;
+    if (angles && hasAngle(a.value())) return false;
     if (count == FEW) {
       for (pugi::xml_attribute b = element.first_attribute(); b != a; b = b.next_attribute())
         if (std::strcmp(b.name(), name) == 0) return false;

@@ -19,14 +19,20 @@ bool wellFormedText(std::string_view text);
 // would, so that a '<' in a parsed value was written so.
 bool plainText(std::string_view text);
 
+// Whether a parsed value holds a '<'. Values are short: a plain loop beats a library search.
+inline bool hasAngle(const char* value) {
+  for (; *value != '\0'; ++value)
+    if (*value == '<') return true;
+  return false;
+}
+
 // False when the element repeats an attribute or, with angles (a plain text), when an attribute
 // value holds a '<'.
 bool attributesWellFormed(pugi::xml_node element, bool angles);
 // attributesWellFormed of every element of root's tree but those already checked, given each
 // after the elements below it and in document order among them (an element not met in its
 // turn is checked again).
-bool treeWellFormed(pugi::xml_node root, bool angles,
-                    std::span<const pugi::xml_node> checked = {});
+bool treeWellFormed(pugi::xml_node root, bool angles, std::span<const pugi::xml_node> checked = {});
 
 // Trims white space at both ends of every text node, whether written literally or as a
 // character reference, dropping nodes left empty. The count of elements in the tree.
