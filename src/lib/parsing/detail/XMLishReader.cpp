@@ -39,6 +39,36 @@ std::size_t elementCount(pugi::xml_node node) {
 
 bool isTextClass(const ClassInfo* c) { return c && c->builtin() == ClassInfo::Builtin::Text; }
 
+[[noreturn]] void refuseInvalid() {
+  throw XMLishError(XMLishError::CRITICAL, std::string(INVALID_XML));
+}
+
+// One element's child elements, put on top of a stack that the reads below it share, and its
+// first text child; the stack is given back as it was on leaving, however the read ends.
+struct ChildrenOf {
+  ChildrenOf(std::vector<pugi::xml_node>& s, pugi::xml_node element) : stack(s), from(s.size()) {
+    for (pugi::xml_node child = element.first_child(); present(child);
+         child = child.next_sibling()) {
+      const pugi::xml_node_type type = child.type();
+      if (type == pugi::node_element) {
+        stack.push_back(child);
+      } else if (!present(text) && isText(type)) {
+        text = child;
+      }
+    }
+    to = stack.size();
+  }
+  ~ChildrenOf() { stack.resize(from); }
+  ChildrenOf(const ChildrenOf&) = delete;
+  ChildrenOf& operator=(const ChildrenOf&) = delete;
+  std::size_t size() const { return to - from; }
+
+  std::vector<pugi::xml_node>& stack;
+  const std::size_t from;
+  std::size_t to;
+  pugi::xml_node text = none<pugi::xml_node>();
+};
+
 }  // namespace
 
 // What one object read keeps: the copies of its class's mandatory and defaults tables and
@@ -57,11 +87,10 @@ struct XMLishReader::ObjectRead {
   std::span<char> readTags;        // by the first place of the tag in the class's items
   std::span<char> attributesSeen;  // by the place of their name in the class's items
 
-  pugi::xml_node element;  // the element read, null for an attribute or a text
+  std::size_t elements = 0;  // how many elements the object's own element holds
 
-  ObjectRead(const XMLishClassInstructions& c, Object& o, const ClassInfo& oc, bool s,
-             pugi::xml_node e)
-      : ci(c), object(o), cls(oc), exactClass(&cls == &c.targetClass()), strict(s), element(e) {
+  ObjectRead(const XMLishClassInstructions& c, Object& o, const ClassInfo& oc, bool s)
+      : ci(c), object(o), cls(oc), exactClass(&cls == &c.targetClass()), strict(s) {
     const std::size_t m = c.mandatoryProperties().size(), d = c.defaultValues().size();
     const std::size_t n = c.items().size();
     const std::size_t all = m + d + 2 * n;
@@ -110,7 +139,7 @@ Value XMLishReader::readItem(const Item& item, const XmlRef& node, std::optional
                              Object* target) {
   if (item.kind && nodeKind && *item.kind != *nodeKind) throw XMLishError(XMLishError::EMPTY);
   try {
-    Value value = produce(item, node, target);
+    Value value = produce(item, node, nodeKind, target);
     if (item.validators && !XMLishFunction::validate(item.validators, value))
       throw XMLishError(XMLishError::ERROR, "Invalid value");
     // Most items have no processors: their value is not passed through an empty chain.
@@ -125,7 +154,7 @@ Value XMLishReader::readPlain(const Item& item, const XmlRef& node, Kind kind) {
   if (item.kind && *item.kind != kind) throw XMLishError(XMLishError::EMPTY);
   try {
     if (!item.textConverter) return node.text();
-    if (kind == Kind::Attribute) return (*item.textConverter)(node.attribute.value());
+    if (kind == Kind::Attribute) return (*item.textConverter)(node.attributeValue());
     std::string spare;
     return (*item.textConverter)(node.textIn(spare));
   } catch (const std::exception& e) {
@@ -145,7 +174,7 @@ inline bool XMLishReader::setDirect(ObjectRead& read, const Item& item, const Xm
   if (!settable) return false;
   std::string spare;
   const std::string_view text =
-      kind == Kind::Attribute ? std::string_view(node.attribute.value()) : node.textIn(spare);
+      kind == Kind::Attribute ? std::string_view(node.attributeValue()) : node.textIn(spare);
   if (!converter) {
     p->setText(read.object, text);
     return true;
@@ -171,14 +200,15 @@ Value XMLishReader::recover(const Item& item, const std::exception& e) {
   throw XMLishError(XMLishError::EMPTY);
 }
 
-Value XMLishReader::produce(const Item& item, const XmlRef& node, Object* target) {
+Value XMLishReader::produce(const Item& item, const XmlRef& node, std::optional<Kind> nodeKind,
+                            Object* target) {
   if (item.textConverter) {
     std::string spare;
     return (*item.textConverter)(node.textIn(spare));
   }
   if (item.isChildArray) return readChildArray(item, node, target);
   if (item.type == &XmlNode::describe()) return nodeValue(node);
-  if (!item.factory && !isTextClass(item.type)) return readObject(item, node);
+  if (!item.factory && !isTextClass(item.type)) return readObject(item, node, nodeKind);
   Value text = node.text();
   if (item.preProcessors) text = XMLishFunction::chain(item.preProcessors, std::move(text));
   if (!item.factory) return text;
@@ -199,7 +229,7 @@ Value XMLishReader::readChildArray(const Item& item, const XmlRef& node, Object*
       }
       if (!instructions) continue;
       try {
-        values->push_back(readItem(*instructions, {child, {}}, std::nullopt, target));
+        values->push_back(readItem(*instructions, {child}, std::nullopt, target));
       } catch (const XMLishError& e) {
         // In a strict array one failing child fails the array; otherwise it is left out.
         if (e.isCritical() || item.isStrict()) throw;
@@ -209,14 +239,14 @@ Value XMLishReader::readChildArray(const Item& item, const XmlRef& node, Object*
   // No item reads the attributes of the list's own element: they are checked as a whole.
   if (_checking && !node.attribute) {
     if (!attributesWellFormed(node.node, *_checking))
-      throw XMLishError(XMLishError::CRITICAL, std::string(INVALID_XML));
+      refuseInvalid();
     _checked.push_back(node.node);
   }
   if (values->empty()) throw XMLishError(XMLishError::EMPTY);
   return values;
 }
 
-Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
+Value XMLishReader::readObject(const Item& item, const XmlRef& node, std::optional<Kind> nodeKind) {
   DepthGuard level(_depth);
   if (!item.type) throw XMLishError(XMLishError::ERROR, "Failed to instanciate class null");
   const ClassInfo& cls = *item.type;
@@ -233,36 +263,38 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
 
   ClassSeen& seen = classSeen(cls, *object);
   const XMLishClassInstructions* ci = seen.instructions;
-  ObjectRead read(*ci, *object, *seen.reported, item.isStrict(),
-                  node.attribute ? pugi::xml_node() : node.node);
+  ObjectRead read(*ci, *object, *seen.reported, item.isStrict());
   callHook(read, Hook::BeforeParse, node);
 
   // An attribute or a text has no nodes of its own to read.
-  if (!node.attribute) {
-    pugi::xml_node text;  // the first text child
-    for (pugi::xml_node child = node.node.first_child(); child; child = child.next_sibling()) {
-      if (child.type() == pugi::node_element) {
-        readItemAt(read, read.ci.items().indexOf(child.name(), seen.childGuess), {child, {}},
-                   Kind::Element);
-      } else if (!text && isText(child)) {
-        text = child;
-      }
-    }
+  if (!present(node.attribute)) {
+    // The child elements are gathered first, so that a list read from them is made with room
+    // for them all, and then read in order.
+    const ChildrenOf children(_children, node.node);
+    read.elements = children.size();
+    for (std::size_t k = children.from; k < children.to; ++k)
+      readItemAt(read, read.ci.items().indexOf(_children[k].name(), seen.childGuess),
+                 {_children[k]}, Kind::Element);
     // Attributes come after elements, so an attribute overrides an element of its name.
     read.newPass();
     _otherNames.clear();
     std::size_t place = 0;
-    for (pugi::xml_attribute a = node.node.first_attribute(); a; a = a.next_attribute(), ++place) {
+    for (pugi::xml_attribute a = node.node.first_attribute(); present(a);
+         a = a.next_attribute(), ++place) {
       const std::size_t i = place < seen.attributeGuess.size()
                                 ? read.ci.items().indexOf(a.name(), seen.attributeGuess[place])
                                 : read.ci.items().indexOf(a.name());
-      if (_checking) checkAttribute(read, a, i);
-      readItemAt(read, i, {node.node, a}, Kind::Attribute);
+      const char* value = a.value();
+      if (_checking) checkAttribute(read, a, value, i);
+      readItemAt(read, i, {node.node, a, value}, Kind::Attribute);
     }
     // Only an element whose every attribute passed counts as checked (a text read as an
     // object has none).
-    if (_checking && node.node.type() == pugi::node_element) _checked.push_back(node.node);
-    if (text) readField(read, ci->textItem(), ci->textMarks(), {text, {}}, Kind::Text);
+    if (_checking &&
+        (nodeKind ? *nodeKind == Kind::Element : node.node.type() == pugi::node_element))
+      _checked.push_back(node.node);
+    if (present(children.text))
+      readField(read, ci->textItem(), ci->textMarks(), {children.text}, Kind::Text);
   }
 
   for (const auto& [prop, list] : ci->arrayPostProps()) {
@@ -310,18 +342,22 @@ inline void XMLishReader::readItemAt(ObjectRead& read, std::size_t i, const XmlR
 }
 
 inline void XMLishReader::checkAttribute(ObjectRead& read, pugi::xml_attribute attribute,
-                                         std::size_t i) {
+                                         const char* value, std::size_t i) {
   bool repeated;
   if (i < read.attributesSeen.size()) {
     repeated = read.attributesSeen[i];
     read.attributesSeen[i] = 1;
   } else {
-    const std::string_view name = attribute.name();
-    repeated = std::find(_otherNames.begin(), _otherNames.end(), name) != _otherNames.end();
-    _otherNames.push_back(name);
+    repeated = repeatedOther(attribute.name());
   }
-  if (repeated || (*_checking && hasAngle(attribute.value())))
-    throw XMLishError(XMLishError::CRITICAL, std::string(INVALID_XML));
+  if (repeated || (*_checking && hasAngle(value))) refuseInvalid();
+}
+
+bool XMLishReader::repeatedOther(std::string_view name) {
+  const bool repeated =
+      std::find(_otherNames.begin(), _otherNames.end(), name) != _otherNames.end();
+  _otherNames.push_back(name);
+  return repeated;
 }
 
 inline void XMLishReader::readField(ObjectRead& read, const Item* item, const Marks& marks,
@@ -358,7 +394,7 @@ bool XMLishReader::store(ObjectRead& read, const Item& item, Value&& value) {
       ListPtr& list = p->list(read.object);
       if (!list) {
         list = std::make_shared<List>();
-        list->reserve(elementCount(read.element));
+        list->reserve(read.elements);
       }
       list->push_back(std::move(value));
       return true;
@@ -371,7 +407,7 @@ bool XMLishReader::store(ObjectRead& read, const Item& item, Value&& value) {
     }
     ListPtr list = current.isList() ? current.asList() : std::make_shared<List>();
     // A new list has room for every element that could come into it.
-    if (!current.isList()) list->reserve(elementCount(read.element));
+    if (!current.isList()) list->reserve(read.elements);
     list->push_back(std::move(value));
     value = list;
   }
@@ -394,7 +430,7 @@ void XMLishReader::callHook(ObjectRead& read, Hook which, const XmlRef& node) {
   // A node that no earlier hook kept is pointed at this one rather than made anew.
   if (_hookNode.isObject() && _hookNode.asObject().use_count() == 1) {
     static_cast<XmlNode&>(*_hookNode.asObject())
-        .moveTo(node.node.internal_object(), node.attribute.internal_object());
+        .moveTo(recordOf(node.node), recordOf(node.attribute));
   } else {
     _hookNode = node.toObject(_document);
   }

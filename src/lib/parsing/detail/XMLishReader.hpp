@@ -26,12 +26,13 @@ class XMLishReader {
 
   // checking, when given, has the reader check the attributes of every element it reads as an
   // object or a list, as attributesWellFormed does with checking for angles, and keep those
-  // elements in checked(), which has room for elements of them from the start. A failed check
-  // throws the CRITICAL error INVALID_XML.
+  // elements in checked(). A failed check throws the CRITICAL error INVALID_XML. elements, the
+  // count of elements in the document when known, gives the reader's own lists their room.
   explicit XMLishReader(std::shared_ptr<const XmlDocument> document,
                         std::optional<bool> checking = std::nullopt, std::size_t elements = 0)
       : _document(std::move(document)), _checking(checking) {
     if (_checking) _checked.reserve(elements);
+    _children.reserve(elements);
   }
 
   // The elements whose attributes were all checked, each after those read below it.
@@ -58,14 +59,19 @@ class XMLishReader {
   bool readAndStore(ObjectRead& read, const Item& item, const XmlRef& node, Kind kind);
   // How a failed read of item ends (see readItem): its default, or the error it lets through.
   static Value recover(const Item& item, const std::exception& e);
-  Value produce(const Item& item, const XmlRef& node, Object* target);
+  Value produce(const Item& item, const XmlRef& node, std::optional<Kind> nodeKind,
+                Object* target);
   Value readChildArray(const Item& item, const XmlRef& node, Object* target);
-  Value readObject(const Item& item, const XmlRef& node);
+  // An object read from node, of nodeKind when known.
+  Value readObject(const Item& item, const XmlRef& node, std::optional<Kind> nodeKind);
   using Marks = XMLishClassInstructions::Marks;
   // Reads the node under the class's item at position i, if there is one (i is size() for none).
   void readItemAt(ObjectRead& read, std::size_t i, const XmlRef& node, Kind kind);
-  // The check of one attribute, found at position i of the class's items.
-  void checkAttribute(ObjectRead& read, pugi::xml_attribute attribute, std::size_t i);
+  // The check of one attribute of that value, found at position i of the class's items.
+  void checkAttribute(ObjectRead& read, pugi::xml_attribute attribute, const char* value,
+                      std::size_t i);
+  // Whether an attribute name that no item has came before in the element; keeps it.
+  bool repeatedOther(std::string_view name);
   void readField(ObjectRead& read, const Item* item, const Marks& marks, const XmlRef& node,
                  Kind kind);
   bool store(ObjectRead& read, const Item& item, Value&& value);
@@ -100,6 +106,7 @@ class XMLishReader {
   std::deque<ClassSeen> _classes;  // kept in place while objects below are read
   std::optional<bool> _checking;
   std::vector<pugi::xml_node> _checked;
+  std::vector<pugi::xml_node> _children;  // the child elements of the objects being read
   std::vector<std::string_view> _otherNames;  // one element's attribute names that no item has
   int _depth = 0;
 };

@@ -2,8 +2,11 @@
 // Private to lib/parsing: the parsed text behind XmlNode, and the light node handle the reader
 // walks without making an object per node.
 
+#include <bit>
+#include <concepts>
 #include <pugixml.hpp>
 #include <string>
+#include <type_traits>
 
 #include "lib/parsing/XmlNode.hpp"
 
@@ -16,10 +19,36 @@ class XmlDocument {
 
 namespace detail {
 
+// A node or attribute handle is one pointer to the library's own record, null for none. The
+// reader makes, tests and opens handles itself, with no call into the library: those calls, one
+// or more for every node and attribute a walk steps over, were a good part of a read's time.
+template <class T>
+concept Handle = std::same_as<T, pugi::xml_node> || std::same_as<T, pugi::xml_attribute>;
+
+// The record behind a handle (xml_node_struct or xml_attribute_struct), null for none.
+template <Handle H>
+auto* recordOf(H handle) {
+  static_assert(sizeof(H) == sizeof(void*) && std::is_trivially_copyable_v<H>);
+  return std::bit_cast<decltype(handle.internal_object())>(handle);
+}
+// Whether a handle refers to anything.
+template <Handle H>
+bool present(H handle) {
+  return recordOf(handle) != nullptr;
+}
+// The handle that refers to nothing.
+template <Handle H>
+H none() {
+  return std::bit_cast<H>(decltype(std::declval<H>().internal_object())(nullptr));
+}
+
 // An element or text node, or an attribute with its element.
 struct XmlRef {
-  pugi::xml_node node;
-  pugi::xml_attribute attribute;
+  pugi::xml_node node = none<pugi::xml_node>();
+  pugi::xml_attribute attribute = none<pugi::xml_attribute>();
+  const char* value = nullptr;  // the attribute's value when already at hand
+
+  const char* attributeValue() const { return value ? value : attribute.value(); }
 
   static XmlRef of(const XmlNode& n) {
     return {pugi::xml_node(n.nodeHandle()), pugi::xml_attribute(n.attributeHandle())};
@@ -46,9 +75,10 @@ struct XmlRef {
 std::shared_ptr<XmlNode> parseUnchecked(std::string_view text, bool& plain,
                                         std::size_t& elements);
 
-inline bool isText(pugi::xml_node n) {
-  return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
+inline bool isText(pugi::xml_node_type type) {
+  return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
+inline bool isText(pugi::xml_node n) { return isText(n.type()); }
 
 }  // namespace detail
 }  // namespace zz

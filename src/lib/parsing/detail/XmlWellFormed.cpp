@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "lib/parsing/detail/XmlDocument.hpp"
+
 namespace zz::detail {
 namespace {
 
@@ -234,7 +236,8 @@ std::size_t settleText(pugi::xml_node root) {
     pugi::xml_node node = pending.back();
     pending.pop_back();
     ++elements;
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+    for (pugi::xml_node child = node.first_child(); present(child);
+         child = child.next_sibling()) {
       const pugi::xml_node_type type = child.type();
       if (type == pugi::node_element) {
         pending.push_back(child);
