@@ -200,7 +200,7 @@ Value XMLishReader::recover(const Item& item, const std::exception& e) {
   throw XMLishError(XMLishError::EMPTY);
 }
 
-Value XMLishReader::produce(const Item& item, const XmlRef& node, std::optional<Kind> nodeKind,
+inline Value XMLishReader::produce(const Item& item, const XmlRef& node, std::optional<Kind> nodeKind,
                             Object* target) {
   if (item.textConverter) {
     std::string spare;
