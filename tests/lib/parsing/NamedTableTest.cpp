@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,30 @@ TEST(NamedTable, FindsWhatAPlainScanFinds) {
   expectSame("after removing");
   table.put("", 3);
   EXPECT_EQ(*table.find(""), 3) << "even an empty name";
+}
+
+// A name as the parser gives it ends at its NUL: it matches only an entry that is the whole of
+// it, never one that holds a NUL, and finding it reads nothing past its end whatever the
+// entries (each name sits in a heap buffer of its own size, where the sanitizers catch any read
+// beyond).
+TEST(NamedTable, NamesEndedByANulMatchOnlyWholeEntries) {
+  for (const bool withNul : {false, true}) {
+    NamedTable<int> table;
+    if (withNul) table.addNew(std::string_view("ur\0l", 4), 0);
+    for (const char* entry : {"url", "urlx", "u"}) table.addNew(entry, 0);
+    for (const std::string name : {"ur", "url", "urlx", "u", "urly", "x"}) {
+      auto own = std::make_unique<char[]>(name.size() + 1);
+      std::memcpy(own.get(), name.c_str(), name.size() + 1);
+      std::size_t expected = table.size();
+      for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].first == name) expected = i;
+      for (std::size_t guess = 0; guess <= table.size(); ++guess) {
+        std::size_t kept = guess;
+        EXPECT_EQ(table.indexOf(own.get(), kept), expected) << name << " guessed at " << guess;
+      }
+      EXPECT_EQ(table.indexOf(own.get()), expected) << name << (withNul ? " beside a NUL" : "");
+    }
+  }
 }
 
 }  // namespace
