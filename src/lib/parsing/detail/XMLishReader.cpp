@@ -200,8 +200,8 @@ Value XMLishReader::recover(const Item& item, const std::exception& e) {
   throw XMLishError(XMLishError::EMPTY);
 }
 
-inline Value XMLishReader::produce(const Item& item, const XmlRef& node, std::optional<Kind> nodeKind,
-                            Object* target) {
+inline Value XMLishReader::produce(const Item& item, const XmlRef& node,
+                                   std::optional<Kind> nodeKind, Object* target) {
   if (item.textConverter) {
     std::string spare;
     return (*item.textConverter)(node.textIn(spare));
@@ -238,8 +238,7 @@ Value XMLishReader::readChildArray(const Item& item, const XmlRef& node, Object*
   }
   // No item reads the attributes of the list's own element: they are checked as a whole.
   if (_checking && !node.attribute) {
-    if (!attributesWellFormed(node.node, *_checking))
-      refuseInvalid();
+    if (!attributesWellFormed(node.node, *_checking)) refuseInvalid();
     _checked.push_back(node.node);
   }
   if (values->empty()) throw XMLishError(XMLishError::EMPTY);
