@@ -2,8 +2,8 @@
 // Private to lib/parsing: the parsed text behind XmlNode, and the light node handle the reader
 // walks without making an object per node.
 
-#include <bit>
 #include <concepts>
+#include <cstring>
 #include <pugixml.hpp>
 #include <string>
 #include <type_traits>
@@ -25,21 +25,28 @@ namespace detail {
 template <class T>
 concept Handle = std::same_as<T, pugi::xml_node> || std::same_as<T, pugi::xml_attribute>;
 
-// The record behind a handle (xml_node_struct or xml_attribute_struct), null for none.
 template <Handle H>
-auto* recordOf(H handle) {
-  static_assert(sizeof(H) == sizeof(void*) && std::is_trivially_copyable_v<H>);
-  return std::bit_cast<decltype(handle.internal_object())>(handle);
+using RecordOf = decltype(std::declval<H>().internal_object());  // the record's pointer type
+
+// The record behind a handle (xml_node_struct or xml_attribute_struct), null for none. Copied
+// byte for byte, which compilers make a plain move (the browser's library has no bit_cast).
+template <Handle H>
+RecordOf<H> recordOf(H handle) {
+  static_assert(sizeof(H) == sizeof(RecordOf<H>) && std::is_trivially_copyable_v<H>);
+  RecordOf<H> record;
+  std::memcpy(&record, &handle, sizeof record);
+  return record;
 }
 // Whether a handle refers to anything.
 template <Handle H>
 bool present(H handle) {
   return recordOf(handle) != nullptr;
 }
-// The handle that refers to nothing.
+// The handle that refers to nothing, made by the library once and copied from then on.
 template <Handle H>
 H none() {
-  return std::bit_cast<H>(decltype(std::declval<H>().internal_object())(nullptr));
+  static const H nothing;
+  return nothing;
 }
 
 // An element or text node, or an attribute with its element.
