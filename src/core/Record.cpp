@@ -88,14 +88,25 @@ Value Record::get(std::string_view key) const {
 
 bool Record::has(std::string_view key) const { return indexOf(key) != npos; }
 
-void Record::set(std::string_view key, Value value) { (*this)[key] = std::move(value); }
+void Record::set(std::string_view key, Value value) {
+  std::size_t slot = 0;
+  const std::size_t i = _index.empty() ? scan(key) : probe(key, slot);
+  if (i != npos) {
+    _fields[i].second = std::move(value);
+  } else {
+    append(key, std::move(value), slot);
+  }
+}
 
 Value& Record::operator[](std::string_view key) {
   std::size_t slot = 0;
   const std::size_t i = _index.empty() ? scan(key) : probe(key, slot);
-  if (i != npos) return _fields[i].second;
+  return i != npos ? _fields[i].second : append(key, Value(), slot);
+}
+
+Value& Record::append(std::string_view key, Value value, std::size_t slot) {
   ++_layout;
-  Value& added = _fields.emplace_back(std::string(key), Value()).second;
+  Value& added = _fields.emplace_back(std::string(key), std::move(value)).second;
   if (!_index.empty() && 2 * _fields.size() <= _index.size()) {
     _index[slot] = static_cast<std::uint32_t>(_fields.size());  // where the search ended
   } else if (_fields.size() > SCANNED) {

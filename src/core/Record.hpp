@@ -77,6 +77,8 @@ class Record {
   std::size_t scan(std::string_view key) const;
   // The place of key through the index, or npos with `slot` the free slot where it would go.
   std::size_t probe(std::string_view key, std::size_t& slot) const;
+  // Adds a new key at the end; `slot` is where probe found no key, when the record is indexed.
+  Value& append(std::string_view key, Value value, std::size_t slot);
   void indexField(std::size_t place);
   void rebuildIndex();
 

@@ -25,10 +25,11 @@ void afterParseHook(ClassBuilder<T>& builder) {
 
 void registerSoundClasses() {
   static const bool done = [] {
-    ClassBuilder<pzSound> sound("sound.pzSound");
-    sound.field("volume", &pzSound::volume).statics("XMLish_ITEMS", Value::record({{"volume", nonNegative()}}));
-    afterParseHook(sound);
-    sound.add();
+    // Every container finishes its work in its hook; a single sound is whole once read.
+    ClassBuilder<pzSound>("sound.pzSound")
+        .property("volume", &pzSound::configuredVolume, &pzSound::configureVolume)
+        .statics("XMLish_ITEMS", Value::record({{"volume", nonNegative()}}))
+        .add();
 
     const ClassInfo& single =
         ClassBuilder<pzSingleSound>("sound.pzSingleSound")
@@ -41,8 +42,8 @@ void registerSoundClasses() {
             .statics("XMLish_ITEMS", Value::record({{"url", Value::record({{"mandatory", true}})}}))
             .add();
 
-    ClassBuilder<pzSoundGroup>("sound.pzSoundGroup")
-        .parent<pzSound>()
+    ClassBuilder<pzSoundGroup> group("sound.pzSoundGroup");
+    group.parent<pzSound>()
         .field("prefix", &pzSoundGroup::prefix)
         .field("sounds", &pzSoundGroup::sounds)
         .field("duration", &pzSoundGroup::duration)
@@ -50,8 +51,9 @@ void registerSoundClasses() {
         .statics("XMLish_ITEMS",
                  Value::record({{"prefix", true},
                                 {"sounds", Value::list({Value::record({{"tag", "sound"}, {"type", single.asValue()}})})},
-                                {"duration", nonNegative()}}))
-        .add();
+                                {"duration", nonNegative()}}));
+    afterParseHook(group);
+    group.add();
 
     const ClassInfo& sequence = ClassBuilder<pzSoundSequence>("sound.pzSoundSequence")
                                     .parent<pzSoundGroup>()
@@ -72,8 +74,8 @@ void registerSoundClasses() {
     afterParseHook(bonuses);
     bonuses.add();
 
-    ClassBuilder<pzSoundMusic>("sound.pzSoundMusic")
-        .parent<pzSound>()
+    ClassBuilder<pzSoundMusic> music("sound.pzSoundMusic");
+    music.parent<pzSound>()
         .field("prefix", &pzSoundMusic::prefix)
         .field("gameVolume", &pzSoundMusic::gameVolume)
         .field("menuVolume", &pzSoundMusic::menuVolume)
@@ -86,11 +88,12 @@ void registerSoundClasses() {
                                                 {"menuVolume", zeroToOne()},
                                                 {"fadeDuration", nonNegative()},
                                                 {"mainLoop", mandatory(single)},
-                                                {"die", mandatory(single)}}))
-        .add();
+                                                {"die", mandatory(single)}}));
+    afterParseHook(music);
+    music.add();
 
-    ClassBuilder<pzSoundEffects>("sound.pzSoundEffects")
-        .parent<pzSound>()
+    ClassBuilder<pzSoundEffects> effects("sound.pzSoundEffects");
+    effects.parent<pzSound>()
         .field("prefix", &pzSoundEffects::prefix)
         .field("alarm", &pzSoundEffects::alarm)
         .field("foodInterval", &pzSoundEffects::foodInterval)
@@ -103,11 +106,12 @@ void registerSoundClasses() {
                                                 {"effect", Value::list({sequence.asValue()})},
                                                 {"color", Value::list({sequence.asValue()})},
                                                 {"food", Value::list({sequence.asValue()})},
-                                                {"foodInterval", nonNegative()}}))
-        .add();
+                                                {"foodInterval", nonNegative()}}));
+    afterParseHook(effects);
+    effects.add();
 
-    ClassBuilder<pzSoundConfig>("sound.pzSoundConfig")
-        .parent<pzSound>()
+    ClassBuilder<pzSoundConfig> config("sound.pzSoundConfig");
+    config.parent<pzSound>()
         .field("prefix", &pzSoundConfig::prefix)
         .field("music", &pzSoundConfig::music)
         .field("effects", &pzSoundConfig::effects)
@@ -115,8 +119,9 @@ void registerSoundClasses() {
         .statics("XMLish_EXPLICIT_ONLY", true)
         .statics("XMLish_ITEMS", Value::record({{"prefix", true},
                                                 {"music", Value::record({{"mandatory", true}})},
-                                                {"effects", Value::record({{"mandatory", true}})}}))
-        .add();
+                                                {"effects", Value::record({{"mandatory", true}})}}));
+    afterParseHook(config);
+    config.add();
     return true;
   }();
   (void)done;

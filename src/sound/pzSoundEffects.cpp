@@ -137,6 +137,7 @@ void pzSoundEffects::readTable(const ListPtr& list, Table& table) {
 void pzSoundEffects::afterParse() {
   pzSound::afterParse();
   _sequences.clear();
+  _sequences.reserve((effect ? effect->size() : 0) + (color ? color->size() : 0) + (food ? food->size() : 0));
   readTable(effect, _effects);
   readTable(color, _colors);
   readTable(food, _foods);

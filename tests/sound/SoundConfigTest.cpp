@@ -160,17 +160,25 @@ TEST(SoundConfig, LocationsTakeEveryPrefixAboveThemFromTheOutsideIn) {
     EXPECT_EQ(soundOf(*config, "mainLoop")->url, c.mainLoop) << c.what;
   }
 
-  // A group or the effects read on their own take the prefixes they hold.
-  auto group = readAlone<pzSoundSequence>("<effect id=\"e\" prefix=\"g/\"><sound url=\"e.mp3\"/></effect>");
+  // A sound, a group or the effects read on their own take the prefixes and levels they hold.
+  auto sound = readAlone<pzSingleSound>("<sound url=\"s.mp3\" volume=\"0.5\"/>");
+  ASSERT_TRUE(sound);
+  EXPECT_EQ(sound->url, "s.mp3");
+  EXPECT_EQ(sound->level(), 0.5);
+  auto group = readAlone<pzSoundSequence>(
+      "<effect id=\"e\" prefix=\"g/\" volume=\"0.8\"><sound url=\"e.mp3\" volume=\"0.5\"/></effect>");
   ASSERT_TRUE(group);
   EXPECT_EQ(group->single(0)->url, "g/e.mp3");
+  EXPECT_EQ(group->single(0)->level(), 0.5);
+  EXPECT_EQ(group->level(), 0.8);
   auto effects = readAlone<pzSoundEffects>(
-      "<effects><alarm id=\"alarm\" url=\"a.mp3\"/><effect id=\"e\" prefix=\"g/\"><sound url=\"e.mp3\"/></effect>"
-      "</effects>");
+      "<effects volume=\"0.5\"><alarm id=\"alarm\" url=\"a.mp3\"/><effect id=\"e\" prefix=\"g/\" volume=\"0.8\">"
+      "<sound url=\"e.mp3\" volume=\"0.5\"/></effect></effects>");
   ASSERT_TRUE(effects);
   EXPECT_EQ(effects->findEffect("e")->single(0)->url, "effects/g/e.mp3");
   EXPECT_EQ(effects->alarm->url, "effects/a.mp3");
-  EXPECT_NEAR(effects->findEffect("e")->single(0)->level(), 1, 1e-12);
+  EXPECT_NEAR(effects->findEffect("e")->single(0)->level(), 0.5 * 0.8 * 0.5, 1e-12);
+  EXPECT_EQ(effects->alarm->level(), 1) << "the effects' volume does not apply to the alarm";
 }
 
 TEST(SoundConfig, SequencesAreFoundByIdInTheirOwnTableTheLastOfAnIdWinning) {
