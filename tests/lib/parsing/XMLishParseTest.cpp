@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ClassRegistry.hpp"
+#include "core/ObjectArena.hpp"
 #include "lib/parsing/XMLish.hpp"
 #include "lib/parsing/XMLishClassInstructions.hpp"
 #include "support/parsing/Probe.hpp"
@@ -55,6 +56,28 @@ TEST(XMLishParse, ReadsNestedObjectsListsAndInheritedItems) {
   EXPECT_EQ(spit->duration, 0) << "a non-negative number rejects -4, non-strictly";
   ASSERT_TRUE(fx.color);
   EXPECT_EQ(fx.color->size(), 1u);
+}
+
+// A read's objects share one arena: it lasts while any of them does, a part kept alone keeps it,
+// and a read that fails leaves none behind.
+TEST(XMLishParse, ObjectsReadTogetherHoldTheirRoomTogether) {
+  const std::size_t before = ObjectArena::alive();
+  std::shared_ptr<samples::Sequence> eat;
+  {
+    auto config = XMLish::parse(SOUNDS, samples::configClass().asValue()).objectAs<Config>();
+    ASSERT_TRUE(config);
+    EXPECT_EQ(ObjectArena::alive(), before + 1);
+    eat = (*config->effects->effect)[0].objectAs<samples::Sequence>();
+  }
+  ASSERT_TRUE(eat && eat->sounds);
+  EXPECT_EQ((*eat->sounds)[1].objectAs<samples::Single>()->url, "eat2.mp3");
+  EXPECT_EQ(ObjectArena::alive(), before + 1) << "a part kept alone keeps the room";
+  eat.reset();
+  EXPECT_EQ(ObjectArena::alive(), before);
+  std::string broken = SOUNDS;
+  broken.replace(broken.find("<mainLoop"), 40, "<other/>                                ");
+  parseError(broken, samples::configClass().asValue());
+  EXPECT_EQ(ObjectArena::alive(), before) << "a failed read leaves nothing behind";
 }
 
 TEST(XMLishParse, ABrokenNestedObjectIsReportedByItsParentsMandatoryCheck) {

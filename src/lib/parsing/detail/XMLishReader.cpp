@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "core/ObjectArena.hpp"
 #include "lib/parsing/XMLish.hpp"
 #include "lib/parsing/XMLishError.hpp"
 #include "lib/parsing/detail/XmlWellFormed.hpp"
@@ -135,6 +136,17 @@ struct XMLishReader::ObjectRead {
   void newPass() { std::fill(readTags.begin(), readTags.end(), 0); }
 };
 
+XMLishReader::~XMLishReader() {
+  if (_arena) _arena->release();
+}
+
+ObjectArena& XMLishReader::arena() {
+  if (!_arena) _arena = ObjectArena::make();
+  return *_arena;
+}
+
+ListPtr XMLishReader::newList() { return std::allocate_shared<List>(ArenaAllocator<List>(arena())); }
+
 Value XMLishReader::readItem(const Item& item, const XmlRef& node, std::optional<Kind> nodeKind,
                              Object* target) {
   if (item.kind && nodeKind && *item.kind != *nodeKind) throw XMLishError(XMLishError::EMPTY);
@@ -217,7 +229,7 @@ inline Value XMLishReader::produce(const Item& item, const XmlRef& node,
 
 Value XMLishReader::readChildArray(const Item& item, const XmlRef& node, Object* target) {
   DepthGuard level(_depth);
-  auto values = std::make_shared<List>();
+  ListPtr values = newList();
   if (!node.attribute) {
     values->reserve(elementCount(node.node));
     for (pugi::xml_node child = node.node.first_child(); child; child = child.next_sibling()) {
@@ -251,7 +263,7 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node, std::option
   const ClassInfo& cls = *item.type;
   ObjectPtr object;
   try {
-    object = cls.create();
+    object = cls.createIn(arena());
   } catch (const XMLishError&) {
     throw;
   } catch (const std::exception&) {
@@ -392,7 +404,7 @@ bool XMLishReader::store(ObjectRead& read, const Item& item, Value&& value) {
     if (p && p->list) {
       ListPtr& list = p->list(read.object);
       if (!list) {
-        list = std::make_shared<List>();
+        list = newList();
         list->reserve(read.elements);
       }
       list->push_back(std::move(value));
@@ -404,7 +416,7 @@ bool XMLishReader::store(ObjectRead& read, const Item& item, Value&& value) {
       current.asList()->push_back(std::move(value));
       return true;
     }
-    ListPtr list = current.isList() ? current.asList() : std::make_shared<List>();
+    ListPtr list = current.isList() ? current.asList() : newList();
     // A new list has room for every element that could come into it.
     if (!current.isList()) list->reserve(read.elements);
     list->push_back(std::move(value));

@@ -14,6 +14,10 @@
 #include "lib/parsing/XMLishItemInstructions.hpp"
 #include "lib/parsing/detail/XmlDocument.hpp"
 
+namespace zz {
+class ObjectArena;
+}
+
 namespace zz::detail {
 
 // What the reader says of a text that is not well-formed XML.
@@ -34,6 +38,9 @@ class XMLishReader {
     if (_checking) _checked.reserve(elements);
     _children.reserve(elements);
   }
+  ~XMLishReader();
+  XMLishReader(const XMLishReader&) = delete;
+  XMLishReader& operator=(const XMLishReader&) = delete;
 
   // The elements whose attributes were all checked, each after those read below it.
   std::span<const pugi::xml_node> checked() const { return _checked; }
@@ -80,6 +87,9 @@ class XMLishReader {
   enum class Hook { BeforeParse, AfterParse };
   void callHook(ObjectRead& read, Hook which, const XmlRef& node);
   Value nodeValue(const XmlRef& node) const;
+  // Where this read makes its objects and lists, from the first of them on.
+  ObjectArena& arena();
+  ListPtr newList();
 
   // What one parse learns of a class the first time it makes an object of it: the class's
   // instructions and the class its new objects report; and, as it reads them, where among the
@@ -107,6 +117,7 @@ class XMLishReader {
   std::optional<bool> _checking;
   std::vector<pugi::xml_node> _checked;
   std::vector<pugi::xml_node> _children;  // the child elements of the objects being read
+  ObjectArena* _arena = nullptr;  // where the objects of this read are made, from the first
   std::vector<std::string_view> _otherNames;  // one element's attribute names that no item has
   int _depth = 0;
 };
