@@ -112,6 +112,14 @@ void BM_SoundXmlHandFilledAgainstPlainWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_SoundXmlHandFilledAgainstPlainWalk)->UseManualTime();
 
+// The floor alone, in a heap that no reading has just churned: beside the reader it costs what
+// the reader's own allocations leave it to cost.
+void BM_SoundXmlPlainWalk(benchmark::State& state) {
+  const std::string plain = soundXml();
+  for (auto _ : state) bench::plainXmlWalk(plain);
+}
+BENCHMARK(BM_SoundXmlPlainWalk);
+
 // The reader alone, for a profile of its own costs.
 void BM_SoundXmlReader(benchmark::State& state) {
   const Value text = soundXml();
