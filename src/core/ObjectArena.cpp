@@ -23,7 +23,9 @@ ObjectArena::~ObjectArena() {
 }
 
 void* ObjectArena::allocateInNewBlock(std::size_t size) {
-  const std::size_t room = std::max(size, _nextBlock);
+  // Whole units of the largest alignment, so that the block's end is aligned too.
+  constexpr std::size_t UNIT = alignof(std::max_align_t);
+  const std::size_t room = std::max((size + UNIT - 1) / UNIT * UNIT, _nextBlock);
   auto* block = static_cast<Block*>(std::malloc(sizeof(Block) + room));
   if (!block) {
     --_made;

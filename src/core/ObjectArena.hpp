@@ -37,7 +37,7 @@ class ObjectArena {
   void* allocate(std::size_t size, std::size_t alignment) {
     ++_made;
     const std::uintptr_t at = (_next + alignment - 1) & ~(alignment - 1);
-    if (_next != 0 && size <= _end - at) {
+    if (_next != 0 && at <= _end && size <= _end - at) {
       _next = at + size;
       ASAN_UNPOISON_MEMORY_REGION(reinterpret_cast<void*>(at), size);
       return reinterpret_cast<void*>(at);

@@ -54,7 +54,8 @@ TEST(ObjectArena, AnArenaWithNothingInItGoesWithItsMaker) {
 TEST(ObjectArena, GivesAlignedRoomOfAnySize) {
   ObjectArena* arena = ObjectArena::make();
   std::vector<std::pair<std::uintptr_t, std::size_t>> pieces;
-  for (std::size_t size : {1u, 24u, 3u, 100u, 200000u, 8u, 70000u, 16u}) {
+  // Pieces of odd sizes, some larger than a block, leave the next one to be aligned past them.
+  for (std::size_t size : {1u, 24u, 3u, 100u, 200001u, 8u, 70001u, 16u, 5u}) {
     for (std::size_t alignment : {1u, 8u, 16u}) {
       auto* at = static_cast<unsigned char*>(arena->allocate(size, alignment));
       ASSERT_EQ(reinterpret_cast<std::uintptr_t>(at) % alignment, 0u) << size;
