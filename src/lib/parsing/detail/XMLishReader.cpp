@@ -31,13 +31,6 @@ class DepthGuard {
   int& _depth;
 };
 
-std::size_t elementCount(pugi::xml_node node) {
-  std::size_t count = 0;
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-    count += child.type() == pugi::node_element;
-  return count;
-}
-
 bool isTextClass(const ClassInfo* c) { return c && c->builtin() == ClassInfo::Builtin::Text; }
 
 [[noreturn]] void refuseInvalid() {
@@ -230,10 +223,11 @@ inline Value XMLishReader::produce(const Item& item, const XmlRef& node,
 Value XMLishReader::readChildArray(const Item& item, const XmlRef& node, Object* target) {
   DepthGuard level(_depth);
   ListPtr values = newList();
-  if (!node.attribute) {
-    values->reserve(elementCount(node.node));
-    for (pugi::xml_node child = node.node.first_child(); child; child = child.next_sibling()) {
-      if (child.type() != pugi::node_element) continue;
+  if (!present(node.attribute)) {
+    const ChildrenOf children(_children, node.node);
+    values->reserve(children.size());
+    for (std::size_t k = children.from; k < children.to; ++k) {
+      const pugi::xml_node child = _children[k];
       const Item* instructions = item.arrayItemInstructions.get();
       if (item.byTag) {
         const Item::Ptr* byTag = item.byTag->find(child.name());
@@ -249,7 +243,7 @@ Value XMLishReader::readChildArray(const Item& item, const XmlRef& node, Object*
     }
   }
   // No item reads the attributes of the list's own element: they are checked as a whole.
-  if (_checking && !node.attribute) {
+  if (_checking && !present(node.attribute)) {
     if (!attributesWellFormed(node.node, *_checking)) refuseInvalid();
     _checked.push_back(node.node);
   }
