@@ -1,6 +1,7 @@
 // The game's own sound configuration (`sounds/sound.xml`, read into the sound classes as the
 // sound manager reads it) against its floor: the parser and a plain walk of the same text. The
-// same objects filled by hand against the same floor tell the classes' own share from the reader's.
+// same objects filled by hand against the same floor tell the classes' own share from the
+// reader's, and the same text read into plain records of its shape the reader's own cost.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "sound/pzSoundConfig.hpp"
 #include "support/AgainstFloor.hpp"
 #include "support/PlainXmlWalk.hpp"
+#include "support/parsing/SampleClasses.hpp"
 
 namespace zz {
 namespace {
@@ -24,17 +26,20 @@ std::string soundXml() {
   return text.str();
 }
 
-void BM_SoundXmlAgainstPlainWalk(benchmark::State& state) {
+// The file read by the reader into objects of cls, against the floor.
+void readerAgainstPlainWalk(benchmark::State& state, const ClassInfo& cls) {
   const std::string plain = soundXml();
   if (plain.empty()) {
     state.SkipWithError("no sounds/sound.xml in the package folder");
     return;
   }
   const Value text = plain;
-  const Value instructions = soundConfigClass().asValue();
+  const Value instructions = cls.asValue();
   bench::againstFloor(
       state, [&] { benchmark::DoNotOptimize(XMLish::parse(text, instructions)); }, [&] { bench::plainXmlWalk(plain); });
 }
+
+void BM_SoundXmlAgainstPlainWalk(benchmark::State& state) { readerAgainstPlainWalk(state, soundConfigClass()); }
 BENCHMARK(BM_SoundXmlAgainstPlainWalk)->UseManualTime();
 
 // The same objects filled by hand from the parsed tree, with their own hooks: what the classes
@@ -111,6 +116,13 @@ void BM_SoundXmlHandFilledAgainstPlainWalk(benchmark::State& state) {
       state, [&] { benchmark::DoNotOptimize(handFilled(plain)); }, [&] { bench::plainXmlWalk(plain); });
 }
 BENCHMARK(BM_SoundXmlHandFilledAgainstPlainWalk)->UseManualTime();
+
+// The same text read into plain records of its shape, each with its fields and a hook that sets
+// its level and nothing else: the reader's own cost on this file, whatever classes it fills.
+void BM_SoundXmlPlainRecordsAgainstPlainWalk(benchmark::State& state) {
+  readerAgainstPlainWalk(state, samples::configClass());
+}
+BENCHMARK(BM_SoundXmlPlainRecordsAgainstPlainWalk)->UseManualTime();
 
 // The floor alone, in a heap that no reading has just churned: beside the reader it costs what
 // the reader's own allocations leave it to cost.

@@ -75,17 +75,32 @@ void registerSampleClasses() {
                                 {"die", mandatory(cls(singleClass))}}))
         .add();
 
+    ClassBuilder<Bonuses>("samples.Bonuses")
+        .field("bonus", &Bonuses::bonus)
+        .field("freeze", &Bonuses::freeze)
+        .field("chaos", &Bonuses::chaos)
+        .field("mono", &Bonuses::mono)
+        .field("poison", &Bonuses::poison)
+        .field("promotion", &Bonuses::promotion)
+        .field("psycho", &Bonuses::psycho)
+        .field("rainbow", &Bonuses::rainbow)
+        .field("birthday", &Bonuses::birthday)
+        .add();
+
     ClassBuilder<Effects>("samples.Effects")
         .parent<Sound>()
         .field("prefix", &Effects::prefix)
         .field("alarm", &Effects::alarm)
+        .field("bonuses", &Effects::bonuses)
         .field("effect", &Effects::effect)
         .field("color", &Effects::color)
+        .field("food", &Effects::food)
         .field("foodInterval", &Effects::foodInterval)
         .field("comboInterval", &Effects::comboInterval)
         .statics("XMLish_ITEMS", Value::record({{"alarm", mandatory(cls(singleClass))},
                                                 {"effect", Value::list({cls(sequenceClass)})},
                                                 {"color", Value::list({cls(sequenceClass)})},
+                                                {"food", Value::list({cls(sequenceClass)})},
                                                 {"foodInterval", numberFrom(0)}}))
         .add();
 

@@ -1,6 +1,7 @@
 #pragma once
 // Described classes in the shapes the game reads: a sound configuration (nested objects, lists
-// by tag, repeated elements, mandatory fields, explicit-only classes and inherited items) and
+// by tag, repeated elements, mandatory fields, explicit-only classes and inherited items), the
+// whole shape of the game's own as plain records, and
 // the tile records of a packed sheet (a child array of records with ranges and a hook). Shared
 // by the reader's tests, benchmark and fuzz target.
 
@@ -40,10 +41,15 @@ struct Music : Sound {
   std::shared_ptr<Single> mainLoop, die;
 };
 
+struct Bonuses : Object {
+  std::shared_ptr<Single> bonus, freeze, chaos, mono, poison, promotion, psycho, rainbow, birthday;
+};
+
 struct Effects : Sound {
   std::string prefix;
   std::shared_ptr<Single> alarm;
-  ListPtr effect, color;
+  std::shared_ptr<Bonuses> bonuses;
+  ListPtr effect, color, food;
   double foodInterval = 0, comboInterval = 0;
 };
 
