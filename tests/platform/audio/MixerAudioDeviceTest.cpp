@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/HeadlessRuntime.hpp"
+#include "support/AllocationCount.hpp"
 #include "support/Mp3Fixture.hpp"
 
 namespace zz {
@@ -76,6 +77,29 @@ TEST_F(MixerAudioDeviceTest, AChannelIsPlayedOnAgainOnlyOnceLetGo) {
   EXPECT_TRUE(next->playing()) << "the old handle stops nothing";
   next->stop();
   _rt.advance(0);
+}
+
+// Once each number has carried a playback, playing, changing the level, stopping and hearing
+// the end on the game thread allocate nothing: a game frame that starts and stops sounds stays
+// off the heap in the window as it does in the simulator.
+TEST_F(MixerAudioDeviceTest, PlaysAgainWithoutAllocating) {
+  MixerAudioDevice device(_rt.loop(), 3);
+  std::string why;
+  auto clip = device.decode(test::mp3Tone(5000), "long", why);
+  ASSERT_TRUE(clip) << why;
+  auto round = [&] {
+    for (int k = 0; k < 3; ++k) {
+      auto channel = device.play(clip, 100.0 * k, 0.5, -0.5 + 0.5 * k);
+      ASSERT_TRUE(channel) << "every number is free again after the ends arrived";
+      channel->setVolume(0.8);
+      channel->stop();
+    }
+    _rt.advance(0);  // the ends reach the game thread and free the numbers
+  };
+  for (int warm = 0; warm < 3; ++warm) round();
+  const std::size_t before = test::allocationCount();
+  for (int n = 0; n < 50; ++n) round();
+  EXPECT_EQ(test::allocationCount() - before, 0u);
 }
 
 }  // namespace
