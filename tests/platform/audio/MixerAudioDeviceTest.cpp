@@ -15,6 +15,13 @@ namespace {
 class MixerAudioDeviceTest : public ::testing::Test {
  protected:
   MixerAudioDeviceTest() { SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy"); }
+  // A clip of 5 s, which outlasts every test; null (and a failure) when it does not decode.
+  static std::shared_ptr<AudioClip> longClip(MixerAudioDevice& device) {
+    std::string why;
+    auto clip = device.decode(test::mp3Tone(5000), "long", why);
+    EXPECT_TRUE(clip) << why;
+    return clip;
+  }
   HeadlessRuntime _rt;
 };
 
@@ -33,9 +40,8 @@ TEST_F(MixerAudioDeviceTest, DecodesMp3WithItsLengthAndRefusesOtherData) {
 
 TEST_F(MixerAudioDeviceTest, AStoppedChannelIsFreeOnceItsEndReachedTheGameThread) {
   MixerAudioDevice device(_rt.loop(), 1);
-  std::string why;
-  auto clip = device.decode(test::mp3Tone(5000), "long", why);
-  ASSERT_TRUE(clip) << why;
+  auto clip = longClip(device);
+  ASSERT_TRUE(clip);
   bool completed = false;
   auto channel = device.play(clip, 1200, 3.0, 0.5);  // a level above 1 is limited here
   ASSERT_TRUE(channel);
@@ -57,9 +63,8 @@ TEST_F(MixerAudioDeviceTest, AStoppedChannelIsFreeOnceItsEndReachedTheGameThread
 // any more; one still held stays its holder's, whose handle then stops nothing that plays.
 TEST_F(MixerAudioDeviceTest, AChannelIsPlayedOnAgainOnlyOnceLetGo) {
   MixerAudioDevice device(_rt.loop(), 1);
-  std::string why;
-  auto clip = device.decode(test::mp3Tone(5000), "long", why);
-  ASSERT_TRUE(clip) << why;
+  auto clip = longClip(device);
+  ASSERT_TRUE(clip);
   auto first = device.play(clip, 2000);
   ASSERT_TRUE(first);
   const std::weak_ptr<AudioChannel> kept = first;
@@ -84,9 +89,8 @@ TEST_F(MixerAudioDeviceTest, AChannelIsPlayedOnAgainOnlyOnceLetGo) {
 // off the heap in the window as it does in the simulator.
 TEST_F(MixerAudioDeviceTest, PlaysAgainWithoutAllocating) {
   MixerAudioDevice device(_rt.loop(), 3);
-  std::string why;
-  auto clip = device.decode(test::mp3Tone(5000), "long", why);
-  ASSERT_TRUE(clip) << why;
+  auto clip = longClip(device);
+  ASSERT_TRUE(clip);
   auto round = [&] {
     for (int k = 0; k < 3; ++k) {
       auto channel = device.play(clip, 100.0 * k, 0.5, -0.5 + 0.5 * k);
