@@ -61,9 +61,8 @@ std::size_t Record::probe(std::string_view key, std::size_t& slot) const {
 }
 
 std::size_t Record::indexOf(std::string_view key) const {
-  if (_index.empty()) return scan(key);
   std::size_t slot = 0;
-  return probe(key, slot);
+  return find(key, slot);
 }
 
 void Record::indexField(std::size_t place) {
@@ -90,7 +89,7 @@ bool Record::has(std::string_view key) const { return indexOf(key) != npos; }
 
 void Record::set(std::string_view key, Value value) {
   std::size_t slot = 0;
-  const std::size_t i = _index.empty() ? scan(key) : probe(key, slot);
+  const std::size_t i = find(key, slot);
   if (i != npos) {
     _fields[i].second = std::move(value);
   } else {
@@ -100,7 +99,7 @@ void Record::set(std::string_view key, Value value) {
 
 Value& Record::operator[](std::string_view key) {
   std::size_t slot = 0;
-  const std::size_t i = _index.empty() ? scan(key) : probe(key, slot);
+  const std::size_t i = find(key, slot);
   return i != npos ? _fields[i].second : append(key, Value(), slot);
 }
 

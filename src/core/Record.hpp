@@ -75,6 +75,10 @@ class Record {
   static constexpr std::size_t SCANNED = 16;
 
   std::size_t scan(std::string_view key) const;
+  // The place of key, scanned or through the index; npos with `slot` as probe gives it.
+  std::size_t find(std::string_view key, std::size_t& slot) const {
+    return _index.empty() ? scan(key) : probe(key, slot);
+  }
   // The place of key through the index, or npos with `slot` the free slot where it would go.
   std::size_t probe(std::string_view key, std::size_t& slot) const;
   // Adds a new key at the end; `slot` is where probe found no key, when the record is indexed.

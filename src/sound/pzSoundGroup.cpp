@@ -26,6 +26,7 @@ void pzSoundGroup::afterParse() {
   _singles.clear();
   if (sounds) _singles.reserve(sounds->size());
   appendObjectsIn(sounds, _singles);
+  addPrefix(prefix);
   // A sound without id takes the group's id and the first counter value, from 0 up, that no
   // earlier sound of the group holds; the counter then moves one past it. Ids made so never
   // meet each other, so only a group with ids of its own has any to look through.
@@ -33,7 +34,6 @@ void pzSoundGroup::afterParse() {
   int counter = 0;
   for (std::size_t i = 0; i < _singles.size(); ++i) {
     pzSingleSound& s = *_singles[i];
-    if (!prefix.empty()) s.addPrefix(prefix);
     if (s.id.empty()) {
       if (id.empty()) throw Error("pzSoundGroup: Internal sound has no ID, and group has no ID");
       auto taken = [&](const std::string& candidate) {

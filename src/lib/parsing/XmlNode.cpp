@@ -56,7 +56,7 @@ std::string written(pugi::xml_node n) {
 }  // namespace
 
 std::string detail::XmlRef::text() const {
-  if (attribute) return attributeValue();
+  if (present(attribute)) return attributeValue();
   if (node.type() != pugi::node_element) return node.value();
   std::string content;
   for (pugi::xml_node child : node.children()) {
@@ -67,7 +67,7 @@ std::string detail::XmlRef::text() const {
 }
 
 std::string_view detail::XmlRef::textIn(std::string& spare) const {
-  if (attribute) return attributeValue();
+  if (present(attribute)) return attributeValue();
   if (node.type() != pugi::node_element) return node.value();
   const pugi::xml_node first = node.first_child();
   if (!first) return {};

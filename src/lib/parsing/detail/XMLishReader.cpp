@@ -159,7 +159,6 @@ Value XMLishReader::readPlain(const Item& item, const XmlRef& node, Kind kind) {
   if (item.kind && *item.kind != kind) throw XMLishError(XMLishError::EMPTY);
   try {
     if (!item.textConverter) return node.text();
-    if (kind == Kind::Attribute) return (*item.textConverter)(node.attributeValue());
     std::string spare;
     return (*item.textConverter)(node.textIn(spare));
   } catch (const std::exception& e) {
@@ -178,8 +177,7 @@ inline bool XMLishReader::setDirect(ObjectRead& read, const Item& item, const Xm
                                                     : static_cast<bool>(p->setNumber);
   if (!settable) return false;
   std::string spare;
-  const std::string_view text =
-      kind == Kind::Attribute ? std::string_view(node.attributeValue()) : node.textIn(spare);
+  const std::string_view text = node.textIn(spare);
   if (!converter) {
     p->setText(read.object, text);
     return true;

@@ -61,14 +61,14 @@ struct XmlRef {
     return {pugi::xml_node(n.nodeHandle()), pugi::xml_attribute(n.attributeHandle())};
   }
   XmlNode::Kind kind() const {
-    if (attribute) return XmlNode::Kind::Attribute;
+    if (present(attribute)) return XmlNode::Kind::Attribute;
     return node.type() == pugi::node_element ? XmlNode::Kind::Element : XmlNode::Kind::Text;
   }
-  std::string_view name() const { return attribute ? attribute.name() : node.name(); }
+  std::string_view name() const { return present(attribute) ? attribute.name() : node.name(); }
   // The text value (see XmlNode::text).
   std::string text() const;
-  // The text value where the parser keeps it, when it is one piece there; otherwise written
-  // into spare.
+  // The text value where the parser keeps it (an attribute's value, or a node's one piece of
+  // text); otherwise written into spare.
   std::string_view textIn(std::string& spare) const;
   std::shared_ptr<XmlNode> toObject(const std::shared_ptr<const XmlDocument>& document) const {
     return std::make_shared<XmlNode>(document, node.internal_object(), attribute.internal_object());
