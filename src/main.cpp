@@ -77,7 +77,8 @@ int play() {
                               shown.setFullscreen(locked || store->getBool("fullscreen").value_or(false));
                             },
                             [&shown] { shown.quit(); }});
-  window->setLeaveHandler([](bool escape) { zz::pzChildLock::requestQuit(escape); });
+  window->setLeaveHandler(
+      [&game = manager->context()](bool escape) { zz::pzChildLock::requestQuit(game, escape); });
   stage->start();
   manager->init();
   window->run(*runtime);

@@ -59,7 +59,7 @@ using Clock = std::chrono::steady_clock;
 // The game from its first frame until it traces "engine started"; false if it never does.
 std::unique_ptr<BenchGame> startToEngine(TraceCapture& traces) {
   traces.clear();
-  auto game = std::make_unique<BenchGame>(1, sim::Bot::Idle, sim::MenuChoices{.mode = "classic"});
+  auto game = std::make_unique<BenchGame>(1, sim::Bot::Idle, sim::MenuChoices{.mode = pzMode::Classic});
   for (int frame = 0; frame < 2000; ++frame) {
     const std::size_t seen = traces.lines().size();
     game->frame();

@@ -10,7 +10,7 @@
 #include "constants/pz.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
-#include "game/pzRound.hpp"
+#include "game/round/pzRound.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzAllZibs.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
@@ -33,7 +33,7 @@ void BM_ManagerFrameBusiest(benchmark::State& state) {
   pzSO::setFolder(storeFolder);
   PackagedFiles::setFolder(ZZ_BENCH_PACKAGE_DIR);
   {
-    BenchGame game(11, sim::Bot::Idle, {.mode = "classic", .creature = "pink", .retry = true});
+    BenchGame game(11, sim::Bot::Idle, {.mode = pzMode::Classic, .creature = "pink", .retry = true});
     if (!game.reachFirstRound()) {
       state.SkipWithError("the game did not reach its first round");
       return;
@@ -61,7 +61,7 @@ void BM_ManagerFrameBusiest(benchmark::State& state) {
     }
     state.counters["allocs/frame"] =
         static_cast<double>(test::allocationCount() - before) / static_cast<double>(frames);
-    state.counters["ready"] = manager->ready ? 1 : 0;
+    state.counters["ready"] = manager->state().ready ? 1 : 0;
   }
   pzSO::setSoundManager(nullptr);
   pzSO::setTipsSwitch({});

@@ -31,9 +31,9 @@ void runFrames(benchmark::State& state, test::FoodFixture& f) {
 // The busiest state: fast drift legs under chaos, random tints, items sent away and thrown.
 void BM_FoodFrameChaos(benchmark::State& state) {
   test::FoodFixture f;
-  f.manager->round->driftFactor = 1;
-  f.manager->bonuses->inChaos = true;
-  f.manager->bonuses->inMushroom = true;
+  f.round->driftFactor = 1;
+  f.game.state.bonus.inChaos = true;
+  f.game.state.bonus.inMushroom = true;
   runFrames(state, f);
 }
 BENCHMARK(BM_FoodFrameChaos)->Unit(benchmark::kMicrosecond);
@@ -41,7 +41,7 @@ BENCHMARK(BM_FoodFrameChaos)->Unit(benchmark::kMicrosecond);
 // The floor: a frozen full screen, where only the census, ageing and arrows run.
 void BM_FoodFrameFrozen(benchmark::State& state) {
   test::FoodFixture f;
-  f.manager->bonuses->inFreeze = true;
+  f.game.state.bonus.inFreeze = true;
   runFrames(state, f);
 }
 BENCHMARK(BM_FoodFrameFrozen)->Unit(benchmark::kMicrosecond);

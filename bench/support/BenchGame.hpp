@@ -35,8 +35,8 @@ class BenchGame {
   }
   // Frames through loading and the menus until round 1 is live; false if it never is.
   bool reachFirstRound(int maxFrames = 2000) {
-    for (int f = 0; f < maxFrames && !manager->ready; ++f) frame();
-    return manager->ready;
+    for (int f = 0; f < maxFrames && !manager->state().ready; ++f) frame();
+    return manager->state().ready;
   }
 
   HeadlessPlatform platform;

@@ -1,14 +1,14 @@
 #pragma once
 // The root of the game: the one display object the platform puts on the stage. It holds the
-// editor-made root clip (the layers and layout markers), creates every game object once, runs
-// the frame loop, and keeps the shared game state that the game objects read through
-// `pz::screen`: the mode, the request, whether a round is live, whether the game is paused. It
-// chooses the request at a round's start and may change it midway, switches the backgrounds,
-// turns the meter's result into the script variables that steer the game, and pauses the game
-// when the application loses focus.
+// editor-made root clip (the layers and layout markers), owns every game object and the context
+// it hands each of them (pzGameContext: the shared state, the clips, the layers, the services and
+// the peers), runs the frame loop, and carries out what the objects ask of the game's flow
+// (pzGameFlow). It chooses the request at a round's start and may change it midway, switches the
+// backgrounds, turns the meter's result into the script variables that steer the game, and
+// pauses the game when the application loses focus.
 //
-// Tests may build a manager without `init` and give it only the objects they need: every
-// operation below skips an object that was not made.
+// Tests may build a manager without `init` and give it only the objects they need (`make`):
+// every operation below skips an object that was not made.
 
 #include <functional>
 #include <memory>
@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "core/Record.hpp"
+#include "game/pzGameClips.hpp"
+#include "game/pzGameContext.hpp"
+#include "game/pzGameFlow.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "app/pzRoundSteps.hpp"
@@ -25,7 +28,6 @@
 
 namespace zz {
 
-class ClipLibrary;
 class Stage;
 class pzBitmapLoader;
 class pzZib;
@@ -54,27 +56,37 @@ class pzRound;
 class pzSoundManager;
 class pzTip;
 
-class pzManager : public Sprite {
+class pzManager : public Sprite, private pzGameFlow {
  public:
-  // The clip libraries the game's clips come from, in the package folder. A library that
-  // cannot be read writes an "ERROR - clips" trace line and is left out.
-  static const std::vector<std::string>& clipLibraryFiles();
-  // The root clip's symbol: layers, markers, menu art, loading indicator, trace field.
-  static constexpr std::string_view ROOT_SYMBOL = "rootMC";
-
   // Reads the clip libraries and makes the root clip; creates no game object (`init` does).
   // `reports`: where the usage reports go (the build's settings unless a run says otherwise).
   explicit pzManager(pzLogger::Settings reports = pzLogger::Settings::fromBuild());
   ~pzManager() override;
 
-  // A new clip of `symbol` from the game's clip libraries. A symbol that none of them has
-  // gives an empty clip, with the trace line "ERROR - clips: no symbol '<symbol>'".
-  std::shared_ptr<MovieClip> createClip(std::string_view symbol) const;
+  // What the game objects are given.
+  pzGameContext& context() { return _game; }
+  pzGameState& state() { return _game.state; }
+  const pzGameState& state() const { return _game.state; }
+  const pzGameClips& clips() const { return _clips; }
+  const std::shared_ptr<MovieClip>& root() const { return _clips.root(); }
+  // The script variables both scripts share: menuOption, stopGame, showGameOver, showLevelUp,
+  // skipBackgroundEffect.
+  const RecordPtr& vars() const { return _game.vars; }
+
+  // Makes a game object of type T with the context (and `args`) into `into`, and points the
+  // context at it.
+  template <class T, class... Args>
+  void make(std::shared_ptr<T>& into, Args&&... args) {
+    into = std::make_shared<T>(_game, std::forward<Args>(args)...);
+    linkObjects();
+  }
+  // Points the context's peers at the objects the manager holds now.
+  void linkObjects();
 
   // ---- Start-up ----
 
-  // Once the manager is on the stage: stores it in `pz::screen`, swallows orientation
-  // changes, drops the trace field, creates every game object in order. A second call does
+  // Once the manager is on the stage: swallows orientation changes, drops the trace field,
+  // creates every game object in order, starts the start-up script. A second call does
   // nothing.
   void init();
   // Creates every game object once, in the order later constructors rely on.
@@ -111,21 +123,21 @@ class pzManager : public Sprite {
   // The midway request change, tried on every live frame.
   void changeColorMidway();
   // The meter reached a result: the live round ends and loose food fades.
-  void clearGame0();
+  void clearGame0() override;
   // After METER_END: the meter's result becomes script variables and end-of-round effects.
-  void checkPoint();
+  void checkPoint() override;
   // End of a game's clearing; the first of the 3 s timer and the game script does the work.
   void clearGame2();
 
   // Shows background `frame` (1 menu art, 2..16 level tiles), sliding the two background
   // objects unless nothing is shown yet or `skipBackgroundEffect` is set (which it clears).
   // False when that frame is already shown.
-  bool changeBackground(int frame);
+  bool changeBackground(int frame) override;
 
   // ---- Pause and focus ----
 
-  void pauseGame();
-  void resumeGame();
+  void pauseGame() override;
+  void resumeGame() override;
   // The application leaves and comes back to the front (the stage's deactivate and activate).
   // Leaving pauses a game in progress, not one that has ended and is being cleared.
   void onDeactivate(const Event& = Event("deactivate"));
@@ -137,79 +149,67 @@ class pzManager : public Sprite {
   // The player's creature; null before the choice or without creatures.
   pzZib* myZib() const;
 
-  // ---- Game objects (null until made) ----
+ private:
+  class Links;
+  // Declared in the order of their making: each may use the ones above it, and they go in the
+  // reverse order.
+  pzLogger::Settings _reports;
+  pzGameClips _clips;
+  pzGameContext _game;
+  std::unique_ptr<Links> _links;  // what the backgrounds and usage reports ask of the manager
+
+ public:
+  // ---- Services and backgrounds (null until made) ----
   std::shared_ptr<pzSoundManager> soundsManager;
-  std::shared_ptr<pzAllZibs> zibs;
-  std::shared_ptr<pzFood> food;
+  std::shared_ptr<pzLogger> logger;
+  std::shared_ptr<SpriteSheet> bgSheet;
   std::shared_ptr<pzBackground> bg1, bg2;
   std::shared_ptr<pzBackground> curBG;  // the background shown, none at start
-  std::shared_ptr<SpriteSheet> bgSheet;
-  int bgFrame = -1;
-  std::shared_ptr<pzBubble> bubble;
-  std::shared_ptr<SpriteSheet> bubblesSheet;
-  std::shared_ptr<pzRound> round;
-  std::shared_ptr<pzBonuses> bonuses;
-  std::shared_ptr<pzTip> tip;
+
+  // ---- Game objects, in the order of their making (null until made) ----
+  std::shared_ptr<pzFood> food;
+  std::shared_ptr<pzAllZibs> zibs;
   std::shared_ptr<pzIntro> intro;
-  std::shared_ptr<pzModer> moder;
-  std::shared_ptr<pzChoose> chooser;
   std::shared_ptr<pzInfo> info;
   std::shared_ptr<pzOptions> options;
   std::shared_ptr<pzParentsCorner> corner;
+  std::shared_ptr<pzRound> round;
+  std::shared_ptr<pzBubble> bubble;
   std::shared_ptr<pzMidLoader> midLoader;
-  std::shared_ptr<pzPause> pauser;
-  std::shared_ptr<pzLevelUp> levelUp;
   std::shared_ptr<pzGameOver> gameOver;
   std::shared_ptr<pzRate> rate;
+  std::shared_ptr<pzLevelUp> levelUp;
+  std::shared_ptr<pzChoose> chooser;
+  std::shared_ptr<pzModer> moder;
+  std::shared_ptr<pzPause> pauser;
   std::shared_ptr<pzGate> gate;  // before every way out of the game
+  std::shared_ptr<pzTip> tip;
   std::shared_ptr<pzFaintStars> faintStars;
-  std::shared_ptr<pzLogger> logger;
+  std::shared_ptr<pzBonuses> bonuses;
 
-  // ---- Layers and markers of the root clip ----
-  std::shared_ptr<MovieClip> root;
-  std::shared_ptr<DisplayObjectContainer> bgHolder, bubbleHolder, zibsHolder, foodHolder,
-      tipsHolder;
+  // ---- Flow, made last: the scripts wait on the objects above ----
+  std::shared_ptr<TaskScript> script, gameScript;
 
-  // ---- Game state ----
-  std::string mode = "classic";  // "classic", "time" or "baby"
-  std::string myColor;           // the request shown in the bubble
-  std::string prevColor;         // before the last change; "rainbow" after a rainbow
-  bool isObject = false;         // myColor is one of BUBBLE_OBJECTS
-  bool firstColorInGame = true;
-  bool ready = false;  // a round is live
-  bool inPause = false;
-  bool inGame = false;
-  bool gameEnded = false;  // the game in progress has ended (lost, won outside classic, quit)
   bool clearGame2done = false;
   bool initiated = false;
 
-  // ---- Flow ----
-  std::shared_ptr<TaskScript> script, gameScript;
-  // The script variables both scripts share: menuOption, stopGame, showGameOver, showLevelUp,
-  // skipBackgroundEffect.
-  RecordPtr vars = Record::make();
-
  private:
-  class Links;
-
   void onFrame(const Event&);
   void onAllZibReady(const Event&);
   void gameReady();
   // A game ends won (outside "classic") or lost: script variables, sounds, clearing in 3 s.
   void endGame(bool won);
-  void readClipLibraries();
-  void findLayers();
   void loadSheet(std::string_view file, int tileWidth, int tileHeight,
-                 std::shared_ptr<SpriteSheet> pzManager::*into, std::string_view readyEvent);
+                 std::shared_ptr<SpriteSheet>& into, std::string_view readyEvent);
   // A delayed call that runs even while paused, dropped with the manager.
   void later(double seconds, std::function<void()> fn);
 
-  pzLogger::Settings _reports;
-  std::unique_ptr<Links> _links;  // what the backgrounds and usage reports ask of the manager
-  std::vector<std::shared_ptr<ClipLibrary>> _clips;
   std::vector<std::shared_ptr<pzBitmapLoader>> _loaders;
   std::vector<DelayedCall> _calls;
   pzRoundSteps _roundSteps;  // the round's steps that wait out a pause
+  // The request's trace line, its room kept from one request to the next: requests change
+  // during play, whose frames allocate nothing.
+  std::string _requestLine;
   std::weak_ptr<Stage> _focusStage;  // where the focus events are heard
 };
 

@@ -13,18 +13,18 @@ void pzManager::makeBackgrounds() {
 }
 
 bool pzManager::changeBackground(int frame) {
-  if (frame == bgFrame) return false;
+  if (frame == _game.state.bgFrame) return false;
   const std::shared_ptr<pzBackground> incoming = curBG == bg1 ? bg2 : bg1;
   bool animate = curBG != nullptr;
-  if (vars->get("skipBackgroundEffect").truthy()) {
+  if (_game.vars->get("skipBackgroundEffect").truthy()) {
     animate = false;
-    vars->set("skipBackgroundEffect", false);
+    _game.vars->set("skipBackgroundEffect", false);
   }
   const int direction = random().next() > 0.5 ? 1 : -1;
   if (incoming) incoming->show(frame, animate, direction);
   if (curBG) curBG->hide(animate, direction);
   curBG = incoming;
-  bgFrame = frame;
+  _game.state.bgFrame = frame;
   return true;
 }
 

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "app/pzManager.hpp"
+#include "constants/pz.hpp"
 #include "game/hud/pzScore.hpp"
-#include "game/pzRound.hpp"
+#include "game/round/pzRound.hpp"
 #include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzZib.hpp"
 #include "gfx/pzBackground.hpp"
@@ -18,16 +19,16 @@ class pzManager::Links final : public pzBackground::Host, public pzReportSource 
  public:
   explicit Links(pzManager& m) : _m(m) {}
 
-  DisplayObjectContainer& backgroundLayer() override { return *_m.bgHolder; }
+  DisplayObjectContainer& backgroundLayer() override { return *_m.context().layers.bgHolder; }
   DisplayObjectPtr menuArt() override {
     // Once shown, the art belongs to a background and the root no longer has it: keep it.
-    if (!_menuArt) _menuArt = _m.root->getChildByName("first");
+    if (!_menuArt) _menuArt = _m.root()->getChildByName("first");
     return _menuArt;
   }
   SpriteSheet* backgroundSheet() override { return _m.bgSheet.get(); }
 
-  bool ready() const override { return _m.ready; }
-  std::string mode() const override { return _m.mode; }
+  bool ready() const override { return _m.state().ready; }
+  std::string mode() const override { return std::string(pz::modeName(_m.state().mode)); }
   std::string avatar() const override {
     const pzZib* zib = _m.zibs ? _m.zibs->myZib : nullptr;
     return zib ? std::string(zib->color) : std::string();

@@ -4,7 +4,7 @@
 
 #include "game/dialogs/pzPause.hpp"
 #include "game/food/pzFood.hpp"
-#include "game/pzRound.hpp"
+#include "game/round/pzRound.hpp"
 #include "game/zib/pzZib.hpp"
 #include "sound/pzSoundManager.hpp"
 #include "store/pzLogger.hpp"
@@ -13,7 +13,7 @@
 namespace zz {
 
 void pzManager::pauseGame() {
-  inPause = true;
+  _game.state.inPause = true;
   if (soundsManager) {
     soundsManager->stopEffects();
     soundsManager->gamePause();
@@ -28,7 +28,7 @@ void pzManager::pauseGame() {
 }
 
 void pzManager::resumeGame() {
-  inPause = false;
+  _game.state.inPause = false;
   if (soundsManager) soundsManager->gameStart();
   if (round) round->resume();
   if (food) food->resume();
@@ -38,7 +38,7 @@ void pzManager::resumeGame() {
 }
 
 void pzManager::onDeactivate(const Event&) {
-  if (inGame && !gameEnded && !inPause) pauseGame();
+  if (_game.state.inGame && !_game.state.gameEnded && !_game.state.inPause) pauseGame();
   pzSO::updateSoundsPref(false, false);
 }
 

@@ -8,10 +8,10 @@
 #include "constants/pz.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
-#include "game/hud/pzFaintStars.hpp"
+#include "game/zib/pzFaintStars.hpp"
 #include "game/hud/pzSidePanelGame.hpp"
-#include "game/pzMeter.hpp"
-#include "game/pzRound.hpp"
+#include "game/round/pzMeter.hpp"
+#include "game/round/pzRound.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzBubble.hpp"
@@ -51,13 +51,13 @@ void pzManager::later(double seconds, std::function<void()> fn) {
 pzZib* pzManager::myZib() const { return zibs ? zibs->myZib : nullptr; }
 
 void pzManager::resetGame() {
-  inPause = false;
-  gameEnded = false;
+  _game.state.inPause = false;
+  _game.state.gameEnded = false;
   _roundSteps.cancel();
   if (soundsManager) soundsManager->gameStart();
-  inGame = true;
+  _game.state.inGame = true;
   if (food) {
-    food->allFoodLeave("remove");
+    food->allFoodLeave(pzFoodLeave::Remove);
     food->poisonDoubleClick = false;
   }
   if (round) round->reset();
@@ -67,7 +67,7 @@ void pzManager::resetGame() {
     tip->remove();
   }
   if (faintStars) faintStars->hide();
-  if (vars->get("menuOption").toString() == "_retry" && myZib() != nullptr) {
+  if (_game.vars->get("menuOption").toString() == "_retry" && myZib() != nullptr) {
     myZib()->fall("game");
     gameReady();
   } else if (zibs) {
@@ -89,26 +89,26 @@ void pzManager::gameReady() {
 }
 
 void pzManager::nextLevel() {
-  ready = false;
+  _game.state.ready = false;
   if (round) round->setRound(round->round() + 1);
 }
 
 void pzManager::roundChangeColor() {
-  if (inPause) {
+  if (_game.state.inPause) {
     // The round starts only once the player plays on.
     _roundSteps.after(0, [this] { roundChangeColor(); });
     return;
   }
-  if (round && round->round() == 1) firstColorInGame = true;
-  ready = false;
-  prevColor.clear();
+  if (round && round->round() == 1) _game.state.firstColorInGame = true;
+  _game.state.ready = false;
+  _game.state.prevColor.clear();
   randomizeColor();
   if (soundsManager) soundsManager->playEffect("happy");
   if (pzZib* zib = myZib()) zib->playLabel("jump");
-  _roundSteps.after(1, [this, color = myColor] {
+  _roundSteps.after(1, [this, color = _game.state.myColor] {
     if (soundsManager) soundsManager->playColor(color);
   });
-  if (mode == "classic") {
+  if (_game.state.mode == pzMode::Classic) {
     if (pzZib* zib = myZib()) zib->waitDoubleClick();
   }
   _roundSteps.after(0.4, [this] {
@@ -117,43 +117,42 @@ void pzManager::roundChangeColor() {
       round->meter->reset();
       round->resetTimer();
     }
-    ready = true;
+    _game.state.ready = true;
   });
 }
 
 void pzManager::randomizeColor() {
   const pzZib* zib = myZib();
-  const std::string excluded = firstColorInGame ? (zib ? std::string(zib->color) : std::string()) : myColor;
+  const std::string excluded = _game.state.firstColorInGame ? (zib ? std::string(zib->color) : std::string()) : _game.state.myColor;
   const int bubbleType = round ? round->bubbleType : 1;
   Candidates candidates;
   if ((bubbleType & 1) != 0) candidates.add(pz::BUBBLE_COLORS, excluded);
   // A game's first request is always a colour.
-  if (!firstColorInGame && (bubbleType & 2) != 0) candidates.add(pz::BUBBLE_OBJECTS, excluded);
-  firstColorInGame = false;
+  if (!_game.state.firstColorInGame && (bubbleType & 2) != 0) candidates.add(pz::BUBBLE_OBJECTS, excluded);
+  _game.state.firstColorInGame = false;
   if (candidates.size == 0) {
     // The parameters file refuses such rounds; keep the request rather than show nothing.
     trace("ERROR - no request allowed by bubbleType " + std::to_string(bubbleType) + "; keeping '" +
-          myColor + "'");
+          _game.state.myColor + "'");
     return;
   }
   const auto index = static_cast<std::size_t>(random().next() * static_cast<double>(candidates.size));
-  myColor.assign(candidates.names[std::min(index, candidates.size - 1)]);
-  isObject = isObjectName(myColor);
-  // One buffer for the line, grown once: the game runs on one thread.
-  static std::string line;
-  line.assign("Selected Color: ").append(myColor).append(isObject ? " true" : " false");
-  trace(line);
+  _game.state.myColor.assign(candidates.names[std::min(index, candidates.size - 1)]);
+  _game.state.isObject = isObjectName(_game.state.myColor);
+  _requestLine.assign("Selected Color: ").append(_game.state.myColor);
+  trace(_requestLine.append(_game.state.isObject ? " true" : " false"));
 }
 
 void pzManager::changeColorMidway() {
   if (!round || round->changeColorProb == 0) return;
-  if (bonuses && (bonuses->inFreeze || bonuses->inRainbow || bonuses->inMono)) return;
+  const pzBonusFlags& bonus = _game.state.bonus;
+  if (bonus.inFreeze || bonus.inRainbow || bonus.inMono) return;
   if (bubble && bubble->frameAge < pz::BUBBLE_MIN_FRAME_AGE) return;
   if (random().next() > round->changeColorProb) return;
-  prevColor = myColor;
+  _game.state.prevColor = _game.state.myColor;
   randomizeColor();
   if (soundsManager) {
-    soundsManager->playColor(myColor);
+    soundsManager->playColor(_game.state.myColor);
     soundsManager->playEffect("colorChange");
   }
   if (bubble) bubble->changeColorAnim();
@@ -161,22 +160,22 @@ void pzManager::changeColorMidway() {
 }
 
 void pzManager::clearGame0() {
-  ready = false;
-  inPause = false;
+  _game.state.ready = false;
+  _game.state.inPause = false;
   _roundSteps.cancel();
   if (pzZib* zib = myZib()) zib->unswap();
   if (bubble) bubble->hide();
   if (tip) tip->hide();
   if (bonuses) bonuses->reset();
-  if (food) food->allFoodLeave("fadeAllButEaten");
+  if (food) food->allFoodLeave(pzFoodLeave::FadeAllButEaten);
   if (pzZib* zib = myZib()) zib->unwaitDoubleClick();
 }
 
 void pzManager::endGame(bool won) {
-  vars->set("stopGame", true);
-  vars->set("showGameOver", true);
-  vars->set("skipBackgroundEffect", false);
-  vars->set("showLevelUp", false);
+  _game.vars->set("stopGame", true);
+  _game.vars->set("showGameOver", true);
+  _game.vars->set("skipBackgroundEffect", false);
+  _game.vars->set("showLevelUp", false);
   if (won) {
     if (soundsManager) {
       soundsManager->stopEffects();
@@ -191,7 +190,7 @@ void pzManager::endGame(bool won) {
     });
   }
   if (round) round->clear();
-  gameEnded = true;
+  _game.state.gameEnded = true;
   clearGame2done = false;
   later(3, [this] { clearGame2(); });
 }
@@ -201,8 +200,8 @@ void pzManager::checkPoint() {
   trace("CheckPoint: " + result);
   if (result == "lose") {
     endGame(false);
-  } else if (result == "win" && mode == "classic") {
-    vars->set("showLevelUp", true);
+  } else if (result == "win" && _game.state.mode == pzMode::Classic) {
+    _game.vars->set("showLevelUp", true);
     if (soundsManager) {
       soundsManager->stopEffects();
       soundsManager->playEffect("crowd");
@@ -212,18 +211,18 @@ void pzManager::checkPoint() {
   } else if (result == "win") {
     endGame(true);
   } else if (result == "quit") {
-    vars->set("skipBackgroundEffect", true);
-    vars->set("stopGame", true);
-    vars->set("showGameOver", false);
-    vars->set("showLevelUp", false);
-    ready = inPause = inGame = false;
+    _game.vars->set("skipBackgroundEffect", true);
+    _game.vars->set("stopGame", true);
+    _game.vars->set("showGameOver", false);
+    _game.vars->set("showLevelUp", false);
+    _game.state.ready = _game.state.inPause = _game.state.inGame = false;
     _roundSteps.cancel();
-    gameEnded = true;
+    _game.state.gameEnded = true;
     clearGame2done = true;
     if (bubble) bubble->remove();
     if (pzZib* zib = myZib()) zib->remove();
     round->clearFast();
-    if (food) food->allFoodLeave("remove");
+    if (food) food->allFoodLeave(pzFoodLeave::Remove);
   }
 }
 
@@ -233,7 +232,7 @@ void pzManager::clearGame2() {
   if (pzZib* zib = myZib()) zib->runaway();
   if (faintStars) faintStars->hide();
   clearGame2done = true;
-  inGame = false;
+  _game.state.inGame = false;
 }
 
 }  // namespace zz

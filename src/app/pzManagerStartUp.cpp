@@ -16,7 +16,7 @@
 #include "game/dialogs/pzPause.hpp"
 #include "game/dialogs/pzRate.hpp"
 #include "game/food/pzFood.hpp"
-#include "game/hud/pzFaintStars.hpp"
+#include "game/zib/pzFaintStars.hpp"
 #include "game/screens/pzChoose.hpp"
 #include "game/screens/pzInfo.hpp"
 #include "game/screens/pzIntro.hpp"
@@ -47,7 +47,6 @@ constexpr double MIB_PER_BYTE = 9.537e-7;
 void pzManager::init() {
   if (initiated) return;
   initiated = true;
-  pz::screen = this;
   printMem("init");
   if (Stage* s = stage()) {
     // Turning the screen would break the landscape layout: every orientation change is refused.
@@ -59,14 +58,14 @@ void pzManager::init() {
     }));
   }
   if (!pz::DEBUG) {
-    if (auto tracer = root->getChildByName("tracer")) tracer->removeFromParent();
+    if (auto tracer = root()->getChildByName("tracer")) tracer->removeFromParent();
   }
   initOtherStuff();
   // The game script first: the start-up script runs it.
   registerMediaTasks();
   gameScript = std::make_shared<pzGameScript>(*this);
   script = std::make_shared<pzStartUpScript>(*this, gameScript);
-  script->start(vars);
+  script->start(_game.vars);
   printMem("initiated");
 }
 
@@ -83,53 +82,54 @@ void pzManager::initOtherStuff() {
   });
   pzSO::loadSoundPref();
   logger = std::make_shared<pzLogger>(*_links, _reports);
+  linkObjects();
   makeBackgrounds();
-  food = std::make_shared<pzFood>();
-  zibs = std::make_shared<pzAllZibs>([this] { return std::static_pointer_cast<DisplayObject>(createClip("touchMC")); });
-  intro = std::make_shared<pzIntro>();
-  info = std::make_shared<pzInfo>();
-  options = std::make_shared<pzOptions>();
-  corner = std::make_shared<pzParentsCorner>();
-  round = std::make_shared<pzRound>();
-  bubble = std::make_shared<pzBubble>();
-  midLoader = std::make_shared<pzMidLoader>();
-  gameOver = std::make_shared<pzGameOver>();
-  rate = std::make_shared<pzRate>();
-  levelUp = std::make_shared<pzLevelUp>();
-  chooser = std::make_shared<pzChoose>();
-  moder = std::make_shared<pzModer>();
-  pauser = std::make_shared<pzPause>();
-  gate = std::make_shared<pzGate>();
-  tip = std::make_shared<pzTip>();
+  make(food);
+  make(zibs, [this] { return std::static_pointer_cast<DisplayObject>(_clips.create("touchMC")); });
+  make(intro);
+  make(info);
+  make(options);
+  make(corner);
+  make(round);
+  make(bubble);
+  make(midLoader);
+  make(gameOver);
+  make(rate);
+  make(levelUp);
+  make(chooser);
+  make(moder);
+  make(pauser);
+  make(gate);
+  make(tip);
   tip->reset();
-  faintStars = std::make_shared<pzFaintStars>();
-  bonuses = std::make_shared<pzBonuses>();
+  make(faintStars);
+  make(bonuses);
 }
 
-void pzManager::initBG() { loadSheet(pz::BG_FILE, pz::BG_WIDTH, pz::BG_HEIGHT, &pzManager::bgSheet, pz::ALL_BG_READY); }
+void pzManager::initBG() { loadSheet(pz::BG_FILE, pz::BG_WIDTH, pz::BG_HEIGHT, bgSheet, pz::ALL_BG_READY); }
 
 void pzManager::initBubbles() {
-  loadSheet(pz::BUBBLES_FILE, pz::BUBBLE_WIDTH, pz::BUBBLE_HEIGHT, &pzManager::bubblesSheet,
+  loadSheet(pz::BUBBLES_FILE, pz::BUBBLE_WIDTH, pz::BUBBLE_HEIGHT, _game.bubblesSheet,
             pz::ALL_BUBBLES_READY);
 }
 
 void pzManager::loadSheet(std::string_view file, int tileWidth, int tileHeight,
-                          std::shared_ptr<SpriteSheet> pzManager::*into, std::string_view readyEvent) {
+                          std::shared_ptr<SpriteSheet>& into, std::string_view readyEvent) {
   auto loader = std::make_shared<pzBitmapLoader>(std::string(pz::IMAGES_FOLDER).append(file));
   _loaders.push_back(loader);
   loader->addEventListener(
       pzBitmapLoader::BITMAP_LOADED,
-      Listener::of([this, tileWidth, tileHeight, into, readyEvent, from = loader.get()](const Event&) {
+      Listener::of([this, tileWidth, tileHeight, &into, readyEvent, from = loader.get()](const Event&) {
         auto sheet = std::make_shared<SpriteSheet>();
         sheet->init(from->data(), tileWidth, tileHeight);
-        this->*into = std::move(sheet);
+        into = std::move(sheet);
         dispatchEvent(readyEvent);
       }));
   loader->load();
 }
 
 void pzManager::loaderNext() {
-  auto loader = std::dynamic_pointer_cast<MovieClip>(root->getChildByName("loader"));
+  auto loader = std::dynamic_pointer_cast<MovieClip>(root()->getChildByName("loader"));
   if (!loader) return;
   if (loader->currentFrame() >= loader->totalFrames()) {
     loader->removeFromParent();
@@ -147,7 +147,7 @@ void pzManager::printMem(std::string_view label) {
   line << label << " : " << std::setprecision(4) << static_cast<double>(processMemoryBytes()) * MIB_PER_BYTE;
   trace(line.str());
   if (pz::DEBUG) {
-    if (auto tracer = std::dynamic_pointer_cast<TextField>(root->getChildByName("tracer"))) {
+    if (auto tracer = std::dynamic_pointer_cast<TextField>(root()->getChildByName("tracer"))) {
       tracer->setText(line.str());
     }
   }

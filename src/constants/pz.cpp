@@ -20,12 +20,6 @@ const std::array<Link, 7> links{{{"_site1", build::SITE1_URL},
                                  {"_rate", build::RATE_URL},
                                  {"_analytics", build::ANALYTICS_URL}}};
 
-std::array<TipFrame, 5> TIP_FRAMES{{{"eat", 1, 0, 2},
-                                    {"swipe", 5, 0, 2},
-                                    {"bonus", 3, 0, 3},
-                                    {"combo", 4, 0, 1},
-                                    {"double", 2, 0, 1}}};
-
 void cacheIt(DisplayObject& object) {
   if constexpr (PLATFORM == "android") object.setCacheAsBitmap(true);
 }

@@ -5,13 +5,13 @@
 // origin top left, y downwards; tile and frame numbers count from 1. Where a size comes from a
 // division, the integer kept is the truncated one.
 //
-// Nothing here changes while the game runs except `screen` (set once by the manager) and the
-// `showCount` of each tip (counted by the tips).
+// Nothing here changes while the game runs.
 
 #include <algorithm>
 #include <array>
 #include <numbers>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -20,12 +20,27 @@
 namespace zz {
 
 class DisplayObject;
-class pzManager;
+
+// The three ways to play: rounds of rising difficulty, a round that adapts to the player, and
+// an endless round for the youngest.
+enum class pzMode { Classic, Time, Baby };
 
 namespace pz {
 
-// The application manager, set once by its `init`; every game object reaches it here.
-inline pzManager* screen = nullptr;
+// ---- Modes -----------------------------------------------------------------------------------
+
+// The name a mode has outside the code: in the parameters file, the clips' frame labels, the
+// store's keys, the reports and the simulator's options.
+inline constexpr std::array<std::string_view, 3> MODE_NAMES{"classic", "time", "baby"};
+constexpr std::string_view modeName(pzMode mode) { return MODE_NAMES[static_cast<std::size_t>(mode)]; }
+// The mode called `name`; none for any other name.
+constexpr std::optional<pzMode> modeNamed(std::string_view name) {
+  for (std::size_t i = 0; i < MODE_NAMES.size(); ++i) {
+    if (MODE_NAMES[i] == name) return static_cast<pzMode>(i);
+  }
+  return std::nullopt;
+}
+inline constexpr std::array<pzMode, 3> MODES{pzMode::Classic, pzMode::Time, pzMode::Baby};
 
 // ---- Identity and build ----------------------------------------------------------------------
 
@@ -231,32 +246,32 @@ inline constexpr std::array<FrameRange, 9> ZIB_FRAMES{{{"idle", 1, 16},
 
 // ---- Tips ------------------------------------------------------------------------------------
 
-// A tip's tile in the tips sheet, how often it was completed in this game, and how often it is
-// to be completed. Rows are in the order the tips are offered.
+// A tip's tile in the tips sheet and how often it is to be completed in a game. Rows are in the
+// order the tips are offered.
 struct TipFrame {
   std::string_view name;
   int frame;
-  int showCount;
   int maxCount;
 };
-// The one mutable table: the tips zero and count `showCount`.
-extern std::array<TipFrame, 5> TIP_FRAMES;
+inline constexpr std::array<TipFrame, 5> TIP_FRAMES{{{"eat", 1, 2},
+                                                     {"swipe", 5, 2},
+                                                     {"bonus", 3, 3},
+                                                     {"combo", 4, 1},
+                                                     {"double", 2, 1}}};
 // Frames of one travel cycle of a tip arrow.
 inline constexpr int ARROW_ANIM_FRAMES = 12;
 
 // ---- Meter -----------------------------------------------------------------------------------
 
-template <class T>
-struct ByMode {
-  std::string_view name;  // "classic", "time" or "baby"
-  T value;
-};
-// Meter percentage at the start of each round.
-inline constexpr std::array<ByMode<int>, 3> METER_START_VALUE{
-    {{"baby", 0}, {"time", 0}, {"classic", 30}}};
+// Meter percentage at the start of each round, by mode (in the order of pzMode).
+inline constexpr std::array<int, 3> METER_START_VALUE{30, 0, 0};
 // True: time drains the meter and right food fills it; false: time fills it.
-inline constexpr std::array<ByMode<bool>, 3> METER_POINTS_MODE{
-    {{"baby", false}, {"time", false}, {"classic", true}}};
+inline constexpr std::array<bool, 3> METER_POINTS_MODE{true, false, false};
+// The entry of a table by mode.
+template <class T>
+constexpr T byMode(const std::array<T, 3>& table, pzMode mode) {
+  return table[static_cast<std::size_t>(mode)];
+}
 // The alarm sounds while the meter shows this frame or a lower one.
 inline constexpr int METER_ALARM_FRAME = 20;
 inline constexpr int METER_WIDTH = 95;

@@ -47,17 +47,17 @@ const char* changeName(pzRoundRules::Change change) {
 
 }  // namespace
 
-bool pzRoundRules::setUp(const pzParamsFile& file, std::string_view mode, int round, double nowMs) {
+bool pzRoundRules::setUp(const pzParamsFile& file, pzMode mode, int round, double nowMs) {
   frameAge = 0;
   resetStatistics(nowMs);
-  const pzRoundParams* params = file.find(mode, round);
+  const pzRoundParams* params = file.find(pz::modeName(mode), round);
   if (params == nullptr) {
     trace("Can't find Data for round " + std::to_string(std::max(round, 0)) + " on mode " +
-          std::string(mode));
+          std::string(pz::modeName(mode)));
     applyFallback();
     return false;
   }
-  apply(*params, mode == "classic");
+  apply(*params, mode == pzMode::Classic);
   return true;
 }
 

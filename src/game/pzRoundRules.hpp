@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "constants/pz.hpp"
 #include "game/pzParamsFile.hpp"
 
 namespace zz {
@@ -24,7 +25,7 @@ class pzRoundRules {
   // the trace "Can't find Data for round <n> on mode <mode>" (n is 0 when not positive), when the
   // file has no usable data for it and the fallback values are taken; `framesForChange` and
   // `comboPointsFactor` then keep their values.
-  bool setUp(const pzParamsFile& file, std::string_view mode, int round, double nowMs);
+  bool setUp(const pzParamsFile& file, pzMode mode, int round, double nowMs);
 
   // The background frame of round `round`: the 15 level backgrounds in turn from round 1
   // (LEVEL_FRAME_MIN) on, round 16 starting over; the first one for a round not positive.

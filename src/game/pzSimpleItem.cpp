@@ -5,8 +5,9 @@
 
 namespace zz {
 
-pzSimpleItem::pzSimpleItem(std::shared_ptr<MovieClip> clip, DisplayObjectContainer* into)
-    : mc(std::move(clip)), holder(into) {}
+pzSimpleItem::pzSimpleItem(pzGameContext& game, std::shared_ptr<MovieClip> clip,
+                           DisplayObjectContainer* into)
+    : mc(std::move(clip)), holder(into), _game(game) {}
 
 pzSimpleItem::~pzSimpleItem() = default;
 

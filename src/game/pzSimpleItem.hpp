@@ -4,14 +4,15 @@
 // by adding its clip on top of the holder and hides by removing it; kinds override the four
 // operations with their own slides and fades.
 //
-// The holder is a plain pointer: it is the manager's display or one of its layers, which live
-// as long as the game objects. A kind whose holder changes (the faint stars) sets it before
+// The holder is a plain pointer: it is the game's display or one of its layers, which live as
+// long as the game objects. Each item keeps the context it was made with, for its kind's use. A kind whose holder changes (the faint stars) sets it before
 // adding.
 
 #include <memory>
 
 #include "core/EventSource.hpp"
 #include "core/Record.hpp"
+#include "game/pzGameContext.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
 
@@ -19,7 +20,7 @@ namespace zz {
 
 class pzSimpleItem : public EventSource {
  public:
-  pzSimpleItem(std::shared_ptr<MovieClip> mc, DisplayObjectContainer* holder);
+  pzSimpleItem(pzGameContext& game, std::shared_ptr<MovieClip> mc, DisplayObjectContainer* holder);
   ~pzSimpleItem() override;
 
   virtual void show();
@@ -34,6 +35,8 @@ class pzSimpleItem : public EventSource {
   bool inside = false;
 
  protected:
+  pzGameContext& _game;
+
   // Tweens the clip to `target` over `seconds`, then removes it (the slide or fade of a hide).
   void tweenOut(double seconds, Record target);
 };

@@ -45,13 +45,15 @@ void MenuPilot::tapOn(const DisplayObjectPtr& target) {
 }
 
 bool MenuPilot::chooseMode() {
-  if (_choices.mode != "time") {
-    tapOn(child(child(_m.moder->mc, _choices.mode), _choices.mode));
+  // Each mode's button lies in its panel, both named after the mode.
+  const std::string_view name = pz::modeName(_choices.mode);
+  if (_choices.mode != pzMode::Time) {
+    tapOn(child(child(_m.moder->mc, name), name));
     return true;
   }
   // The time mode has no button on the screen: the choice is made as its button would.
-  _m.mode = "time";
-  trace("Mode is: time");
+  _m.state().mode = pzMode::Time;
+  trace("Mode is: " + std::string(name));
   _m.moder->dispatchEvent(pz::MODE_SELECTED);
   return true;
 }

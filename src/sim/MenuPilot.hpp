@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "constants/pz.hpp"
 #include "platform/display/DisplayObject.hpp"
 
 namespace zz {
@@ -21,7 +22,7 @@ namespace zz::sim {
 class TouchInput;
 
 struct MenuChoices {
-  std::string mode = "classic";     // "classic", "time" or "baby"
+  pzMode mode = pzMode::Classic;
   std::string creature = "yellow";  // "yellow", "pink" or "blue"
   bool retry = true;                // on the game-over dialog: retry, else menu
   bool parent = false;              // the gate gets the right answer

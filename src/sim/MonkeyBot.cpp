@@ -7,7 +7,7 @@
 #include "game/dialogs/pzGate.hpp"
 #include "game/dialogs/pzPause.hpp"
 #include "game/hud/pzSidePanelGame.hpp"
-#include "game/pzRound.hpp"
+#include "game/round/pzRound.hpp"
 #include "game/screens/pzInfo.hpp"
 #include "game/screens/pzChildLock.hpp"
 #include "game/screens/pzOptions.hpp"
@@ -33,7 +33,7 @@ void MonkeyBot::frame() {
   if (_offPlay >= STUCK_FRAMES && wayBack()) _offPlay = 0;
 
   if (chance::odds(_temper.pause)) tapPause();
-  if (pzChildLock::on() && chance::odds(_temper.leave)) pzChildLock::requestQuit(chance::odds(0.5));
+  if (pzChildLock::on() && chance::odds(_temper.leave)) pzChildLock::requestQuit(_m.context(), chance::odds(0.5));
   for (int finger = 1; finger <= FINGERS; ++finger)
     if (!_fingers.pressed(finger) && chance::odds(_temper.touch)) touchAnywhere(finger);
 }

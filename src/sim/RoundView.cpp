@@ -21,7 +21,7 @@ DisplayObjectPtr findNamed(const DisplayObjectContainer& in, std::string_view na
 }
 }  // namespace
 
-bool RoundView::live() const { return _m.ready && !_m.inPause && _m.food; }
+bool RoundView::live() const { return _m.state().ready && !_m.state().inPause && _m.food; }
 
 std::vector<pzFoodItem*> RoundView::grabbable() const {
   std::vector<pzFoodItem*> items;
@@ -34,7 +34,7 @@ std::vector<pzFoodItem*> RoundView::grabbable() const {
 
 bool RoundView::fits(const pzFoodItem& item) const {
   if (item.isBonus) return item.bonusID != pzFoodBonus::POISON;
-  return item.color == _m.myColor || (_m.bonuses && _m.bonuses->inRainbow);
+  return item.color == _m.state().myColor || _m.state().bonus.inRainbow;
 }
 
 Point RoundView::centre(const pzFoodItem& item) { return item.mc->localToGlobal({}); }
@@ -42,7 +42,7 @@ Point RoundView::centre(const pzFoodItem& item) { return item.mc->localToGlobal(
 std::optional<Point> RoundView::mouth() const {
   const pzZib* zib = _m.myZib();
   if (!zib || zib->swapping) return std::nullopt;
-  return pzFood::creatureMouth();
+  return _m.food ? _m.food->creatureMouth() : std::nullopt;
 }
 
 DisplayObjectPtr RoundView::button(const pzSimpleItem& item, std::string_view name) {

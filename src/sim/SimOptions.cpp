@@ -22,7 +22,6 @@ constexpr Choice<Bot> BOTS[] = {{"none", Bot::None},
                                 {"sloppy", Bot::Sloppy},
                                 {"monkey", Bot::Monkey}};
 constexpr Choice<AfterGame> AFTER_GAME[] = {{"retry", AfterGame::Retry}, {"menu", AfterGame::Menu}};
-constexpr std::string_view MODES[] = {"classic", "time", "baby"};
 constexpr std::string_view VALUED_OPTIONS[] = {"--seed",  "--seconds",    "--mode",  "--creature",
                                                "--bot",   "--after-game", "--input", "--screenshot",
                                                "--store", "--analytics", "--lang"};
@@ -87,8 +86,9 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
       if (!s) return bad("a number of seconds");
       o.seconds = *s;
     } else if (name == "--mode") {
-      if (!oneOf(MODES, value)) return bad("classic, time or baby");
-      o.mode = value;
+      const std::optional<pzMode> mode = pz::modeNamed(value);
+      if (!mode) return bad("classic, time or baby");
+      o.mode = *mode;
     } else if (name == "--creature") {
       if (!oneOf(CREATURES, value)) return bad("yellow, pink or blue");
       o.creature = value;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "constants/pz.hpp"
+
 namespace zz::sim {
 
 enum class Bot { None, Idle, Good, Sloppy, Monkey };
@@ -22,7 +24,7 @@ struct Screenshot {
 struct SimOptions {
   std::uint64_t seed = 0;
   double seconds = 60;              // virtual seconds to run
-  std::string mode = "classic";     // "classic", "time" or "baby"
+  pzMode mode = pzMode::Classic;
   std::string creature = "yellow";  // "yellow", "pink" or "blue"
   std::string language;             // a language the game speaks; empty: the store's, else "en"
   Bot bot = Bot::Good;

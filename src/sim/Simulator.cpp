@@ -238,7 +238,7 @@ class Session {
         break;
       case InputEvent::Kind::Close:
       case InputEvent::Kind::Escape:
-        pzChildLock::requestQuit(e.kind == InputEvent::Kind::Escape);
+        pzChildLock::requestQuit(_game.manager->context(), e.kind == InputEvent::Kind::Escape);
         break;
     }
   }

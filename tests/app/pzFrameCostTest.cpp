@@ -50,12 +50,12 @@ TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
   device = std::make_unique<RecordingAudioDevice>(64, 0);  // as the simulator: no record kept
   manager->init();
   sim::TouchInput fingers{platform};
-  sim::MenuPilot pilot{*manager, fingers, {.mode = "classic", .creature = "pink", .retry = true}};
-  for (int f = 0; f < 2000 && !manager->ready; ++f) {
+  sim::MenuPilot pilot{*manager, fingers, {.mode = pzMode::Classic, .creature = "pink", .retry = true}};
+  for (int f = 0; f < 2000 && !manager->state().ready; ++f) {
     pilot.frame();
     frames(1);
   }
-  ASSERT_TRUE(manager->ready) << "the menus lead to a live first round";
+  ASSERT_TRUE(manager->state().ready) << "the menus lead to a live first round";
   for (int n = 0; n < 15; ++n) manager->nextLevel();
   manager->roundChangeColor();
   platform.advance(1000);
@@ -83,7 +83,7 @@ TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
     Seen seen;
     for (int f = 0; f < n; ++f) {
       const bool wasSwapping = zib.swapping;
-      const std::string request = manager->myColor;
+      const std::string request = manager->state().myColor;
       const std::size_t start = allocationCount();
       frames(1);
       const std::size_t updated = allocationCount();
@@ -95,7 +95,7 @@ TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
         age[i] = items[i]->time;
       }
       seen.jumps += zib.swapping && !wasSwapping ? 1 : 0;
-      seen.changes += manager->myColor != request ? 1 : 0;
+      seen.changes += manager->state().myColor != request ? 1 : 0;
     }
     return seen;
   };

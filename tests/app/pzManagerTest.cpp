@@ -27,25 +27,25 @@ class ManagerTest : public GameFixture {
  protected:
   // Round 1 of a classic game in progress, before its opening (roundChangeColor) has run.
   pzRound& openingRound() {
-    pzRound& round = playRound("classic");
-    manager->inGame = true;
+    pzRound& round = playRound(pzMode::Classic);
+    manager->state().inGame = true;
     round.setRound(1);
     return round;
   }
   // A chosen creature of `color`, as the choice screen leaves it.
   void chooseZib(std::string_view color) {
-    zib = std::make_shared<pzZib>(color, manager->createClip("touchMC"), nullptr);
-    manager->zibs = std::make_shared<pzAllZibs>();
+    zib = std::make_shared<pzZib>(manager->context(), color, manager->clips().create("touchMC"), nullptr);
+    manager->make(manager->zibs);
     manager->zibs->myZib = zib.get();
   }
   // The requests of many games' first rounds.
   std::set<std::string> firstRequests(int bubbleType) {
     std::set<std::string> seen;
     for (int game = 0; game < 200; ++game) {
-      manager->firstColorInGame = true;
+      manager->state().firstColorInGame = true;
       manager->round->bubbleType = bubbleType;
       manager->randomizeColor();
-      seen.insert(manager->myColor);
+      seen.insert(manager->state().myColor);
     }
     return seen;
   }
@@ -53,59 +53,59 @@ class ManagerTest : public GameFixture {
 };
 
 TEST_F(ManagerTest, TheFirstRequestIsAColourOtherThanTheCreaturesOwn) {
-  playRound("classic");
+  playRound(pzMode::Classic);
   chooseZib("yellow");
   EXPECT_EQ(firstRequests(3), (std::set<std::string>{"red", "blue", "brown", "orange", "green"}))
       << "never yellow for the yellow creature, never an object even when the round allows them";
   chooseZib("pink");
   EXPECT_EQ(firstRequests(1), (std::set<std::string>{"red", "blue", "brown", "yellow", "orange", "green"}))
       << "no colour is pink: any colour may come";
-  EXPECT_FALSE(manager->isObject);
+  EXPECT_FALSE(manager->state().isObject);
 }
 
 TEST_F(ManagerTest, LaterRequestsFollowTheBubbleTypeAndNeverRepeat) {
-  playRound("classic");
+  playRound(pzMode::Classic);
   chooseZib("blue");
-  manager->firstColorInGame = false;
+  manager->state().firstColorInGame = false;
   manager->round->bubbleType = 2;
-  manager->myColor = "cake";
+  manager->state().myColor = "cake";
   for (int i = 0; i < 100; ++i) {
-    const std::string before = manager->myColor;
+    const std::string before = manager->state().myColor;
     manager->randomizeColor();
-    EXPECT_TRUE(isObjectName(manager->myColor)) << manager->myColor;
-    EXPECT_TRUE(manager->isObject);
-    EXPECT_NE(manager->myColor, before) << "a new request is never the one before";
+    EXPECT_TRUE(isObjectName(manager->state().myColor)) << manager->state().myColor;
+    EXPECT_TRUE(manager->state().isObject);
+    EXPECT_NE(manager->state().myColor, before) << "a new request is never the one before";
   }
 }
 
 TEST_F(ManagerTest, ARoundThatAllowsNoRequestKeepsTheLastOne) {
-  playRound("classic");
+  playRound(pzMode::Classic);
   chooseZib("blue");
-  manager->myColor = "red";
+  manager->state().myColor = "red";
   manager->round->bubbleType = 2;  // objects only, on a game's first request
-  manager->firstColorInGame = true;
+  manager->state().firstColorInGame = true;
   manager->randomizeColor();
-  EXPECT_EQ(manager->myColor, "red");
-  EXPECT_FALSE(manager->firstColorInGame);
+  EXPECT_EQ(manager->state().myColor, "red");
+  EXPECT_FALSE(manager->state().firstColorInGame);
 }
 
 TEST_F(ManagerTest, TheMidwayChangeWaitsForFreezeRainbowAndMonoToEnd) {
-  pzRound& round = playRound("classic");
+  pzRound& round = playRound(pzMode::Classic);
   chooseZib("blue");
-  manager->bonuses = std::make_shared<pzBonuses>();
+  manager->make(manager->bonuses);
   goLive(7);
   round.changeColorProb = 1;
-  manager->myColor = "red";
-  for (bool pzBonuses::*flag : {&pzBonuses::inFreeze, &pzBonuses::inRainbow, &pzBonuses::inMono}) {
-    (*manager->bonuses).*flag = true;
+  manager->state().myColor = "red";
+  for (bool pzBonusFlags::*flag : {&pzBonusFlags::inFreeze, &pzBonusFlags::inRainbow, &pzBonusFlags::inMono}) {
+    manager->state().bonus.*flag = true;
     manager->changeColorMidway();
-    EXPECT_EQ(manager->myColor, "red");
-    EXPECT_EQ(manager->prevColor, "");
-    (*manager->bonuses).*flag = false;
+    EXPECT_EQ(manager->state().myColor, "red");
+    EXPECT_EQ(manager->state().prevColor, "");
+    manager->state().bonus.*flag = false;
   }
   manager->changeColorMidway();
-  EXPECT_NE(manager->myColor, "red");
-  EXPECT_EQ(manager->prevColor, "red");
+  EXPECT_NE(manager->state().myColor, "red");
+  EXPECT_EQ(manager->state().prevColor, "red");
 }
 
 TEST_F(ManagerTest, AClassicWinLeadsToTheNextRoundAndOtherWinsEndTheGame) {
@@ -114,50 +114,50 @@ TEST_F(ManagerTest, AClassicWinLeadsToTheNextRoundAndOtherWinsEndTheGame) {
     pzRound& round = playRound(mode);
     round.reset();
     goLive();
-    manager->vars = Record::make();
+    manager->vars()->clear();
     const int level = round.panel->val;
     meter().addPercent(100);
     manager->checkPoint();
     const bool classic = std::string(mode) == "classic";
-    EXPECT_EQ(manager->vars->get("showLevelUp").truthy(), classic);
-    EXPECT_EQ(manager->vars->get("stopGame").truthy(), !classic);
-    EXPECT_EQ(manager->vars->get("showGameOver").truthy(), !classic);
+    EXPECT_EQ(manager->vars()->get("showLevelUp").truthy(), classic);
+    EXPECT_EQ(manager->vars()->get("stopGame").truthy(), !classic);
+    EXPECT_EQ(manager->vars()->get("showGameOver").truthy(), !classic);
     EXPECT_EQ(round.panel->val, classic ? level + 1 : level) << "a classic win adds a star";
   }
 }
 
 TEST_F(ManagerTest, ALostGameClearsItselfThreeSecondsLater) {
-  pzRound& round = playRound("classic");
+  pzRound& round = playRound(pzMode::Classic);
   manager->resetGame();
   goLive();
   round.poisonBonus();
   manager->checkPoint();
-  EXPECT_TRUE(manager->vars->get("stopGame").truthy());
-  EXPECT_TRUE(manager->vars->get("showGameOver").truthy());
-  EXPECT_FALSE(manager->vars->get("showLevelUp").truthy());
-  EXPECT_TRUE(manager->inGame);
+  EXPECT_TRUE(manager->vars()->get("stopGame").truthy());
+  EXPECT_TRUE(manager->vars()->get("showGameOver").truthy());
+  EXPECT_FALSE(manager->vars()->get("showLevelUp").truthy());
+  EXPECT_TRUE(manager->state().inGame);
   platform.advance(2999);
-  EXPECT_TRUE(manager->inGame);
+  EXPECT_TRUE(manager->state().inGame);
   platform.advance(1);
-  EXPECT_FALSE(manager->inGame) << "the clearing runs 3 s after the loss";
+  EXPECT_FALSE(manager->state().inGame) << "the clearing runs 3 s after the loss";
   EXPECT_TRUE(manager->clearGame2done);
 }
 
 TEST_F(ManagerTest, QuittingSkipsTheNextBackgroundSlideOnly) {
-  pzRound& round = playRound("classic");
+  pzRound& round = playRound(pzMode::Classic);
   manager->makeBackgrounds();
   manager->resetGame();
   goLive();
   round.meter->quit();
   manager->checkPoint();
-  EXPECT_FALSE(manager->inGame);
-  EXPECT_FALSE(manager->ready);
-  EXPECT_TRUE(manager->vars->get("skipBackgroundEffect").truthy());
-  EXPECT_FALSE(manager->changeBackground(manager->bgFrame)) << "the frame already shown";
-  EXPECT_TRUE(manager->vars->get("skipBackgroundEffect").truthy()) << "an unchanged frame leaves it set";
+  EXPECT_FALSE(manager->state().inGame);
+  EXPECT_FALSE(manager->state().ready);
+  EXPECT_TRUE(manager->vars()->get("skipBackgroundEffect").truthy());
+  EXPECT_FALSE(manager->changeBackground(manager->state().bgFrame)) << "the frame already shown";
+  EXPECT_TRUE(manager->vars()->get("skipBackgroundEffect").truthy()) << "an unchanged frame leaves it set";
   ASSERT_TRUE(manager->changeBackground(1));
   EXPECT_EQ(manager->curBG->x(), 0) << "not animated: in place at once";
-  EXPECT_FALSE(manager->vars->get("skipBackgroundEffect").truthy());
+  EXPECT_FALSE(manager->vars()->get("skipBackgroundEffect").truthy());
   ASSERT_TRUE(manager->changeBackground(5));
   EXPECT_EQ(std::abs(manager->curBG->x()), pz::WIDTH) << "the next change slides in from a side";
 }
@@ -169,14 +169,14 @@ TEST_F(ManagerTest, TheFirstBackgroundIsPlacedAndLaterOnesAlternate) {
   EXPECT_EQ(manager->bg1->x(), 0);
   ASSERT_TRUE(manager->changeBackground(2));
   EXPECT_EQ(manager->curBG, manager->bg2);
-  EXPECT_EQ(manager->bgFrame, 2);
+  EXPECT_EQ(manager->state().bgFrame, 2);
   ASSERT_TRUE(manager->changeBackground(3));
   EXPECT_EQ(manager->curBG, manager->bg1);
 }
 
 TEST_F(ManagerTest, TheMenuArtComesBackWithFrameOneEveryTime) {
   manager->makeBackgrounds();
-  const DisplayObjectPtr art = manager->root->getChildByName("first");
+  const DisplayObjectPtr art = manager->root()->getChildByName("first");
   ASSERT_NE(art, nullptr);
   for (int visit = 1; visit <= 3; ++visit) {
     ASSERT_TRUE(manager->changeBackground(1));
@@ -189,26 +189,25 @@ TEST_F(ManagerTest, TheMenuArtComesBackWithFrameOneEveryTime) {
 
 TEST_F(ManagerTest, AClipNoLibraryHasIsEmptyAndTraced) {
   TraceCapture traces;
-  const auto clip = manager->createClip("noSuchMC");
+  const auto clip = manager->clips().create("noSuchMC");
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->numChildren(), 0);
   ASSERT_EQ(traces.lines().size(), 1u);
   EXPECT_EQ(traces.lines()[0], "ERROR - clips: no symbol 'noSuchMC'");
-  EXPECT_NE(manager->foodHolder, nullptr) << "the shipped root clip has its layers";
-  EXPECT_EQ(manager->foodHolder->parent(), manager->root.get());
+  EXPECT_NE(manager->context().layers.foodHolder, nullptr) << "the shipped root clip has its layers";
+  EXPECT_EQ(manager->context().layers.foodHolder->parent(), manager->root().get());
 }
 
 TEST_F(ManagerTest, InitMakesEveryObjectOnce) {
   TraceCapture traces;
   manager->init();
-  EXPECT_EQ(pz::screen, manager.get());
   for (bool made : {manager->soundsManager != nullptr, manager->bg1 != nullptr, manager->food != nullptr,
                     manager->zibs != nullptr, manager->round != nullptr, manager->bubble != nullptr,
                     manager->tip != nullptr, manager->faintStars != nullptr, manager->bonuses != nullptr,
                     manager->logger != nullptr}) {
     EXPECT_TRUE(made);
   }
-  EXPECT_EQ(manager->root->getChildByName("tracer"), nullptr) << "no trace field outside debug builds";
+  EXPECT_EQ(manager->root()->getChildByName("tracer"), nullptr) << "no trace field outside debug builds";
   const auto round = manager->round;
   manager->init();
   EXPECT_EQ(manager->round, round) << "a second init does nothing";
@@ -224,18 +223,18 @@ TEST_F(ManagerTest, LosingFocusPausesOnlyAGameAndRegainingItOnlyRestoresSound) {
   auto musicLevel = [this] { return device->plays().front().volume; };
   ASSERT_GT(musicLevel(), 0);
   platform.stage().setActive(false);
-  EXPECT_FALSE(manager->inPause) << "in the menus nothing pauses";
+  EXPECT_FALSE(manager->state().inPause) << "in the menus nothing pauses";
   EXPECT_EQ(musicLevel(), 0) << "but the sound is muted";
   platform.stage().setActive(true);
   EXPECT_GT(musicLevel(), 0) << "the stored preferences come back";
 
-  manager->inGame = true;  // as the game's reset leaves it
+  manager->state().inGame = true;  // as the game's reset leaves it
   goLive();
   platform.stage().setActive(false);
-  EXPECT_TRUE(manager->inPause);
+  EXPECT_TRUE(manager->state().inPause);
   EXPECT_FALSE(manager->round->timerRunning());
   platform.stage().setActive(true);
-  EXPECT_TRUE(manager->inPause) << "play resumes only from the pause screen";
+  EXPECT_TRUE(manager->state().inPause) << "play resumes only from the pause screen";
 }
 
 TEST_F(ManagerTest, APauseBeforePlayOpensHoldsTheRoundUntilTheResume) {
@@ -243,13 +242,13 @@ TEST_F(ManagerTest, APauseBeforePlayOpensHoldsTheRoundUntilTheResume) {
   manager->pauseGame();
   manager->roundChangeColor();  // the flow's call, 0.6 s into the round
   platform.advance(5000);
-  EXPECT_FALSE(manager->ready) << "nothing of the round ran while paused";
+  EXPECT_FALSE(manager->state().ready) << "nothing of the round ran while paused";
   EXPECT_FALSE(round.timerRunning());
   manager->resumeGame();
   platform.advance(399);
-  EXPECT_FALSE(manager->ready) << "the round's opening takes its 0.4 s after the resume";
+  EXPECT_FALSE(manager->state().ready) << "the round's opening takes its 0.4 s after the resume";
   platform.advance(1);
-  EXPECT_TRUE(manager->ready);
+  EXPECT_TRUE(manager->state().ready);
   EXPECT_TRUE(round.timerRunning());
 
   manager->nextLevel();
@@ -257,10 +256,10 @@ TEST_F(ManagerTest, APauseBeforePlayOpensHoldsTheRoundUntilTheResume) {
   platform.advance(200);
   manager->pauseGame();  // midway through the opening
   platform.advance(5000);
-  EXPECT_FALSE(manager->ready);
+  EXPECT_FALSE(manager->state().ready);
   manager->resumeGame();
   platform.advance(200);
-  EXPECT_TRUE(manager->ready) << "the 0.2 s it had left";
+  EXPECT_TRUE(manager->state().ready) << "the 0.2 s it had left";
 }
 
 TEST_F(ManagerTest, AQuitFromAnEarlyPauseDropsTheRoundsOpening) {
@@ -270,57 +269,57 @@ TEST_F(ManagerTest, AQuitFromAnEarlyPauseDropsTheRoundsOpening) {
   round.meter->quit();  // "Again" or "Menu" on the pause screen
   manager->checkPoint();
   platform.advance(5000);
-  EXPECT_FALSE(manager->ready) << "the quit round never opens";
-  manager->inGame = true;
+  EXPECT_FALSE(manager->state().ready) << "the quit round never opens";
+  manager->state().inGame = true;
   round.setRound(1);
   manager->roundChangeColor();  // the next game's round is not held by the old pause
   platform.advance(400);
-  EXPECT_TRUE(manager->ready);
+  EXPECT_TRUE(manager->state().ready);
 }
 
 TEST_F(ManagerTest, LeavingAGameThatHasEndedDoesNotPauseIt) {
-  pzRound& round = playRound("classic");
+  pzRound& round = playRound(pzMode::Classic);
   manager->makeBackgrounds();
   manager->resetGame();
   goLive();
   round.poisonBonus();  // lost
   manager->checkPoint();
-  ASSERT_TRUE(manager->inGame) << "the game is being cleared for 3 s";
+  ASSERT_TRUE(manager->state().inGame) << "the game is being cleared for 3 s";
   manager->onDeactivate();
-  EXPECT_FALSE(manager->inPause);
+  EXPECT_FALSE(manager->state().inPause);
   manager->onActivate();
   manager->resetGame();  // the next game
   goLive();
   manager->onDeactivate();
-  EXPECT_TRUE(manager->inPause) << "a game in progress still pauses";
+  EXPECT_TRUE(manager->state().inPause) << "a game in progress still pauses";
 }
 
 TEST_F(ManagerTest, AWholeRoundOpensPlaysAndIsWon) {
-  pzRound& round = playRound("classic");
+  pzRound& round = playRound(pzMode::Classic);
   chooseZib("yellow");
   int gameReady = 0;
   manager->addEventListener(pz::GAME_READY, Listener::of([&gameReady](const Event&) { ++gameReady; }));
-  manager->vars->set("menuOption", "_retry");  // the same creature again: it falls into place
+  manager->vars()->set("menuOption", "_retry");  // the same creature again: it falls into place
   manager->resetGame();
   EXPECT_EQ(gameReady, 1) << "on a retry the game is ready inside the call";
   int ends = 0;
   meter().addEventListener(pz::METER_END, Listener::of([&ends](const Event&) { ++ends; }));
   manager->nextLevel();
   EXPECT_EQ(round.round(), 1);
-  EXPECT_EQ(manager->bgFrame, 2);
+  EXPECT_EQ(manager->state().bgFrame, 2);
   platform.advance(600);
   manager->roundChangeColor();
-  EXPECT_FALSE(manager->ready) << "the round opens 0.4 s after the request";
+  EXPECT_FALSE(manager->state().ready) << "the round opens 0.4 s after the request";
   platform.advance(400);
-  EXPECT_TRUE(manager->ready);
-  EXPECT_NE(manager->myColor, "yellow");
+  EXPECT_TRUE(manager->state().ready);
+  EXPECT_NE(manager->state().myColor, "yellow");
   for (int i = 0; i < 4; ++i) round.addFoodPoints();  // 20 % each
   EXPECT_EQ(meter().result, "win");
-  EXPECT_FALSE(manager->ready);
+  EXPECT_FALSE(manager->state().ready);
   frames(80);
   EXPECT_EQ(ends, 1);
   manager->checkPoint();
-  EXPECT_TRUE(manager->vars->get("showLevelUp").truthy());
+  EXPECT_TRUE(manager->vars()->get("showLevelUp").truthy());
   EXPECT_EQ(round.score->val, 80);
 }
 

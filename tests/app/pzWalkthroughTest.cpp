@@ -29,11 +29,11 @@ class WalkthroughTest : public GameFixture {
   void startGame() {
     device = std::make_unique<RecordingAudioDevice>(64);
     manager->init();
-    for (int f = 0; f < 2000 && !manager->ready; ++f) {
+    for (int f = 0; f < 2000 && !manager->state().ready; ++f) {
       pilot.frame();
       frames(1);
     }
-    ASSERT_TRUE(manager->ready) << "the menus lead to a live first round";
+    ASSERT_TRUE(manager->state().ready) << "the menus lead to a live first round";
     ASSERT_EQ(manager->myZib(), manager->zibs->byColor("pink"));
   }
   // The first item that waits for a grab, after up to `ms` of play.
@@ -52,12 +52,12 @@ class WalkthroughTest : public GameFixture {
   // Drags `item` from a point 40 px off its centre to the creature's mouth.
   void feed(pzFoodItem& item) {
     const Point at = item.mc->parent()->localToGlobal(item.position());
-    const Point mouth = *pzFood::creatureMouth();
+    const Point mouth = *manager->food->creatureMouth();
     platform.drag({at.x + 30, at.y + 25}, mouth, 400);
   }
 
   sim::TouchInput fingers{platform};
-  sim::MenuPilot pilot{*manager, fingers, {.mode = "classic", .creature = "pink", .retry = true}};
+  sim::MenuPilot pilot{*manager, fingers, {.mode = pzMode::Classic, .creature = "pink", .retry = true}};
 };
 
 TEST_F(WalkthroughTest, OneRightAnswerStepByStep) {
@@ -65,7 +65,7 @@ TEST_F(WalkthroughTest, OneRightAnswerStepByStep) {
   pzRound& round = *manager->round;
   pzFoodItem* item = waitingItem();
   ASSERT_NE(item, nullptr) << "the spawner throws food on a live round";
-  EXPECT_EQ(item->color, manager->myColor) << "right food comes first";
+  EXPECT_EQ(item->color, manager->state().myColor) << "right food comes first";
   const std::size_t yums = plays("yum1.mp3") + plays("yum4.mp3") + plays("yum7.mp3");
 
   feed(*item);
@@ -87,15 +87,15 @@ TEST_F(WalkthroughTest, OneRightAnswerStepByStep) {
   for (int fed = 1; fed < 4; ++fed) {
     pzFoodItem* next = waitingItem();
     ASSERT_NE(next, nullptr);
-    if (next->color != manager->myColor) continue;
+    if (next->color != manager->state().myColor) continue;
     feed(*next);
     platform.advance(1200);
   }
   EXPECT_EQ(meter().result, "win") << "the round is won at 99 %";
-  EXPECT_FALSE(manager->ready);
+  EXPECT_FALSE(manager->state().ready);
   frames(60);
   EXPECT_EQ(ends, 1) << "METER_END once the gauge has risen to the top";
-  EXPECT_TRUE(manager->vars->get("showLevelUp").truthy()) << "the game script checked the result";
+  EXPECT_TRUE(manager->vars()->get("showLevelUp").truthy()) << "the game script checked the result";
   EXPECT_TRUE(manager->levelUp->active);
 }
 

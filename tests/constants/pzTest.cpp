@@ -103,22 +103,28 @@ TEST(pzAnimationTables, RangesFollowEachOtherOnTheirSheets) {
     for (std::string_view name : names) EXPECT_NE(pz::lookup(pz::BUBBLE_FRAMES, name), nullptr);
 }
 
-TEST(pzLookup, FindsByNameGivesNullOtherwiseAndLeavesTipCountersMutable) {
+TEST(pzLookup, FindsByNameAndGivesNullOtherwise) {
   EXPECT_EQ(pz::lookup(pz::BUBBLE_FRAMES, "rainbow")->right, 11);
   EXPECT_EQ(pz::lookup(pz::BUBBLE_FRAMES, "purple"), nullptr);
-  EXPECT_EQ(pz::lookup(pz::METER_START_VALUE, "classic")->value, 30);
-  EXPECT_FALSE(pz::lookup(pz::METER_POINTS_MODE, "time")->value);
-  EXPECT_EQ(pz::lookup(pz::METER_START_VALUE, ""), nullptr);
 
-  pz::TipFrame* combo = pz::lookup(pz::TIP_FRAMES, "combo");
+  const pz::TipFrame* combo = pz::lookup(pz::TIP_FRAMES, "combo");
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(combo->frame, 4);
-  EXPECT_EQ(combo->showCount, 0);
-  combo->showCount += 1;
-  EXPECT_EQ(pz::TIP_FRAMES[3].showCount, 1) << "the lookup must reach the table itself";
-  combo->showCount = 0;
+  EXPECT_EQ(combo, &pz::TIP_FRAMES[3]) << "the lookup must reach the table itself";
   EXPECT_EQ(pz::TIP_FRAMES[0].name, "eat") << "tips are offered in table order";
   EXPECT_EQ(pz::TIP_FRAMES[4].name, "double");
+}
+
+TEST(pzModes, NamesGoBothWaysAndTheMeterTablesFollowTheModes) {
+  for (const pzMode mode : pz::MODES)
+    EXPECT_EQ(pz::modeNamed(pz::modeName(mode)), mode) << pz::modeName(mode);
+  EXPECT_EQ(pz::modeName(pzMode::Classic), "classic") << "the name the store's keys and reports use";
+  for (std::string_view other : {"", "Classic", "turbo", "classic "})
+    EXPECT_EQ(pz::modeNamed(other), std::nullopt) << "'" << other << "'";
+  EXPECT_EQ(pz::byMode(pz::METER_START_VALUE, pzMode::Classic), 30);
+  EXPECT_EQ(pz::byMode(pz::METER_START_VALUE, pzMode::Baby), 0);
+  EXPECT_TRUE(pz::byMode(pz::METER_POINTS_MODE, pzMode::Classic));
+  EXPECT_FALSE(pz::byMode(pz::METER_POINTS_MODE, pzMode::Time));
 }
 
 TEST(pzTints, TheSwapFlushTurnsAnyPixelRedAndTheNeutralTintChangesNothing) {

@@ -18,14 +18,14 @@ class MeterTest : public GameFixture {
 };
 
 TEST_F(MeterTest, ClassicRightFoodWinsAt99AndEndsWhenTheGaugeIsFull) {
-  playRound("classic");
+  playRound(pzMode::Classic);
   goLive();
   countEnds();
   EXPECT_EQ(meter().current(), 31) << "a classic round starts at 30 %";
   meter().addPercent(70);
   EXPECT_EQ(meter().result, "win") << "99 % and more count as full";
   EXPECT_EQ(meter().val, 100);
-  EXPECT_FALSE(manager->ready) << "the result ends the live round at once";
+  EXPECT_FALSE(manager->state().ready) << "the result ends the live round at once";
   frames(69);
   EXPECT_EQ(ends, 0) << "the gauge is still rising one percent a frame";
   frames(1);
@@ -36,7 +36,7 @@ TEST_F(MeterTest, ClassicRightFoodWinsAt99AndEndsWhenTheGaugeIsFull) {
 }
 
 TEST_F(MeterTest, ClassicTimeDrainsTheMeterToALoss) {
-  pzRound& round = playRound("classic");
+  pzRound& round = playRound(pzMode::Classic);
   goLive(3);  // 25 frames a tick
   ASSERT_EQ(round.framesForTimeTick, 25);
   countEnds();
@@ -53,7 +53,7 @@ TEST_F(MeterTest, ClassicTimeDrainsTheMeterToALoss) {
 }
 
 TEST_F(MeterTest, APromotionGlidesToTheTopIn35Frames) {
-  playRound("classic");
+  playRound(pzMode::Classic);
   goLive();
   countEnds();
   meter().addPercent(20);  // 50 %
@@ -71,7 +71,7 @@ TEST_F(MeterTest, APromotionGlidesToTheTopIn35Frames) {
 }
 
 TEST_F(MeterTest, TheAlarmSoundsOnlyLowInThePointsWayWhilePlayIsLive) {
-  playRound("classic");
+  playRound(pzMode::Classic);
   withSounds();
   goLive();
   auto alarming = [this] { return !device->active().empty() && plays("alarm.mp3") > 0; };
@@ -81,13 +81,13 @@ TEST_F(MeterTest, TheAlarmSoundsOnlyLowInThePointsWayWhilePlayIsLive) {
   meter().addPercent(-1);  // frame 20
   frames(2);
   EXPECT_TRUE(alarming()) << "at frame 20 the alarm sounds";
-  manager->ready = false;
+  manager->state().ready = false;
   frames(1);
   EXPECT_TRUE(device->playsOf("alarm.mp3").back()->stoppedMs.has_value()) << "off once play stops";
 }
 
 TEST_F(MeterTest, TheClockWayFillsWithTimeAndNeverLoses) {
-  pzRound& round = playRound("time");
+  pzRound& round = playRound(pzMode::Time);
   goLive();
   countEnds();
   EXPECT_EQ(meter().current(), 1) << "the clock starts empty";
@@ -105,7 +105,7 @@ TEST_F(MeterTest, TheClockWayFillsWithTimeAndNeverLoses) {
 }
 
 TEST_F(MeterTest, TheBabyGaugeIsInvisibleAndDoesNotTick) {
-  pzRound& round = playRound("baby");
+  pzRound& round = playRound(pzMode::Baby);
   round.reset();
   goLive();
   frames(round.framesForTimeTick * 5);
@@ -114,7 +114,7 @@ TEST_F(MeterTest, TheBabyGaugeIsInvisibleAndDoesNotTick) {
 }
 
 TEST_F(MeterTest, QuitStopsTheGaugeAndEndsAtOnce) {
-  playRound("classic");
+  playRound(pzMode::Classic);
   goLive();
   countEnds();
   meter().addPercent(40);
@@ -129,7 +129,7 @@ TEST_F(MeterTest, QuitStopsTheGaugeAndEndsAtOnce) {
 }
 
 TEST_F(MeterTest, ThePulseQuickensAndDeepensAsTheMeterFalls) {
-  playRound("classic");
+  playRound(pzMode::Classic);
   pzRound& round = *manager->round;
   round.reset();  // shows the meter: the pulse runs while shown
   goLive();

@@ -12,7 +12,7 @@ class pzRoundRulesTest : public ::testing::Test {
   static void SetUpTestSuite() { _shipped = new pzParamsFile(test::shippedParams()); }
   static void TearDownTestSuite() { delete _shipped; }
 
-  bool setUp(std::string_view mode, int round, double nowMs = 0) {
+  bool setUp(pzMode mode, int round, double nowMs = 0) {
     return rules.setUp(*_shipped, mode, round, nowMs);
   }
   void liveFrames(int count, bool frozen = false) {
@@ -47,13 +47,12 @@ void expectFallbackValues(const pzRoundRules& r) {
 
 TEST_F(pzRoundRulesTest, MissingDataTakesTheFallbackValuesWithTheTrace) {
   struct Case {
-    std::string_view mode;
+    pzMode mode;
     int round;
     const char* traced;
   };
-  const Case cases[] = {{"classic", 0, "Can't find Data for round 0 on mode classic"},
-                        {"classic", -4, "Can't find Data for round 0 on mode classic"},
-                        {"turbo", 3, "Can't find Data for round 3 on mode turbo"}};
+  const Case cases[] = {{pzMode::Classic, 0, "Can't find Data for round 0 on mode classic"},
+                        {pzMode::Classic, -4, "Can't find Data for round 0 on mode classic"}};
   for (const Case& c : cases) {
     TraceCapture log;
     EXPECT_FALSE(setUp(c.mode, c.round)) << c.traced;
@@ -62,11 +61,19 @@ TEST_F(pzRoundRulesTest, MissingDataTakesTheFallbackValuesWithTheTrace) {
   }
   // A file that never arrived, or was not XML, is an empty table: every round falls back.
   TraceCapture log;
-  EXPECT_FALSE(rules.setUp(pzParamsFile{}, "classic", 1, 0));
+  EXPECT_FALSE(rules.setUp(pzParamsFile{}, pzMode::Classic, 1, 0));
   EXPECT_EQ(log.lines(), std::vector<std::string>{"Can't find Data for round 1 on mode classic"});
   expectFallbackValues(rules);
   liveFrames(1000);
   EXPECT_EQ(rules.bonusProbReal, 0) << "no bonuses on the fallback values";
+
+  // A file without the mode played.
+  const pzParamsFile classicOnly =
+      pzParamsFile::parse(test::dataXml(test::modeXml("classic", test::roundXml())));
+  TraceCapture other;
+  EXPECT_FALSE(rules.setUp(classicOnly, pzMode::Baby, 3, 0));
+  EXPECT_EQ(other.lines(), std::vector<std::string>{"Can't find Data for round 3 on mode baby"});
+  expectFallbackValues(rules);
 }
 
 TEST_F(pzRoundRulesTest, AnUnusableRoundPlaysOnTheFallbackValues) {
@@ -76,9 +83,9 @@ TEST_F(pzRoundRulesTest, AnUnusableRoundPlaysOnTheFallbackValues) {
         test::modeXml("classic", test::roundXml() + test::roundXml({{"goodProb", "lots"}}))));
   }();
   TraceCapture log;
-  EXPECT_TRUE(rules.setUp(file, "classic", 1, 0));
+  EXPECT_TRUE(rules.setUp(file, pzMode::Classic, 1, 0));
   for (int round : {2, 3}) {  // round 3 is past the last, which is the unusable round 2
-    EXPECT_FALSE(rules.setUp(file, "classic", round, 0));
+    EXPECT_FALSE(rules.setUp(file, pzMode::Classic, round, 0));
     expectFallbackValues(rules);
   }
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"Can't find Data for round 2 on mode classic",
@@ -86,7 +93,7 @@ TEST_F(pzRoundRulesTest, AnUnusableRoundPlaysOnTheFallbackValues) {
 }
 
 TEST_F(pzRoundRulesTest, ClassicBonusShareGrowsFromNoneOverTwoHundredLiveFrames) {
-  ASSERT_TRUE(setUp("classic", 2));
+  ASSERT_TRUE(setUp(pzMode::Classic, 2));
   EXPECT_DOUBLE_EQ(rules.goodProb, 0.1);
   EXPECT_DOUBLE_EQ(rules.dummyProb, 0.2) << "cumulative: right food, then dummies";
   EXPECT_DOUBLE_EQ(rules.bonusProbReal, 0.2) << "no bonus share at the round's start";
@@ -99,21 +106,21 @@ TEST_F(pzRoundRulesTest, ClassicBonusShareGrowsFromNoneOverTwoHundredLiveFrames)
   EXPECT_GE(rules.bonusProbReal, 0.9);
   EXPECT_LT(rules.bonusProbReal, 0.9 + 0.1 / 200 + 1e-9) << "growth stops at 0.9";
 
-  ASSERT_TRUE(setUp("classic", 1));
+  ASSERT_TRUE(setUp(pzMode::Classic, 1));
   liveFrames(1000);
   EXPECT_DOUBLE_EQ(rules.bonusProbReal, rules.dummyProb) << "round 1 never throws a bonus";
 }
 
 TEST_F(pzRoundRulesTest, RoundsPastTheLastPlayLikeTheLastAndBonusOptionsCarryOver) {
-  ASSERT_TRUE(setUp("classic", 16));
+  ASSERT_TRUE(setUp(pzMode::Classic, 16));
   EXPECT_EQ(rules.game_pointsForFood, 600);
   EXPECT_EQ(rules.meter_errorPrice, 25);
   EXPECT_EQ(rules.framesForTimeTick, 6);
   EXPECT_EQ(rules.bonusOptions, (std::vector<std::string>{"1", "2", "4", "5", "6", "7", "8"}));
 
   // Round 1 has no bonus share, so it keeps the previous round's bonus options and time.
-  ASSERT_TRUE(setUp("classic", 2));
-  ASSERT_TRUE(setUp("classic", 1));
+  ASSERT_TRUE(setUp(pzMode::Classic, 2));
+  ASSERT_TRUE(setUp(pzMode::Classic, 1));
   EXPECT_EQ(rules.bonusOptions, (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(rules.bonusTime, 5);
   EXPECT_EQ(rules.meter_pointsForFood, 20);
@@ -121,7 +128,7 @@ TEST_F(pzRoundRulesTest, RoundsPastTheLastPlayLikeTheLastAndBonusOptionsCarryOve
 }
 
 TEST_F(pzRoundRulesTest, TimeModeAdjustsEveryHundredTwentyCountedFrames) {
-  ASSERT_TRUE(setUp("time", 1));
+  ASSERT_TRUE(setUp(pzMode::Time, 1));
   EXPECT_DOUBLE_EQ(rules.bonusProbReal, 0.05 + 0.2 + 0.12) << "the full share from the start";
   EXPECT_EQ(rules.comboPointsFactor, 1);
   // A freeze holds the age still: frozen frames never reach a step, nor repeat one.
@@ -147,7 +154,7 @@ TEST_F(pzRoundRulesTest, TimeModeAdjustsEveryHundredTwentyCountedFrames) {
 }
 
 TEST_F(pzRoundRulesTest, AdjustmentsAreBigEveryThirdSuccessAndStayWithinBounds) {
-  ASSERT_TRUE(setUp("baby", 1));
+  ASSERT_TRUE(setUp(pzMode::Baby, 1));
   struct Window {
     int right, swipe, error, miss;
     pzRoundRules::Change expected;
@@ -176,8 +183,8 @@ TEST_F(pzRoundRulesTest, AdjustmentsAreBigEveryThirdSuccessAndStayWithinBounds) 
 }
 
 TEST_F(pzRoundRulesTest, FallbackKeepsTheModesAdjustmentPeriodAndComboFactor) {
-  ASSERT_TRUE(setUp("time", 1));
-  EXPECT_FALSE(setUp("time", 0));
+  ASSERT_TRUE(setUp(pzMode::Time, 1));
+  EXPECT_FALSE(setUp(pzMode::Time, 0));
   EXPECT_EQ(rules.comboPointsFactor, 1);
   int due = 0;
   for (int frame = 1; frame <= 120; ++frame) due += rules.liveFrame(false);
@@ -197,22 +204,22 @@ TEST_F(pzRoundRulesTest, TimeBonusFromTheMeasuredTime) {
       {10490, 0, 10, 1000, 3},    {10510, 0, 11, 900, 2},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(setUp("classic", 1, 5000));
+    ASSERT_TRUE(setUp(pzMode::Classic, 1, 5000));
     rules.pause(6000);
     rules.resume(6000 + c.pausedMs);
     EXPECT_EQ(rules.timeBonus(5000 + c.elapsedMs + c.pausedMs), c.bonus) << c.elapsedMs;
     EXPECT_EQ(rules.totalTime, c.totalTime) << c.elapsedMs;
     EXPECT_EQ(rules.levelGrade(), c.grade) << c.elapsedMs;
   }
-  ASSERT_TRUE(setUp("classic", 2));  // 30 points, 20 s expected: 30 * (50 - 5 * 3)
+  ASSERT_TRUE(setUp(pzMode::Classic, 2));  // 30 points, 20 s expected: 30 * (50 - 5 * 3)
   EXPECT_EQ(rules.timeBonus(23000), 1050);
   EXPECT_EQ(rules.timeBonus(23400), 1050);
-  ASSERT_TRUE(setUp("classic", 3));  // 50 points, 25 s expected: 50 * (50 - 5 * 1)
+  ASSERT_TRUE(setUp(pzMode::Classic, 3));  // 50 points, 25 s expected: 50 * (50 - 5 * 1)
   EXPECT_EQ(rules.timeBonus(26000), 2250);
 }
 
 TEST_F(pzRoundRulesTest, StyleBonusAndGradeFromTheCounters) {
-  ASSERT_TRUE(setUp("classic", 1));
+  ASSERT_TRUE(setUp(pzMode::Classic, 1));
   struct Case {
     int doubleClicks, combos, swipes, errors, style, grade;
   };
@@ -251,14 +258,14 @@ TEST_F(pzRoundRulesTest, CombosNeedTwoMovesWithinThreeHundredMilliseconds) {
 }
 
 TEST_F(pzRoundRulesTest, PausesCountOnlyFromAPauseToItsResume) {
-  ASSERT_TRUE(setUp("classic", 1, 0));
+  ASSERT_TRUE(setUp(pzMode::Classic, 1, 0));
   rules.resume(5000);  // no pause to end
   rules.pause(1000);
   rules.pause(2000);  // already paused: the first start counts
   rules.resume(4000);
   rules.calcTime(13000);
   EXPECT_EQ(rules.totalTime, 10);
-  ASSERT_TRUE(setUp("classic", 1, 20000));
+  ASSERT_TRUE(setUp(pzMode::Classic, 1, 20000));
   rules.calcTime(25000);
   EXPECT_EQ(rules.totalTime, 5) << "a new round starts its pause time again";
 }
@@ -266,9 +273,9 @@ TEST_F(pzRoundRulesTest, PausesCountOnlyFromAPauseToItsResume) {
 TEST_F(pzRoundRulesTest, APauseLeftWithoutResumeEndsWithTheRound) {
   // Quitting from the pause screen never resumes; the next game's pauses count from their own
   // start, not from the abandoned one.
-  ASSERT_TRUE(setUp("classic", 1, 0));
+  ASSERT_TRUE(setUp(pzMode::Classic, 1, 0));
   rules.pause(1000);
-  ASSERT_TRUE(setUp("classic", 1, 60000));
+  ASSERT_TRUE(setUp(pzMode::Classic, 1, 60000));
   rules.pause(70000);
   rules.resume(72000);
   rules.calcTime(80000);

@@ -18,18 +18,18 @@ namespace {
 using RoundTest = GameFixture;
 
 TEST_F(RoundTest, RoundsPastTheLastRepeatItWithTheBackgroundsCycling) {
-  pzRound& round = playRound("classic");
+  pzRound& round = playRound(pzMode::Classic);
   round.setRound(15);
-  EXPECT_EQ(manager->bgFrame, 16);
+  EXPECT_EQ(manager->state().bgFrame, 16);
   const int food15 = round.game_pointsForFood;
   round.setRound(16);
   EXPECT_EQ(round.round(), 16);
   EXPECT_EQ(round.game_pointsForFood, food15) << "round 16 plays like round 15";
-  EXPECT_EQ(manager->bgFrame, 2) << "and shows the first level background again";
+  EXPECT_EQ(manager->state().bgFrame, 2) << "and shows the first level background again";
 }
 
 TEST_F(RoundTest, ScoringMovesMoveMeterScoreAndCounters) {
-  pzRound& round = playRound("classic");
+  pzRound& round = playRound(pzMode::Classic);
   goLive(2);  // 7,30 for food; 5,15 for errors; 15 for a swipe
   struct Move {
     const char* name;
@@ -58,7 +58,7 @@ TEST_F(RoundTest, ScoringMovesMoveMeterScoreAndCounters) {
 }
 
 TEST_F(RoundTest, PromotionAndPoisonGlideTheMeterToItsEnds) {
-  pzRound& round = playRound("classic");
+  pzRound& round = playRound(pzMode::Classic);
   goLive();
   round.levelUpBonus();
   EXPECT_TRUE(meter().jumpFix);
@@ -69,7 +69,7 @@ TEST_F(RoundTest, PromotionAndPoisonGlideTheMeterToItsEnds) {
 }
 
 TEST_F(RoundTest, AnErrorInBabyCostsNothing) {
-  pzRound& round = playRound("baby");
+  pzRound& round = playRound(pzMode::Baby);
   goLive();
   round.score->addPoints(20);
   EXPECT_EQ(round.error(), 0);
@@ -78,7 +78,7 @@ TEST_F(RoundTest, AnErrorInBabyCostsNothing) {
 }
 
 TEST_F(RoundTest, MovesWithin300MsMakeACombo) {
-  pzRound& round = playRound("classic");
+  pzRound& round = playRound(pzMode::Classic);
   goLive(2);
   round.addFoodPoints();
   round.checkSpeedBonus();
@@ -101,7 +101,7 @@ TEST_F(RoundTest, MovesWithin300MsMakeACombo) {
 }
 
 TEST_F(RoundTest, TheClassicBonusShareGrowsOverLiveFrames) {
-  pzRound& round = playRound("classic");
+  pzRound& round = playRound(pzMode::Classic);
   goLive(2);  // good 0.1, dummy 0.1, bonus 0.1
   round.framesForTimeTick = 1000000;  // the meter must not drain to a loss meanwhile
   round.resetTimer();
@@ -113,7 +113,7 @@ TEST_F(RoundTest, TheClassicBonusShareGrowsOverLiveFrames) {
 }
 
 TEST_F(RoundTest, PausedTimeIsLeftOutOfTheRoundsTime) {
-  pzRound& round = playRound("classic");
+  pzRound& round = playRound(pzMode::Classic);
   goLive();
   platform.advance(4000);
   round.pause();
@@ -126,7 +126,7 @@ TEST_F(RoundTest, PausedTimeIsLeftOutOfTheRoundsTime) {
 }
 
 TEST_F(RoundTest, ThePauseStopsTheTickTimer) {
-  pzRound& round = playRound("classic");
+  pzRound& round = playRound(pzMode::Classic);
   goLive();
   manager->pauseGame();
   EXPECT_FALSE(round.timerRunning());
@@ -147,8 +147,8 @@ TEST_P(RoundFallbackTest, ABrokenParametersFileLeavesTheGamePlayable) {
   TempPackageFolder package;
   if (GetParam().text != nullptr) package.write("pzParams.xml", GetParam().text);
   TraceCapture traces;
-  manager->mode = "classic";
-  manager->round = std::make_shared<pzRound>();
+  manager->state().mode = pzMode::Classic;
+  manager->make(manager->round);
   platform.advance(0);
   pzRound& round = *manager->round;
   round.setRound(1);

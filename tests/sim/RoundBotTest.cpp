@@ -102,8 +102,8 @@ TEST_F(RoundBotTest, IdleLosesTheFirstRoundByTheMeter) {
 
 TEST_F(RoundBotTest, GoodBotWinsTheFirstClassicRoundsFeedingOnlyFittingFood) {
   const double played =
-      play(bot(Bot::Good), 240, [this] { return manager->round->round() == 4 && manager->ready; },
-           {.mode = "classic", .creature = "blue"});
+      play(bot(Bot::Good), 240, [this] { return manager->round->round() == 4 && manager->state().ready; },
+           {.mode = pzMode::Classic, .creature = "blue"});
   EXPECT_LT(played, 240) << "round 4 is reached within the bound";
   EXPECT_EQ(count("CheckPoint: win"), 3u);
   EXPECT_EQ(count("CheckPoint: lose"), 0u);
@@ -113,8 +113,8 @@ TEST_F(RoundBotTest, GoodBotWinsTheFirstClassicRoundsFeedingOnlyFittingFood) {
 }
 
 TEST_F(RoundBotTest, GoodBotFeedsNothingWrongAsRequestsChangeAndPoisonComes) {
-  play(bot(Bot::Good), 60, [this] { return manager->ready; });
-  ASSERT_TRUE(manager->ready);
+  play(bot(Bot::Good), 60, [this] { return manager->state().ready; });
+  ASSERT_TRUE(manager->state().ready);
   // Round 7: six items, requests of both kinds that change midway, poison among the bonuses.
   for (int n = 1; n < 7; ++n) manager->nextLevel();
   manager->roundChangeColor();
@@ -169,7 +169,7 @@ TEST_F(RoundBotTest, MonkeysStrayTouchesNeverPause) {
   bool paused = false;
   play(std::make_unique<sim::MonkeyBot>(*manager, fingers, sim::MonkeyBot::Temper{.pause = 0}), 180,
        [&] {
-         paused = paused || manager->inPause;
+         paused = paused || manager->state().inPause;
          return false;
        });
   EXPECT_FALSE(paused);
@@ -177,8 +177,8 @@ TEST_F(RoundBotTest, MonkeysStrayTouchesNeverPause) {
 }
 
 TEST_F(RoundBotTest, MonkeyFindsItsWayBackFromThePauseScreenAndWhatItOpens) {
-  play(bot(Bot::Idle), 60, [this] { return manager->ready; });
-  ASSERT_TRUE(manager->ready);
+  play(bot(Bot::Idle), 60, [this] { return manager->state().ready; });
+  ASSERT_TRUE(manager->state().ready);
   manager->pauseGame();  // as the pause button does
   manager->options->show();
   // A monkey that never touches by chance: only its way back can leave these screens.
@@ -191,10 +191,10 @@ TEST_F(RoundBotTest, MonkeyFindsItsWayBackFromThePauseScreenAndWhatItOpens) {
   EXPECT_NEAR(onOptions, STUCK_SECONDS, 0.1) << "options' back, once stuck for long";
   EXPECT_TRUE(manager->pauser->inside) << "back on the pause screen";
 
-  const double onPause = play(still(), 2 * STUCK_SECONDS, [this] { return !manager->inPause; });
+  const double onPause = play(still(), 2 * STUCK_SECONDS, [this] { return !manager->state().inPause; });
   EXPECT_NEAR(onPause, STUCK_SECONDS, 0.1) << "then resume";
   EXPECT_FALSE(manager->pauser->inside);
-  EXPECT_TRUE(manager->ready) << "the round goes on";
+  EXPECT_TRUE(manager->state().ready) << "the round goes on";
 }
 
 }  // namespace

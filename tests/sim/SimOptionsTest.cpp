@@ -12,7 +12,7 @@ SimOptionsResult parse(std::vector<std::string_view> args) { return parseSimOpti
 TEST(SimOptions, DefaultsWithoutArguments) {
   auto r = parse({});
   ASSERT_TRUE(r.options) << r.error;
-  EXPECT_EQ(r.options->mode, "classic");
+  EXPECT_EQ(r.options->mode, pzMode::Classic);
   EXPECT_EQ(r.options->bot, Bot::Good);
   EXPECT_EQ(r.options->afterGame, AfterGame::Retry);
   EXPECT_TRUE(r.options->storeDir.empty()) << "a fresh temporary store by default";
@@ -28,7 +28,7 @@ TEST(SimOptions, EveryOptionIsRead) {
   const SimOptions& o = *r.options;
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.seconds, 90.5);
-  EXPECT_EQ(o.mode, "time");
+  EXPECT_EQ(o.mode, pzMode::Time);
   EXPECT_EQ(o.creature, "blue");
   EXPECT_EQ(o.bot, Bot::Monkey);
   EXPECT_EQ(o.afterGame, AfterGame::Menu);

@@ -1,111 +1,111 @@
 #include "game/bonus/pzBonuses.hpp"
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
-#include "game/food/pzFood.hpp"
-#include "game/pzMeter.hpp"
-#include "game/pzRound.hpp"
+#include "game/pzFoodControl.hpp"
+#include "game/round/pzMeter.hpp"
+#include "game/round/pzRound.hpp"
 #include "game/zib/pzBubble.hpp"
 #include "sound/pzSoundManager.hpp"
 
 namespace zz {
 
 const std::array<pzBonuses::TimedState, 6> pzBonuses::STATES{{
-    {&pzBonuses::inFreeze, &pzBonuses::_freezeFrames, &pzBonuses::stopFreeze},
-    {&pzBonuses::inMono, &pzBonuses::_monoFrames, &pzBonuses::stopMono},
-    {&pzBonuses::inRainbow, &pzBonuses::_rainbowFrames, &pzBonuses::stopRainbow},
-    {&pzBonuses::inChaos, &pzBonuses::_chaosFrames, &pzBonuses::stopChaos},
-    {&pzBonuses::inMushroom, &pzBonuses::_mushroomFrames, &pzBonuses::stopMushroom},
-    {&pzBonuses::inBirthday, &pzBonuses::_birthdayFrames, &pzBonuses::stopBirthday},
+    {&pzBonusFlags::inFreeze, &pzBonuses::_freezeFrames, &pzBonuses::stopFreeze},
+    {&pzBonusFlags::inMono, &pzBonuses::_monoFrames, &pzBonuses::stopMono},
+    {&pzBonusFlags::inRainbow, &pzBonuses::_rainbowFrames, &pzBonuses::stopRainbow},
+    {&pzBonusFlags::inChaos, &pzBonuses::_chaosFrames, &pzBonuses::stopChaos},
+    {&pzBonusFlags::inMushroom, &pzBonuses::_mushroomFrames, &pzBonuses::stopMushroom},
+    {&pzBonusFlags::inBirthday, &pzBonuses::_birthdayFrames, &pzBonuses::stopBirthday},
 }};
 
+pzBonuses::pzBonuses(pzGameContext& game) : _game(game) {}
+
 void pzBonuses::startFreeze() {
-  begin(inFreeze, _freezeFrames);
-  auto& round = *pz::screen->round;
+  begin(on().inFreeze, _freezeFrames);
+  auto& round = *_game.round;
   round.meter->freeze();
   round.stopTimer();
   stopChaos();
   stopMushroom();
-  pz::screen->food->redrift();  // frozen food stops where it is
+  _game.food->redrift();  // frozen food stops where it is
 }
 
 void pzBonuses::stopFreeze() {
-  inFreeze = false;
-  auto& round = *pz::screen->round;
+  on().inFreeze = false;
+  auto& round = *_game.round;
   round.meter->unfreeze();
   round.startTimer();
-  pz::screen->food->redrift();
+  _game.food->redrift();
 }
 
 void pzBonuses::startMono() {
-  begin(inMono, _monoFrames);
-  pz::screen->food->allFoodLeave("fadeReady");
+  begin(on().inMono, _monoFrames);
+  _game.food->allFoodLeave(pzFoodLeave::FadeReady);
   stopRainbow();
   stopBirthday();
 }
 
-void pzBonuses::stopMono() { inMono = false; }
+void pzBonuses::stopMono() { on().inMono = false; }
 
 void pzBonuses::startRainbow() {
-  begin(inRainbow, _rainbowFrames);
-  pz::screen->bubble->changeColorAnim();
+  begin(on().inRainbow, _rainbowFrames);
+  _game.bubble->changeColorAnim();
   stopMono();
 }
 
 void pzBonuses::stopRainbow() {
-  inRainbow = false;
-  auto& screen = *pz::screen;
-  if (screen.ready) {
-    screen.bubble->changeColorAnim();
-    screen.soundsManager->playColor(screen.myColor);
-    screen.soundsManager->playEffect("colorChange");
+  on().inRainbow = false;
+  if (_game.state.ready) {
+    _game.bubble->changeColorAnim();
+    _game.sounds->playColor(_game.state.myColor);
+    _game.sounds->playEffect("colorChange");
   }
   // Items judged in the first frames of the next picture may still fit the rainbow.
-  screen.prevColor = "rainbow";
+  _game.state.prevColor = "rainbow";
 }
 
 void pzBonuses::startChaos() {
-  begin(inChaos, _chaosFrames);
-  pz::screen->food->redrift();
+  begin(on().inChaos, _chaosFrames);
+  _game.food->redrift();
   stopFreeze();
 }
 
 void pzBonuses::stopChaos() {
-  inChaos = false;
-  pz::screen->food->redrift();
+  on().inChaos = false;
+  _game.food->redrift();
 }
 
 void pzBonuses::startMushroom() {
-  begin(inMushroom, _mushroomFrames);
-  pz::screen->food->tint();
+  begin(on().inMushroom, _mushroomFrames);
+  _game.food->tint();
   stopFreeze();
 }
 
 void pzBonuses::stopMushroom() {
-  inMushroom = false;
-  pz::screen->food->untint();
+  on().inMushroom = false;
+  _game.food->untint();
 }
 
 void pzBonuses::startBirthday() {
-  begin(inBirthday, _birthdayFrames);
-  pz::screen->food->allFoodLeave("fadeReady");
+  begin(on().inBirthday, _birthdayFrames);
+  _game.food->allFoodLeave(pzFoodLeave::FadeReady);
   stopMono();
 }
 
-void pzBonuses::stopBirthday() { inBirthday = false; }
+void pzBonuses::stopBirthday() { on().inBirthday = false; }
 
 void pzBonuses::reset() {
   for (const auto& state : STATES) {
-    if (this->*state.on) (this->*state.stop)();
+    if (on().*state.on) (this->*state.stop)();
   }
 }
 
 void pzBonuses::update() {
-  const int limit = static_cast<int>(pz::screen->round->bonusTime * pz::FRAME_RATE);
+  const int limit = static_cast<int>(_game.round->bonusTime * pz::FRAME_RATE);
   for (const auto& state : STATES) {
-    if (!(this->*state.on)) continue;
+    if (!(on().*state.on)) continue;
     if (++(this->*state.frames) > limit) {
-      pz::screen->soundsManager->playEffect("endBonus");
+      _game.sounds->playEffect("endBonus");
       (this->*state.stop)();
     }
   }

@@ -2,27 +2,27 @@
 // The six timed bonus states (freeze, mono, rainbow, chaos, the mushroom's psychedelic tint and
 // birthday): each is switched on when its bonus food is eaten in a live round and lasts
 // int(bonusTime × 25) + 1 frames of the frame loop, unless another bonus, the creature's double
-// tap (birthday) or the end of the round ends it first. The game objects read the `in...` flags;
-// the instant bonuses (present, promotion, poison) act through the round and need no state here.
+// tap (birthday) or the end of the round ends it first. The `in...` flags are the game's shared
+// state (pzGameState::bonus), which the game objects read; the instant bonuses (present, promotion, poison) act through the round and need no state here.
 //
 // Rules between the states: a freeze ends chaos and the mushroom, chaos and the mushroom end a
 // freeze, mono ends rainbow and birthday, rainbow and birthday end mono. A stop called by a start
 // runs in full whether that state was on or not (so starting chaos always restarts the meter and
 // the round's timer, and starting mono in a live round announces the request again). Only a state
-// that runs out plays "endBonus". One object, reached as pz::screen->bonuses.
+// that runs out plays "endBonus". One object; the context reaches it as `bonuses`.
 
 #include <array>
+
+#include "game/pzGameContext.hpp"
 
 namespace zz {
 
 class pzBonuses {
  public:
-  bool inFreeze = false;    // meter, round clock, food age and drift, swaps and changes stand still
-  bool inMono = false;      // only the requested food comes
-  bool inRainbow = false;   // every food is right; the bubble shows the rainbow
-  bool inChaos = false;     // fast drift, points × 4
-  bool inMushroom = false;  // food tints at random, points × 2
-  bool inBirthday = false;  // only presents come
+  explicit pzBonuses(pzGameContext& game);
+
+  // The states on now.
+  const pzBonusFlags& flags() const { return _game.state.bonus; }
 
   // Called by the food item when the bonus is eaten in a live round. Starting a state that is
   // already on starts its time again.
@@ -51,7 +51,7 @@ class pzBonuses {
 
  private:
   struct TimedState {
-    bool pzBonuses::*on;
+    bool pzBonusFlags::*on;
     int pzBonuses::*frames;
     void (pzBonuses::*stop)();
   };
@@ -62,6 +62,9 @@ class pzBonuses {
     frames = 0;
     on = true;
   }
+  pzBonusFlags& on() { return _game.state.bonus; }
+
+  pzGameContext& _game;
 
   int _freezeFrames = 0;
   int _monoFrames = 0;

@@ -1,14 +1,15 @@
 #include "game/dialogs/pzDialog.hpp"
 
-#include "app/pzManager.hpp"
+#include "game/pzGameContext.hpp"
 #include "constants/pz.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace zz {
 
-pzDialog::pzDialog(std::string_view symbol, std::initializer_list<std::string_view> buttons, bool centred)
-    : pzSimpleItem(pz::screen->createClip(symbol), pz::screen),
+pzDialog::pzDialog(pzGameContext& game, std::string_view symbol,
+                   std::initializer_list<std::string_view> buttons, bool centred)
+    : pzSimpleItem(game, game.clips.create(symbol), &game.display),
       _buttons(*mc, buttons, [this](const std::string& name) { onButton(name); }) {
   mc->gotoAndStop(1);
   if (centred) {
@@ -23,7 +24,7 @@ DisplayObjectPtr pzDialog::button(std::string_view name) const { return _buttons
 
 void pzDialog::buttonTaps(bool on) { _buttons.listen(on); }
 
-void pzDialog::click() { pzButtons::click(); }
+void pzDialog::click() { pzButtons::click(_game); }
 
 std::shared_ptr<TextField> pzDialog::text(std::string_view name, std::string_view in) const {
   DisplayObjectPtr holder = in.empty() ? mc : mc->getChildByName(in);

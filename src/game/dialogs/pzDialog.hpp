@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "game/pzSimpleItem.hpp"
-#include "game/screens/pzButtons.hpp"
+#include "game/pzButtons.hpp"
 
 namespace zz {
 
@@ -25,9 +25,10 @@ class pzDialog : public pzSimpleItem {
   DisplayObjectPtr button(std::string_view name) const;
 
  protected:
-  // The clip `symbol` on the manager's display, centred on the screen when `centred`; the
+  // The clip `symbol` on the game's display, centred on the screen when `centred`; the
   // buttons are the clip's children of these names (a missing one is traced and left out).
-  pzDialog(std::string_view symbol, std::initializer_list<std::string_view> buttons, bool centred);
+  pzDialog(pzGameContext& game, std::string_view symbol,
+           std::initializer_list<std::string_view> buttons, bool centred);
 
   // A tap on the button `name` while the dialog is shown.
   virtual void onButton(const std::string& name) = 0;

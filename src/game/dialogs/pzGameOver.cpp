@@ -1,26 +1,26 @@
 #include "game/dialogs/pzGameOver.hpp"
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "game/hud/pzScore.hpp"
 #include "game/hud/pzSidePanelGame.hpp"
-#include "game/pzRound.hpp"
+#include "game/round/pzRound.hpp"
 #include "store/pzSO.hpp"
 
 namespace zz {
 
-pzGameOver::pzGameOver() : pzDialog("gameOverMC", {"_retry", "_menu"}, true) {}
+pzGameOver::pzGameOver(pzGameContext& game) : pzDialog(game, "gameOverMC", {"_retry", "_menu"}, true) {}
 
 pzGameOver::~pzGameOver() = default;
 
 void pzGameOver::show() {
-  const pzManager& m = *pz::screen;
-  const bool classic = m.mode == "classic";
+  const pzGameContext& m = _game;
+  const bool classic = m.state.mode == pzMode::Classic;
   const int score = m.round ? m.round->score->val : 0;
   fadeIn();
-  mc->gotoAndStop(classic ? "classic" : "time");
+  mc->gotoAndStop(pz::modeName(classic ? pzMode::Classic : pzMode::Time));
+  const std::string mode(pz::modeName(m.state.mode));
   showNumber("lastScore", score);
-  showNumber("bestScore", pzSO::getBestFromSO("score" + m.mode, score));
+  showNumber("bestScore", pzSO::getBestFromSO("score" + mode, score));
   if (auto badge = mc->getChildByName("newHighscore")) {
     badge->setVisible(score != 0 && m.round && m.round->score->brokenHighscore);
   }
@@ -28,7 +28,7 @@ void pzGameOver::show() {
   if (classic) {
     const int level = m.round ? m.round->panel->val : 1;
     showNumber("lastLevel", level, "level");
-    showNumber("bestLevel", pzSO::getBestFromSO("level" + m.mode, level), "level");
+    showNumber("bestLevel", pzSO::getBestFromSO("level" + mode, level), "level");
   }
   buttonTaps(true);
 }
@@ -37,7 +37,7 @@ void pzGameOver::hide() { fadeOut(); }
 
 void pzGameOver::onButton(const std::string& name) {
   click();
-  pz::screen->vars->set("menuOption", name);
+  _game.vars->set("menuOption", name);
   dispatchEvent(pz::GAME_OVER_SELECTION);
 }
 

@@ -10,7 +10,7 @@ namespace zz {
 class pzGameOver : public pzDialog {
  public:
   // The clip `gameOverMC`, centred, its buttons idle.
-  pzGameOver();
+  explicit pzGameOver(pzGameContext& game);
   ~pzGameOver() override;
 
   // Fills in the scores (frame "classic" with the level box, "time" for the other modes) and

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "constants/pz.hpp"
-#include "app/pzManager.hpp"
 #include "lib/utils/Words.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/net/Browser.hpp"
@@ -37,8 +36,8 @@ std::string inWords(const std::string& question) {
 
 }  // namespace
 
-pzGate::pzGate()
-    : pzDialog("gateMC", {"_answer1", "_answer2", "_answer3", "_answer4", "_close"}, false) {}
+pzGate::pzGate(pzGameContext& game)
+    : pzDialog(game, "gateMC", {"_answer1", "_answer2", "_answer3", "_answer4", "_close"}, false) {}
 
 pzGate::~pzGate() { _timeOut.cancel(); }
 
@@ -89,7 +88,7 @@ void pzGate::ask(std::string purpose, Done done) {
   mc->setAlpha(1);
   add();
   buttonTaps(true);
-  if (pz::screen && pz::screen->soundsManager) pz::screen->soundsManager->playEffect("askGrownUp");
+  if (_game.sounds) _game.sounds->playEffect("askGrownUp");
   _timeOut = DelayedCall::after(ANSWER_SECONDS, [this] { close(false, "no answer"); });
 }
 
@@ -104,9 +103,9 @@ void pzGate::openLink(std::string_view name, std::function<void()> after) {
   });
 }
 
-void pzGate::guardedLink(std::string_view name, std::function<void()> after) {
-  if (pz::screen && pz::screen->gate) {
-    pz::screen->gate->openLink(name, std::move(after));
+void pzGate::guardedLink(pzGameContext& game, std::string_view name, std::function<void()> after) {
+  if (game.gate) {
+    game.gate->openLink(name, std::move(after));
     return;
   }
   trace("ERROR - gate: no gate, so the link " + std::string(name) + " stays closed");

@@ -33,7 +33,7 @@ class pzGate : public pzDialog {
   using Done = std::function<void(bool passed)>;
 
   // The clip `gateMC`, idle.
-  pzGate();
+  explicit pzGate(pzGameContext& game);
   ~pzGate() override;
 
   // Shows a new question on top of everything for `purpose` (a link's name, "parents' corner",
@@ -42,8 +42,9 @@ class pzGate : public pzDialog {
   // Asks for the link `name` of the links table and opens it in the browser on the right
   // answer; `after` runs whatever the outcome, once the gate has closed.
   void openLink(std::string_view name, std::function<void()> after = {});
-  // openLink through the manager's gate; without one nothing opens and `after` runs at once.
-  static void guardedLink(std::string_view name, std::function<void()> after = {});
+  // openLink through the game's gate; without one nothing opens and `after` runs at once.
+  static void guardedLink(pzGameContext& game, std::string_view name,
+                          std::function<void()> after = {});
 
   bool waiting() const { return inside; }
   // The question shown ("seven plus five") and its answer.

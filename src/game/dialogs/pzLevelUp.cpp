@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "core/Function.hpp"
-#include "game/pzRound.hpp"
+#include "game/round/pzRound.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/tween/Tween.hpp"
@@ -14,12 +13,12 @@
 
 namespace zz {
 
-pzLevelUp::pzLevelUp() : pzDialog("levelUpMC", {"_next"}, true) {}
+pzLevelUp::pzLevelUp(pzGameContext& game) : pzDialog(game, "levelUpMC", {"_next"}, true) {}
 
 pzLevelUp::~pzLevelUp() = default;
 
 void pzLevelUp::show() {
-  pzRound* round = pz::screen->round.get();
+  pzRound* round = _game.round;
   trace("Level Up Screen.");
   active = true;
   fadeIn();

@@ -13,7 +13,7 @@ class pzLevelUp : public pzDialog {
   static constexpr double COUNT_SECONDS = 0.8;
 
   // The clip `levelUpMC`, centred, `_next` idle.
-  pzLevelUp();
+  explicit pzLevelUp(pzGameContext& game);
   ~pzLevelUp() override;
 
   // Computes the bonuses and counts them up on the dialog, shows the grade (1 to 3), fades in

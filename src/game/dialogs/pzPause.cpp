@@ -1,33 +1,30 @@
 #include "game/dialogs/pzPause.hpp"
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "game/dialogs/pzLevelUp.hpp"
 #include "game/hud/pzScore.hpp"
 #include "game/hud/pzSidePanelGame.hpp"
-#include "game/pzMeter.hpp"
-#include "game/pzRound.hpp"
-#include "game/screens/pzInfo.hpp"
-#include "game/screens/pzOptions.hpp"
+#include "game/round/pzMeter.hpp"
+#include "game/round/pzRound.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/pzSO.hpp"
 
 namespace zz {
 
-pzPause::pzPause() : pzDialog("pauseMC", {"_resume", "_retry", "_menu", "_help", "_options"}, false) {}
+pzPause::pzPause(pzGameContext& game) : pzDialog(game, "pauseMC", {"_resume", "_retry", "_menu", "_help", "_options"}, false) {}
 
 pzPause::~pzPause() = default;
 
 void pzPause::show() {
-  pzManager& m = *pz::screen;
+  pzGameContext& m = _game;
   add();
-  mc->gotoAndStop(m.mode);
+  mc->gotoAndStop(pz::modeName(m.state.mode));
   const int score = m.round ? m.round->score->val : 0;
   const int level = m.round ? m.round->panel->val : 1;
   showNumber("lastScore", score);
   showNumber("lastLevel", level, "level");
   showBests(score, level);
-  if (auto box = mc->getChildByName("level")) box->setVisible(m.mode == "classic");
+  if (auto box = mc->getChildByName("level")) box->setVisible(m.state.mode == pzMode::Classic);
   buttonTaps(true);
 }
 
@@ -39,17 +36,17 @@ void pzPause::hide() {
 void pzPause::updateHighscores() { showBests(0, 1); }
 
 void pzPause::showBests(int score, int level) {
-  const std::string& mode = pz::screen->mode;
+  const std::string mode(pz::modeName(_game.state.mode));
   showNumber("bestScore", pzSO::getBestFromSO("score" + mode, score));
   showNumber("bestLevel", pzSO::getBestFromSO("level" + mode, level), "level");
 }
 
 void pzPause::onButton(const std::string& name) {
-  pzManager& m = *pz::screen;
+  pzGameContext& m = _game;
   if (name == "_resume") {
     hide();
     click();
-    m.resumeGame();
+    m.flow.resumeGame();
   } else if (name == "_retry" || name == "_menu") {
     hide();
     click();
@@ -57,12 +54,12 @@ void pzPause::onButton(const std::string& name) {
     if (m.round) m.round->meter->quit();
     // During the level-up dialog the flow waits for that dialog, not for the meter.
     if (m.levelUp && m.levelUp->active) {
-      m.checkPoint();
+      m.flow.checkPoint();
       m.levelUp->skip();
     }
   } else {
     click();
-    pzSimpleItem* screen = name == "_help" ? static_cast<pzSimpleItem*>(m.info.get()) : m.options.get();
+    pzSimpleItem* screen = name == "_help" ? m.info : m.options;
     if (screen) {
       screen->show();
     } else {

@@ -10,7 +10,7 @@ namespace zz {
 class pzPause : public pzDialog {
  public:
   // The clip `pauseMC` over the whole screen, its buttons idle.
-  pzPause();
+  explicit pzPause(pzGameContext& game);
   ~pzPause() override;
 
   // Shows the current mode's frame with the score and level (from the round's score and side

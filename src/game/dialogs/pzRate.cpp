@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "game/dialogs/pzGate.hpp"
 #include "platform/runtime/Trace.hpp"
@@ -10,7 +9,7 @@
 
 namespace zz {
 
-pzRate::pzRate() : pzDialog("rateMC", {"_no", "_sure"}, true) {}
+pzRate::pzRate(pzGameContext& game) : pzDialog(game, "rateMC", {"_no", "_sure"}, true) {}
 
 pzRate::~pzRate() = default;
 
@@ -32,9 +31,9 @@ void pzRate::onButton(const std::string& name) {
   if (name == "_sure") {
     // A web link: no click. Whatever the grown-up answers, the player goes back to the menu
     // and the flow hears the answer once the gate has closed.
-    pz::screen->vars->set("menuOption", "_menu");
+    _game.vars->set("menuOption", "_menu");
     hide();
-    pzGate::guardedLink("_rate", [this] { dispatchEvent(pz::RATE_SELECTION); });
+    pzGate::guardedLink(_game, "_rate", [this] { dispatchEvent(pz::RATE_SELECTION); });
     return;
   }
   click();

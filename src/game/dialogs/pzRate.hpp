@@ -10,7 +10,7 @@ namespace zz {
 class pzRate : public pzDialog {
  public:
   // The clip `rateMC`, centred, its buttons idle.
-  pzRate();
+  explicit pzRate(pzGameContext& game);
   ~pzRate() override;
 
   // Counts the game ("sessionCount: N"); when the count is not a rating one, RATE_SELECTION

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
-#include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
 #include "game/food/pzFoodBonus.hpp"
 #include "game/food/pzFoodItem.hpp"
@@ -13,9 +11,10 @@
 
 namespace zz {
 
-pzArrow::pzArrow(pzFoodItem* foodItem_)
-    : pzSimpleItem(pz::screen->createClip("arrowMC"), pz::screen->tipsHolder.get()),
-      foodItem(foodItem_) {
+pzArrow::pzArrow(pzGameContext& game, const pzFood& spawner, pzFoodItem* foodItem_)
+    : pzSimpleItem(game, game.clips.create("arrowMC"), game.layers.tipsHolder.get()),
+      foodItem(foodItem_),
+      _spawner(spawner) {
   mc->setMouseEnabled(false);
   mc->setMouseChildren(false);
   pz::cacheIt(*mc);
@@ -24,27 +23,27 @@ pzArrow::pzArrow(pzFoodItem* foodItem_)
 void pzArrow::createOutTarget() { outTarX = zz::random().next() * pz::WIDTH; }
 
 bool pzArrow::wanted(bool& toMouth) const {
-  const pzManager& m = *pz::screen;
-  const pzTip* tip = m.tip.get();
+  const pzGameContext& m = _game;
+  const pzTip* tip = m.tip;
   if (!tip || !tip->active || tip->hiding) return false;
-  const bool right = foodItem->color == m.myColor;
+  const bool right = foodItem->color == m.state.myColor;
   const bool goodBonus = foodItem->isBonus && foodItem->bonusID != pzFoodBonus::POISON;
   toMouth = tip->curTip != "swipe";
   if (tip->curTip == "eat") return right && m.food->openArrowsCount == 0;
-  if (tip->curTip == "swipe") return !right && !goodBonus && !m.bonuses->inRainbow;
+  if (tip->curTip == "swipe") return !right && !goodBonus && !m.state.bonus.inRainbow;
   if (tip->curTip == "bonus") return goodBonus;
   return false;
 }
 
 void pzArrow::update() {
   bool toMouth = true;
-  const std::optional<Point> mouth = pzFood::creatureMouth();
+  const std::optional<Point> mouth = _spawner.creatureMouth();
   if (!wanted(toMouth) || (toMouth && !mouth)) {
     hide();
     return;
   }
   add();
-  pz::screen->food->openArrowsCount += 1;
+  _game.food->openArrowsCount += 1;
   loc = loc >= pz::ARROW_ANIM_FRAMES ? 0 : loc + 1;
 
   const Point from = foodItem->mc->localToGlobal({});

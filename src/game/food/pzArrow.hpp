@@ -5,15 +5,17 @@
 // The "eat" tip has one arrow at a time, on the first right item in the spawner's order. The
 // clip "arrowMC" points along its own x axis and lives in the tips layer.
 
+#include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
 
 namespace zz {
 
+class pzFood;
 class pzFoodItem;
 
 class pzArrow : public pzSimpleItem {
  public:
-  explicit pzArrow(pzFoodItem* foodItem);
+  pzArrow(pzGameContext& game, const pzFood& spawner, pzFoodItem* foodItem);
 
   // A new swipe target on the top edge; called when the item is thrown in.
   void createOutTarget();
@@ -29,6 +31,8 @@ class pzArrow : public pzSimpleItem {
  private:
   // Whether the current tip wants an arrow on this item, and whether it points at the mouth.
   bool wanted(bool& toMouth) const;
+
+  const pzFood& _spawner;
 };
 
 }  // namespace zz

@@ -3,12 +3,10 @@
 #include <charconv>
 #include <string>
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
-#include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFoodBonus.hpp"
 #include "game/food/pzFoodItem.hpp"
-#include "game/pzRound.hpp"
+#include "game/round/pzRound.hpp"
 #include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzZib.hpp"
 #include "gfx/SpriteSheet.hpp"
@@ -27,7 +25,6 @@ constexpr int SETTLED_FRAMES = 20;       // landed this long, an item may be sen
 constexpr double SEND_AWAY_STEP = 0.02;  // per place in the list of landed items
 constexpr int LIFE_RANDOM_FRAMES = 50;
 
-pzManager& game() { return *pz::screen; }
 double draw() { return zz::random().next(); }
 template <class T>
 std::size_t randomIndex(const T& list) {
@@ -36,20 +33,20 @@ std::size_t randomIndex(const T& list) {
 
 }  // namespace
 
-pzFood::pzFood() {
-  const pzManager& m = game();
+pzFood::pzFood(pzGameContext& game) : _game(game) {
+  const std::shared_ptr<MovieClip>& root = _game.clips.root();
   foodItems.reserve(pz::FOOD_NUM);
   _landed.reserve(pz::FOOD_NUM);
   _free.reserve(pz::FOOD_NUM);
   for (int i = 1; i <= pz::FOOD_NUM; ++i) {
-    DisplayObjectPtr marker = m.root ? m.root->getChildByName("f" + std::to_string(i)) : nullptr;
+    DisplayObjectPtr marker = root->getChildByName("f" + std::to_string(i));
     if (!marker) {
       trace("ERROR - food: no marker f" + std::to_string(i) + ", the item's home is the centre");
       marker = std::make_shared<Sprite>();
       marker->setX(pz::WIDTH / 2.0);
       marker->setY(pz::HEIGHT / 2.0);
     }
-    foodItems.push_back(std::make_shared<pzFoodItem>(marker, i));
+    foodItems.push_back(std::make_shared<pzFoodItem>(_game, *this, marker, i));
   }
   listenForTouches(true);
 }
@@ -60,7 +57,7 @@ void pzFood::listenForTouches(bool on) {
   const Listener begin = Listener::member(this, &pzFood::onTouchBegin);
   const Listener end = Listener::member(this, &pzFood::onTouchEnd);
   if (on) {
-    Stage* stage = game().stage();
+    Stage* stage = _game.display.stage();
     if (!stage || !stage->supportsTouchEvents()) return;
     stage->addEventListener(PointerEvent::TOUCH_BEGIN, begin);
     stage->addEventListener(PointerEvent::TOUCH_END, end);
@@ -95,7 +92,7 @@ int pzFood::census() {
   _landed.clear();
   _free.clear();
   int onScreen = 0;
-  const std::string& wanted = game().myColor;
+  const std::string& wanted = _game.state.myColor;
   for (const auto& item : foodItems) {
     if (!item->inside) {
       _free.push_back(item.get());
@@ -117,18 +114,18 @@ int pzFood::census() {
 
 void pzFood::randomizeFood() {
   const int onScreen = census();
-  const pzManager& m = game();
-  const pzBonuses& bonuses = *m.bonuses;
+  const pzGameContext& m = _game;
+  const pzBonusFlags& bonuses = m.state.bonus;
   const pzRound& round = *m.round;
 
   std::optional<Throw> next;
   if (!bonuses.inBirthday && legalCount == 0) {
     // Right food comes first; a full screen without it is thinned until it can come.
     if (onScreen >= round.foodCount) {
-      allFoodLeave("fadeReadyProb");
+      allFoodLeave(pzFoodLeave::FadeReadyProb);
       return;
     }
-    next = Throw{m.myColor};
+    next = Throw{m.state.myColor};
   } else if (onScreen < round.foodCount) {
     next = drawKind();
   }
@@ -150,30 +147,30 @@ void pzFood::randomizeFood() {
   }
   if (bonuses.inMono) {
     for (pzFoodItem* item : _landed)
-      if (item->color != m.myColor) item->leave(false);
+      if (item->color != m.state.myColor) item->leave(false);
   }
 }
 
 pzFood::Throw pzFood::drawKind() {
-  const pzManager& m = game();
-  const pzBonuses& bonuses = *m.bonuses;
+  const pzGameContext& m = _game;
+  const pzBonusFlags& bonuses = m.state.bonus;
   const pzRound& round = *m.round;
   const double r = draw();
   if (bonuses.inBirthday) return {"bonus", pzFoodBonus::PRESENT};
-  if (bonuses.inMono || r < round.goodProb) return {m.myColor};
+  if (bonuses.inMono || r < round.goodProb) return {m.state.myColor};
   if (r < round.dummyProb) return {"dummy"};
-  if (r < round.bonusProbReal && (m.mode == "classic" || !bonusIn)) {
+  if (r < round.bonusProbReal && (m.state.mode == pzMode::Classic || !bonusIn)) {
     if (const std::optional<int> number = drawBonus()) {
       bonusIn = true;
       return {"bonus", *number};
     }
   }
-  if (m.isObject) return {"allfood"};
+  if (m.state.isObject) return {"allfood"};
   return {pz::BUBBLE_COLORS[randomIndex(pz::BUBBLE_COLORS)]};
 }
 
 std::optional<int> pzFood::drawBonus() {
-  const std::vector<std::string>& options = game().round->bonusOptions;
+  const std::vector<std::string>& options = _game.round->bonusOptions;
   if (options.empty()) return std::nullopt;
   const std::string& option = options[randomIndex(options)];
   int number = 0;
@@ -188,24 +185,27 @@ std::optional<int> pzFood::drawBonus() {
 void pzFood::update() {
   openArrowsCount = 0;
   for (const auto& item : foodItems) item->update();
-  if (game().bonuses->inMushroom) {
+  if (_game.state.bonus.inMushroom) {
     for (const auto& item : foodItems)
       if (draw() < TINT_PROB) item->tint();
   }
 }
 
-void pzFood::allFoodLeave(std::string_view kind) {
-  if (kind == "remove") {
-    for (const auto& item : foodItems) item->remove(true);
-  } else if (kind == "fadeReady") {
-    for (const auto& item : foodItems) item->leave(false);
-  } else if (kind == "fadeReadyProb") {
-    for (const auto& item : foodItems)
-      if (item->ready && draw() < LEAVE_PROB) item->leave(false);
-  } else if (kind == "fadeAllButEaten") {
-    for (const auto& item : foodItems) item->leave(true);
-  } else {
-    trace("ERROR - food: no way of leaving called '" + std::string(kind) + "'");
+void pzFood::allFoodLeave(pzFoodLeave kind) {
+  switch (kind) {
+    case pzFoodLeave::Remove:
+      for (const auto& item : foodItems) item->remove(true);
+      break;
+    case pzFoodLeave::FadeReady:
+      for (const auto& item : foodItems) item->leave(false);
+      break;
+    case pzFoodLeave::FadeReadyProb:
+      for (const auto& item : foodItems)
+        if (item->ready && draw() < LEAVE_PROB) item->leave(false);
+      break;
+    case pzFoodLeave::FadeAllButEaten:
+      for (const auto& item : foodItems) item->leave(true);
+      break;
   }
 }
 
@@ -228,9 +228,8 @@ void pzFood::untint() { eachItem(&pzFoodItem::untint); }
 void pzFood::pause() { eachItem(&pzFoodItem::pause); }
 void pzFood::resume() { eachItem(&pzFoodItem::resume); }
 
-std::optional<Point> pzFood::creatureMouth() {
-  const pzManager& m = game();
-  const pzZib* zib = m.zibs ? m.zibs->myZib : nullptr;
+std::optional<Point> pzFood::creatureMouth() const {
+  const pzZib* zib = _game.zibs ? _game.zibs->myZib : nullptr;
   if (!zib) return std::nullopt;
   const Point local{
       static_cast<double>(static_cast<int>(zib->x() + pz::MOUTH_OFFSET_X * zib->scaleX())),
@@ -238,11 +237,10 @@ std::optional<Point> pzFood::creatureMouth() {
   return zib->parent() ? zib->parent()->localToGlobal(local) : local;
 }
 
-bool pzFood::takesPress(const PointerEvent& press) {
-  const pzManager& m = game();
-  if (m.inPause) return false;
+bool pzFood::takesPress(const PointerEvent& press) const {
+  if (_game.state.inPause) return false;
   const auto* under = dynamic_cast<const DisplayObject*>(press.target());
-  return under == nullptr || under == m.stage() || (m.root && m.root->contains(*under));
+  return under == nullptr || under == _game.display.stage() || _game.clips.root()->contains(*under);
 }
 
 void pzFood::onTouchBegin(const PointerEvent& e) {

@@ -5,6 +5,7 @@
 #include "core/Function.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzArrow.hpp"
+#include "game/food/pzFood.hpp"
 #include "game/food/pzFoodItemShared.hpp"
 #include "game/hud/pzTextPopup.hpp"
 #include "game/zib/pzAllZibs.hpp"
@@ -22,8 +23,9 @@ namespace {
 constexpr double TOUCH_AREA_SHARE = 0.9;
 }  // namespace
 
-pzFoodItem::pzFoodItem(const DisplayObjectPtr& marker, int index_)
-    : index(index_), mc(std::make_shared<Sprite>()) {
+pzFoodItem::pzFoodItem(pzGameContext& game, const pzFood& spawner, const DisplayObjectPtr& marker,
+                       int index_)
+    : index(index_), mc(std::make_shared<Sprite>()), _game(game), _spawner(spawner) {
   origX = marker->x();
   origY = marker->y();
   marker->removeFromParent();
@@ -43,8 +45,8 @@ pzFoodItem::pzFoodItem(const DisplayObjectPtr& marker, int index_)
   mc->addChild(_touchArea);
   mc->setName("food" + std::to_string(index));
 
-  popup = std::make_shared<pzTextPopup>();
-  arrow = std::make_shared<pzArrow>(this);
+  popup = std::make_shared<pzTextPopup>(_game);
+  arrow = std::make_shared<pzArrow>(_game, spawner, this);
 
   // Items drift all game long, one leg after another: each leg refills this description
   // rather than building a new one.
@@ -71,7 +73,7 @@ pzFoodItem::~pzFoodItem() {
 void pzFoodItem::update() {
   if (ready) {
     arrow->update();
-    if (!game().bonuses->inFreeze && ++time == timeTo) leave(false);
+    if (!_game.state.bonus.inFreeze && ++time == timeTo) leave(false);
   } else {
     arrow->hide();
   }
@@ -80,15 +82,15 @@ void pzFoodItem::update() {
 }
 
 void pzFoodItem::fixColor() {
-  const pzManager& m = game();
-  const pz::FoodFrames* wanted = pz::lookup(pz::FOOD_FRAMES, m.myColor);
-  if (wanted && wanted->contains(curFrame)) color = m.myColor;
+  const pzGameContext& m = _game;
+  const pz::FoodFrames* wanted = pz::lookup(pz::FOOD_FRAMES, m.state.myColor);
+  if (wanted && wanted->contains(curFrame)) color = m.state.myColor;
 }
 
 bool pzFoodItem::legalNow() const {
-  const pzManager& m = game();
-  if (color == m.myColor || m.bonuses->inRainbow) return true;
-  return m.bubble->frameAge < GRACE_FRAMES && (color == m.prevColor || m.prevColor == "rainbow");
+  const pzGameContext& m = _game;
+  if (color == m.state.myColor || m.state.bonus.inRainbow) return true;
+  return m.bubble->frameAge < GRACE_FRAMES && (color == m.state.prevColor || m.state.prevColor == "rainbow");
 }
 
 void pzFoodItem::tint() {
@@ -145,7 +147,7 @@ void pzFoodItem::scorePopup(const std::string& text, std::uint32_t rgb) {
 }
 
 pzZib* pzFoodItem::creature() const {
-  const pzManager& m = game();
+  const pzGameContext& m = _game;
   return m.zibs ? m.zibs->myZib : nullptr;
 }
 

@@ -10,8 +10,9 @@
 // to the mouth (0.2 s) then eaten (0.2 s) or spat (0.2 s + 0.5 s), flying out (0.3 s), or
 // returning (0.3 s, counts as landed). A forced removal makes any state free at once.
 //
-// The item reaches the game through `pz::screen`: the request and live flag of the manager,
-// the round's rules and scoring, the bonuses, the bubble, the creature and the sounds. Its
+// The item reaches the game through its context: the request and live flag, the round's rules
+// and scoring, the bonuses, the bubble, the creature and the sounds; and its spawner for the
+// creature's mouth and the presses it may take. Its
 // picture is a tile of the shared food sheet drawn into a canvas of its own, centred on the
 // item's position; an invisible ellipse of 90 % of the tile takes the mouse where the device
 // has no touch.
@@ -22,6 +23,7 @@
 #include <string_view>
 
 #include "core/EventSource.hpp"
+#include "game/pzGameContext.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Point.hpp"
@@ -34,6 +36,7 @@ class PointerEvent;
 class Stage;
 class SpriteSheet;
 class pzArrow;
+class pzFood;
 class pzTextPopup;
 class pzZib;
 
@@ -45,9 +48,9 @@ class pzFoodItem : public EventSource {
   // Frames of the bubble's new picture during which the previous request still counts.
   static constexpr int GRACE_FRAMES = 10;
 
-  // Builds item `index` (1 to 7) on its layout marker, whose position becomes the home; the
-  // marker leaves the screen.
-  pzFoodItem(const DisplayObjectPtr& marker, int index);
+  // Builds item `index` (1 to 7) of `spawner` on its layout marker, whose position becomes the
+  // home; the marker leaves the screen.
+  pzFoodItem(pzGameContext& game, const pzFood& spawner, const DisplayObjectPtr& marker, int index);
   ~pzFoodItem() override;
   pzFoodItem(const pzFoodItem&) = delete;
   pzFoodItem& operator=(const pzFoodItem&) = delete;
@@ -142,6 +145,8 @@ class pzFoodItem : public EventSource {
   void onMouseUp(const PointerEvent& e);
   pzZib* creature() const;
 
+  pzGameContext& _game;
+  const pzFood& _spawner;
   std::shared_ptr<Bitmap> _picture;
   std::shared_ptr<Shape> _touchArea;
   ImagePtr _canvas;

@@ -7,7 +7,7 @@
 #include "game/food/pzFoodItemShared.hpp"
 #include "game/food/pzFoodRelease.hpp"
 #include "game/hud/pzTextPopup.hpp"
-#include "game/pzRound.hpp"
+#include "game/round/pzRound.hpp"
 #include "game/zib/pzZib.hpp"
 #include "platform/display/PointerEvent.hpp"
 #include "platform/display/Stage.hpp"
@@ -20,9 +20,9 @@ namespace zz {
 using namespace foodItem;
 
 void pzFoodItem::startDrag(int touchPointID_) {
-  if (!game().ready || !waiting || dragged) return;
+  if (!_game.state.ready || !waiting || dragged) return;
   legalOnDrag = legalNow();
-  game().foodHolder->addChild(mc);  // on top of the other food
+  _game.layers.foodHolder->addChild(mc);  // on top of the other food
   ready = false;
   stopMotions();
   dragStartX = static_cast<int>(mc->x());
@@ -44,7 +44,7 @@ void pzFoodItem::stopDrag(int touchPointID_) {
   timeGap = static_cast<int>(getTimer()) - dragStartTime;
 
   const pzZib* zib = creature();
-  const std::optional<Point> mouth = pzFood::creatureMouth();
+  const std::optional<Point> mouth = _spawner.creatureMouth();
   if (!mouth) {
     flyBack();  // nobody to feed
     return;
@@ -85,16 +85,16 @@ void pzFoodItem::check(bool byDoubleTap) {
   else
     flyBack();
   if (pzZib* zib = creature()) zib->playLabel("no");
-  game().soundsManager->playEffect("no");
-  if (game().ready)
-    popupAt(std::to_string(game().round->error()), pzTextPopup::ERROR, refusedAt.x, refusedAt.y);
+  _game.sounds->playEffect("no");
+  if (_game.state.ready)
+    popupAt(std::to_string(_game.round->error()), pzTextPopup::ERROR, refusedAt.x, refusedAt.y);
 }
 
 void pzFoodItem::flyOut(double angle) {
-  pzManager& m = game();
-  m.soundsManager->playEffect("flyOut");
-  if (m.ready && !isBonus) {
-    if (color != m.myColor) {
+  pzGameContext& m = _game;
+  m.sounds->playEffect("flyOut");
+  if (m.state.ready && !isBonus) {
+    if (color != m.state.myColor) {
       popupAt(points(m.round->addSwipePoints()), pzTextPopup::RIGHT_FOOD, origX, origY);
       m.round->checkSpeedBonus();
     } else {
@@ -133,7 +133,7 @@ void pzFoodItem::endPointerDrag() {
 void pzFoodItem::waitForGrab(bool on) {
   waiting = on;
   // Where the device has touch, the spawner routes every touch; else the item hears the mouse.
-  Stage* stage = on && pz::screen ? game().stage() : nullptr;
+  Stage* stage = on ? _game.display.stage() : nullptr;
   const bool mouse = stage && !stage->supportsTouchEvents();
   if (mouse == !_mouseStage.expired()) return;
   // Otherwise the area lets taps through to what lies below (the creature, the bubble).
@@ -153,7 +153,7 @@ void pzFoodItem::waitForGrab(bool on) {
 }
 
 void pzFoodItem::onMouseDown(const PointerEvent& e) {
-  if (pzFood::takesPress(e)) startDrag(PointerEvent::MOUSE_ID);
+  if (_spawner.takesPress(e)) startDrag(PointerEvent::MOUSE_ID);
 }
 void pzFoodItem::onMouseUp(const PointerEvent&) { stopDrag(PointerEvent::MOUSE_ID); }
 

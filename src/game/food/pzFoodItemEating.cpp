@@ -7,7 +7,7 @@
 #include "game/food/pzFoodBonus.hpp"
 #include "game/food/pzFoodItemShared.hpp"
 #include "game/hud/pzTextPopup.hpp"
-#include "game/pzRound.hpp"
+#include "game/round/pzRound.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzZib.hpp"
 #include "platform/runtime/Trace.hpp"
@@ -18,8 +18,8 @@ namespace zz {
 using namespace foodItem;
 
 bool pzFoodItem::eatable() const {
-  const pzManager& m = game();
-  return isBonus || color == m.myColor || m.bonuses->inRainbow ||
+  const pzGameContext& m = _game;
+  return isBonus || color == m.state.myColor || m.state.bonus.inRainbow ||
          (timeGap < LEGAL_GRAB_MS && legalOnDrag);
 }
 
@@ -49,12 +49,12 @@ void pzFoodItem::toMouth() {
 }
 
 void pzFoodItem::eat() {
-  pzManager& m = game();
-  m.soundsManager->playEffect("eat");
+  pzGameContext& m = _game;
+  m.sounds->playEffect("eat");
   if (pzZib* zib = creature()) zib->playLabel("eat");
   if (const std::string_view name = pz::foodName(curFrame); !name.empty())
-    m.soundsManager->playFood(name);
-  if (m.ready) {
+    m.sounds->playFood(name);
+  if (m.state.ready) {
     if (isBonus) {
       fireBonus();
     } else {
@@ -69,7 +69,7 @@ void pzFoodItem::eat() {
 }
 
 void pzFoodItem::fireBonus() {
-  pzManager& m = game();
+  pzGameContext& m = _game;
   const pzFoodBonus::Look* look = pzFoodBonus::look(bonusID);
   if (!look) {
     trace("ERROR - food: no bonus numbered " + std::to_string(bonusID));
@@ -77,7 +77,7 @@ void pzFoodItem::fireBonus() {
   }
   if (m.tip) m.tip->hideTip("bonus");
   m.round->bonusCount += 1;
-  m.soundsManager->playBonus(look->sound);
+  m.sounds->playBonus(look->sound);
   pzBonuses& b = *m.bonuses;
   switch (bonusID) {
     case pzFoodBonus::PRESENT:
@@ -117,9 +117,9 @@ void pzFoodItem::spit() {
   if (zib) zib->playLabel("spit");
   const double mirror = zib && zib->scaleX() < 0 ? -1 : 1;
   move(0.2, Record{{"scaleX", 0.1 * mirror}, {"scaleY", 0.1}}, [this, mirror] {
-    pzManager& m = game();
-    if (m.ready) scorePopup(std::to_string(m.round->error()), pzTextPopup::ERROR);
-    m.soundsManager->playEffect("spit");
+    pzGameContext& m = _game;
+    if (m.state.ready) scorePopup(std::to_string(m.round->error()), pzTextPopup::ERROR);
+    m.sounds->playEffect("spit");
     const Point away = mc->parent()->globalToLocal(
         {static_cast<double>(pz::SPIT_DEST_X), static_cast<double>(pz::SPIT_DEST_Y)});
     move(0.5, Record{{"x", away.x}, {"y", away.y}, {"scaleX", 1.3 * mirror}, {"scaleY", 1.3}},

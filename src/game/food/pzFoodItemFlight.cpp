@@ -6,7 +6,7 @@
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzArrow.hpp"
 #include "game/food/pzFoodItemShared.hpp"
-#include "game/pzRound.hpp"
+#include "game/round/pzRound.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/tween/TweenEngine.hpp"
 
@@ -22,8 +22,8 @@ void pzFoodItem::createAndThrow(std::string_view kind, int life, int bonusNumber
   mc->setX(draw() * pz::WIDTH);
   mc->setY(pz::FOOD_START_Y);
   endPointerDrag();
-  if (!inside || insideZib) game().foodHolder->addChildAt(mc, 0);
-  game().round->foodIn();
+  if (!inside || insideZib) _game.layers.foodHolder->addChildAt(mc, 0);
+  _game.round->foodIn();
 
   inside = true;
   insideZib = ready = eaten = false;
@@ -35,7 +35,7 @@ void pzFoodItem::createAndThrow(std::string_view kind, int life, int bonusNumber
   bonusID = isBonus ? bonusNumber : 0;
   if (isBonus) color += std::to_string(bonusNumber);
 
-  const pzManager& m = game();
+  const pzGameContext& m = _game;
   const pz::FoodFrames* frames = pz::lookup(pz::FOOD_FRAMES, color);
   if (!frames) {
     trace("ERROR - food: no tiles for the kind '" + color + "', thrown as a dummy");
@@ -51,9 +51,9 @@ void pzFoodItem::createAndThrow(std::string_view kind, int life, int bonusNumber
     curFrame = frameFrom + static_cast<int>((frameTo - frameFrom + 1) * draw());
   }
   // Any coloured food may turn out to be the requested object.
-  if (const pz::FoodFrames* wanted = pz::lookup(pz::FOOD_FRAMES, m.myColor);
-      color == "allfood" && m.isObject && wanted && wanted->contains(curFrame))
-    color = m.myColor;
+  if (const pz::FoodFrames* wanted = pz::lookup(pz::FOOD_FRAMES, m.state.myColor);
+      color == "allfood" && m.state.isObject && wanted && wanted->contains(curFrame))
+    color = m.state.myColor;
   showTile(curFrame);
 
   const double landX = origX + spread();
@@ -74,8 +74,8 @@ void pzFoodItem::land() {
 void pzFoodItem::drift() {
   if (!ready || eaten) return;
   if (_driftMotion) _driftMotion->kill();
-  const pzBonuses& b = *game().bonuses;
-  const int f = b.inChaos ? pz::CHAOS_DRIFT_FACTOR : b.inFreeze ? 0 : game().round->driftFactor;
+  const pzBonusFlags& b = _game.state.bonus;
+  const int f = b.inChaos ? pz::CHAOS_DRIFT_FACTOR : b.inFreeze ? 0 : _game.round->driftFactor;
   if (f == 0) return;
 
   const double x = mc->x();
@@ -100,7 +100,7 @@ void pzFoodItem::leave(bool evenNotLanded) {
   endPointerDrag();
   ready = false;
   Tween::restart(_leaveMotion, mc, 0.5, _leaveLeg);
-  if (!evenNotLanded && color == game().myColor) game().round->miss();
+  if (!evenNotLanded && color == _game.state.myColor) _game.round->miss();
 }
 
 void pzFoodItem::remove(bool force) {

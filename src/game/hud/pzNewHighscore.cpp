@@ -1,6 +1,5 @@
 #include "game/hud/pzNewHighscore.hpp"
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 
 namespace zz {
@@ -9,7 +8,8 @@ namespace {
 constexpr std::string_view DONE = "DONE";
 }
 
-pzNewHighscore::pzNewHighscore() : pzSimpleItem(pz::screen->createClip("newHighscoreMC"), pz::screen) {
+pzNewHighscore::pzNewHighscore(pzGameContext& game)
+    : pzSimpleItem(game, game.clips.create("newHighscoreMC"), &game.display) {
   mc->gotoAndStop(1);
   mc->setX(pz::NEW_HIGHSCORE_X);
   mc->setY(pz::NEW_HIGHSCORE_Y);

@@ -2,6 +2,7 @@
 // The burst that announces a new best score: the clip `newHighscoreMC` rests on its first
 // frame; shown, it plays from "show" and takes itself away on its "DONE".
 
+#include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
 
 namespace zz {
@@ -9,7 +10,7 @@ namespace zz {
 class pzNewHighscore : public pzSimpleItem {
  public:
   // On top of the manager's display, taking no taps.
-  pzNewHighscore();
+  explicit pzNewHighscore(pzGameContext& game);
   ~pzNewHighscore() override;
 
   void show() override;

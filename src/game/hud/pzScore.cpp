@@ -4,9 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/pzManager.hpp"
+#include "game/pzGameContext.hpp"
 #include "constants/pz.hpp"
-#include "game/bonus/pzBonuses.hpp"
 #include "game/hud/pzNewHighscore.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/tween/Tween.hpp"
@@ -15,9 +14,9 @@
 
 namespace zz {
 
-pzScore::pzScore()
-    : pzSimpleItem(pz::screen->createClip("scoreMC"), pz::screen),
-      newHighscore(std::make_shared<pzNewHighscore>()),
+pzScore::pzScore(pzGameContext& game)
+    : pzSimpleItem(game, game.clips.create("scoreMC"), &game.display),
+      newHighscore(std::make_shared<pzNewHighscore>(game)),
       _score(std::dynamic_pointer_cast<TextField>(mc->getChildByName("score"))),
       _score2(std::dynamic_pointer_cast<TextField>(mc->getChildByName("score2"))) {
   mc->setX(pz::SCORE_X);
@@ -32,15 +31,15 @@ void pzScore::reset() {
   val = showVal = 0;
   jump = 0;
   showNumber();
-  lastHighscore = pzSO::getBestFromSO("score" + pz::screen->mode, 0);
+  lastHighscore = pzSO::getBestFromSO("score" + std::string(pz::modeName(_game.state.mode)), 0);
   // With no best to beat, any score is a new best.
   brokenHighscore = lastHighscore == 0;
 }
 
 int pzScore::addPoints(int points, double time) {
-  if (points > 0 && pz::screen->bonuses) {
-    if (pz::screen->bonuses->inChaos) points *= 4;
-    if (pz::screen->bonuses->inMushroom) points *= 2;
+  if (points > 0) {
+    if (_game.state.bonus.inChaos) points *= 4;
+    if (_game.state.bonus.inMushroom) points *= 2;
   }
   val = std::max(0, val + points);
   jump = std::abs(points) > time ? static_cast<int>((val - showVal) / time) : points;
@@ -48,7 +47,7 @@ int pzScore::addPoints(int points, double time) {
 }
 
 void pzScore::update() {
-  if (pz::screen->ready && lastHighscore > 0 && showVal > lastHighscore) celebrate();
+  if (_game.state.ready && lastHighscore > 0 && showVal > lastHighscore) celebrate();
   if (showVal == val) return;
   showVal += jump;
   if (jump > 0) {
@@ -63,7 +62,7 @@ void pzScore::update() {
 }
 
 void pzScore::show() {
-  mc->setX(pz::screen->mode == "baby" ? pz::SCORE_X - pz::METER_WIDTH : pz::SCORE_X);
+  mc->setX(_game.state.mode == pzMode::Baby ? pz::SCORE_X - pz::METER_WIDTH : pz::SCORE_X);
   add();
 }
 
@@ -80,16 +79,16 @@ void pzScore::celebrate() {
     Tween::to(label, 0.3, Record{{"scaleX", 1.7}, {"scaleY", 1.7}});
     Tween::to(label, 0.3, Record{{"scaleX", 1}, {"scaleY", 1}, {"delay", 1.3}, {"overwrite", false}});
   }
-  if (pz::screen->soundsManager) pz::screen->soundsManager->playEffect("highscore");
+  if (_game.sounds) _game.sounds->playEffect("highscore");
   lastHighscore = 0;
   brokenHighscore = true;
 }
 
 void pzScore::backgroundByPoints() {
   int frame = showVal / pz::EASY_CHANGE_BG_POINTS + pz::LEVEL_FRAME_MIN;
-  if (frame <= pz::screen->bgFrame) return;
+  if (frame <= _game.state.bgFrame) return;
   if (frame >= pz::LEVEL_FRAME_MAX) {
-    if (pz::screen->mode == "baby") {
+    if (_game.state.mode == pzMode::Baby) {
       constexpr int levels = pz::LEVEL_FRAME_MAX - pz::LEVEL_FRAME_MIN + 1;
       frame = (frame - pz::LEVEL_FRAME_MIN) % levels + pz::LEVEL_FRAME_MIN;
     } else {
@@ -98,8 +97,8 @@ void pzScore::backgroundByPoints() {
       changesBackground = false;
     }
   }
-  if (pz::screen->changeBackground(frame) && pz::screen->soundsManager) {
-    pz::screen->soundsManager->playEffect("bgSwap");
+  if (_game.flow.changeBackground(frame) && _game.sounds) {
+    _game.sounds->playEffect("bgSwap");
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
 
 namespace zz {
@@ -19,7 +20,7 @@ class pzScore : public pzSimpleItem {
   static constexpr double BONUS_SPREAD = 24.9;
 
   // The clip `scoreMC` (texts `score` and `score2`) at (SCORE_X, SCORE_Y), taking no taps.
-  pzScore();
+  explicit pzScore(pzGameContext& game);
   ~pzScore() override;
 
   // A new game: score and display 0, the mode's stored best read ("score" + mode).

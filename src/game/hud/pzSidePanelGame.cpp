@@ -1,6 +1,6 @@
 #include "game/hud/pzSidePanelGame.hpp"
 
-#include "app/pzManager.hpp"
+#include "game/pzGameContext.hpp"
 #include "constants/pz.hpp"
 #include "platform/display/PointerEvent.hpp"
 #include "platform/display/TextField.hpp"
@@ -9,8 +9,8 @@
 
 namespace zz {
 
-pzSidePanelGame::pzSidePanelGame()
-    : pzSimpleItem(pz::screen->createClip("sidePanelGameMC"), pz::screen),
+pzSidePanelGame::pzSidePanelGame(pzGameContext& game)
+    : pzSimpleItem(game, game.clips.create("sidePanelGameMC"), &game.display),
       _star(mc->getChildByName("star")),
       _counter(mc->getChildByName("counter")),
       _pause(mc->getChildByName("_pause")) {
@@ -38,7 +38,7 @@ void pzSidePanelGame::addStar() {
 }
 
 void pzSidePanelGame::show() {
-  const bool classic = pz::screen->mode == "classic";
+  const bool classic = _game.state.mode == pzMode::Classic;
   if (_star) _star->setVisible(classic);
   if (_counter) _counter->setVisible(classic);
   if (inside) return;
@@ -61,8 +61,8 @@ void pzSidePanelGame::pauseTaps(bool on) {
 }
 
 void pzSidePanelGame::onPause(const Event&) {
-  if (pz::screen->soundsManager) pz::screen->soundsManager->playEffect("click");
-  pz::screen->pauseGame();
+  if (_game.sounds) _game.sounds->playEffect("click");
+  _game.flow.pauseGame();
 }
 
 }  // namespace zz

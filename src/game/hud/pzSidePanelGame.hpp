@@ -3,6 +3,7 @@
 // counter beside its star. Its artwork lies left of its origin, so it rests at x = WIDTH and
 // slides in from just beyond the edge.
 
+#include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
 
 namespace zz {
@@ -10,7 +11,7 @@ namespace zz {
 class pzSidePanelGame : public pzSimpleItem {
  public:
   // The clip `sidePanelGameMC` (children `star`, `counter`, `_pause`) at y = SIDE_PANEL_GAME_Y.
-  pzSidePanelGame();
+  explicit pzSidePanelGame(pzGameContext& game);
   ~pzSidePanelGame() override;
 
   // Level 1 of a new game.

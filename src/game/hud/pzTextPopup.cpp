@@ -1,6 +1,6 @@
 #include "game/hud/pzTextPopup.hpp"
 
-#include "app/pzManager.hpp"
+#include "game/pzGameContext.hpp"
 #include "constants/pz.hpp"
 #include "platform/display/TextField.hpp"
 
@@ -12,7 +12,8 @@ constexpr std::string_view GONE = "GONE";
 constexpr double BOX_PADDING = 12;
 }
 
-pzTextPopup::pzTextPopup() : mc(pz::screen->createClip("scorePopupMC")) {
+pzTextPopup::pzTextPopup(pzGameContext& game)
+    : mc(game.clips.create("scorePopupMC")), _game(game) {
   mc->stop();
   mc->setMouseEnabled(false);
   mc->setMouseChildren(false);
@@ -23,7 +24,7 @@ pzTextPopup::~pzTextPopup() { mc->removeEventListener(GONE, Listener::member(thi
 void pzTextPopup::show(std::string_view text, std::uint32_t textColor, double x, double y) {
   // Zero points are not worth a popup.
   if (text == "0") return;
-  if (mc->parent() != pz::screen) pz::screen->addChild(mc);
+  if (mc->parent() != &_game.display) _game.display.addChild(mc);
   inside = true;
   mc->addEventListener(GONE, Listener::member(this, &pzTextPopup::onGone));
   mc->gotoAndPlay("pop");

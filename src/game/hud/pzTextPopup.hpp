@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/Event.hpp"
+#include "game/pzGameContext.hpp"
 #include "platform/display/MovieClip.hpp"
 
 namespace zz {
@@ -20,7 +21,7 @@ class pzTextPopup {
   static constexpr std::uint32_t ERROR = 0xFF0000;
   static constexpr std::uint32_t COMBO = 0xAAAAFF;
 
-  pzTextPopup();
+  explicit pzTextPopup(pzGameContext& game);
   ~pzTextPopup();
   pzTextPopup(const pzTextPopup&) = delete;
   pzTextPopup& operator=(const pzTextPopup&) = delete;
@@ -37,6 +38,8 @@ class pzTextPopup {
 
  private:
   void onGone(const Event&);
+
+  pzGameContext& _game;
 };
 
 }  // namespace zz

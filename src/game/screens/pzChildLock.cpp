@@ -1,7 +1,7 @@
 #include "game/screens/pzChildLock.hpp"
 
 #include "constants/pz.hpp"
-#include "app/pzManager.hpp"
+#include "game/pzGameContext.hpp"
 #include "game/dialogs/pzGate.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/pzSO.hpp"
@@ -36,21 +36,20 @@ void pzChildLock::set(bool lock) {
   if (device().fullScreen) device().fullScreen(lock);
 }
 
-void pzChildLock::requestQuit(bool escape) {
+void pzChildLock::requestQuit(pzGameContext& game, bool escape) {
   if (escape && !on()) return;
   trace("Quit requested.");
   if (!on()) {
     quit();
     return;
   }
-  pzManager* m = pz::screen;
-  if (!m || !m->gate) {
+  if (!game.gate) {
     trace("ERROR - child lock: no gate, so the game stays");
     return;
   }
   // The game holds still while a grown-up is asked, as when the window loses focus.
-  if (m->inGame && !m->inPause) m->pauseGame();
-  m->gate->ask("quit", [](bool passed) {
+  if (game.state.inGame && !game.state.inPause) game.flow.pauseGame();
+  game.gate->ask("quit", [](bool passed) {
     if (passed) quit();
   });
 }

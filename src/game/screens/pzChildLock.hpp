@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "game/pzGameContext.hpp"
+
 namespace zz {
 
 class pzChildLock {
@@ -30,8 +32,8 @@ class pzChildLock {
 
   // Someone asks to leave the game: the window's close (Alt+F4 too) or, with `escape`, the
   // Escape key, which only counts while the lock is on. Traced "Quit requested."; quits at once
-  // without the lock, otherwise asks the gate. Quitting traces "Quit."
-  static void requestQuit(bool escape = false);
+  // without the lock, otherwise asks the game's gate. Quitting traces "Quit."
+  static void requestQuit(pzGameContext& game, bool escape = false);
 };
 
 }  // namespace zz

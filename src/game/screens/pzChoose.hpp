@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Listener.hpp"
+#include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
 
 namespace zz {
@@ -14,7 +15,7 @@ class pzZib;
 
 class pzChoose : public pzSimpleItem {
  public:
-  pzChoose();
+  explicit pzChoose(pzGameContext& game);
   ~pzChoose() override;
 
   void show() override;

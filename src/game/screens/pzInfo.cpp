@@ -1,6 +1,5 @@
 #include "game/screens/pzInfo.hpp"
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 
 namespace zz {
@@ -12,8 +11,8 @@ void face(const DisplayObjectPtr& button, bool on) {
 }
 }  // namespace
 
-pzInfo::pzInfo()
-    : pzSimpleItem(pz::screen->createClip("infoMC"), pz::screen),
+pzInfo::pzInfo(pzGameContext& game)
+    : pzSimpleItem(game, game.clips.create("infoMC"), &game.display),
       _buttons(*mc, {"_back", "_next", "_close"},
                [this](const std::string& name) { onTap(name); }) {}
 
@@ -36,13 +35,13 @@ void pzInfo::setButtons() {
 
 void pzInfo::onTap(const std::string& name) {
   if (name == "_close") {
-    pzButtons::click();
+    pzButtons::click(_game);
     hide();
     return;
   }
   const int to = page() + (name == "_next" ? 1 : -1);
   if (to < 1 || to > pages()) return;
-  pzButtons::click();
+  pzButtons::click(_game);
   mc->gotoAndStop(to);
   setButtons();
 }

@@ -3,14 +3,15 @@
 // say whether there is a page that way; close takes the pager away. Turning past either end
 // does nothing at all.
 
+#include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
-#include "game/screens/pzButtons.hpp"
+#include "game/pzButtons.hpp"
 
 namespace zz {
 
 class pzInfo : public pzSimpleItem {
  public:
-  pzInfo();
+  explicit pzInfo(pzGameContext& game);
 
   void show() override;
   void hide() override;

@@ -1,6 +1,5 @@
 #include "game/screens/pzIntro.hpp"
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "game/screens/pzInfo.hpp"
 #include "game/screens/pzOptions.hpp"
@@ -17,8 +16,8 @@ DisplayObjectContainer& stickOf(MovieClip& mc) {
 }
 }  // namespace
 
-pzIntro::pzIntro()
-    : pzSimpleItem(pz::screen->createClip("introMC"), pz::screen),
+pzIntro::pzIntro(pzGameContext& game)
+    : pzSimpleItem(game, game.clips.create("introMC"), &game.display),
       _buttons(std::make_unique<pzButtons>(
           stickOf(*mc), std::initializer_list<std::string_view>{"_play", "_help", "_options"},
           [this](const std::string& name) { onTap(name); })) {
@@ -47,13 +46,13 @@ void pzIntro::onGone(const Event&) {
 }
 
 void pzIntro::onTap(const std::string& name) {
-  pzButtons::click();
+  pzButtons::click(_game);
   if (name == "_play") {
     dispatchEvent(pz::MENU_SELECTION);
   } else if (name == "_help") {
-    if (pz::screen->info) pz::screen->info->show();
-  } else if (pz::screen->options) {
-    pz::screen->options->show();
+    if (_game.info) _game.info->show();
+  } else if (_game.options) {
+    _game.options->show();
   }
 }
 

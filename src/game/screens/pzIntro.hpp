@@ -6,14 +6,15 @@
 
 #include <memory>
 
+#include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
-#include "game/screens/pzButtons.hpp"
+#include "game/pzButtons.hpp"
 
 namespace zz {
 
 class pzIntro : public pzSimpleItem {
  public:
-  pzIntro();
+  explicit pzIntro(pzGameContext& game);
   ~pzIntro() override;
 
   void show() override;

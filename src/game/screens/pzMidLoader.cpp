@@ -1,11 +1,11 @@
 #include "game/screens/pzMidLoader.hpp"
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 
 namespace zz {
 
-pzMidLoader::pzMidLoader() : pzSimpleItem(pz::screen->createClip("midLoaderMC"), pz::screen) {
+pzMidLoader::pzMidLoader(pzGameContext& game)
+    : pzSimpleItem(game, game.clips.create("midLoaderMC"), &game.display) {
   mc->setX((pz::WIDTH - mc->width()) / 2);
   mc->setY(0.3 * (pz::HEIGHT - mc->height()));
   mc->setVisible(false);

@@ -2,13 +2,14 @@
 // The layer laid over the screen while the chosen creature loads. It stays invisible, so it only
 // keeps taps from reaching what lies below while it is shown.
 
+#include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
 
 namespace zz {
 
 class pzMidLoader : public pzSimpleItem {
  public:
-  pzMidLoader();
+  explicit pzMidLoader(pzGameContext& game);
 };
 
 }  // namespace zz

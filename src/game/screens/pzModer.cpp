@@ -1,12 +1,16 @@
 #include "game/screens/pzModer.hpp"
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "platform/runtime/Trace.hpp"
 
 namespace zz {
 
 namespace {
+// Each mode's panel and its button are named after the mode.
+constexpr std::string_view CLASSIC = pz::modeName(pzMode::Classic);
+constexpr std::string_view TIME = pz::modeName(pzMode::Time);
+constexpr std::string_view BABY = pz::modeName(pzMode::Baby);
+
 // The panel named `name`, where its button of the same name lies; the clip itself if it has none.
 DisplayObjectContainer& panel(MovieClip& mc, std::string_view name) {
   auto p = std::dynamic_pointer_cast<DisplayObjectContainer>(mc.getChildByName(name));
@@ -14,10 +18,10 @@ DisplayObjectContainer& panel(MovieClip& mc, std::string_view name) {
 }
 }  // namespace
 
-pzModer::pzModer()
-    : pzSimpleItem(pz::screen->createClip("moderMC"), pz::screen),
-      _classic(panel(*mc, "classic"), {"classic"}, [this](const std::string& m) { onTap(m); }),
-      _baby(panel(*mc, "baby"), {"baby"}, [this](const std::string& m) { onTap(m); }) {
+pzModer::pzModer(pzGameContext& game)
+    : pzSimpleItem(game, game.clips.create("moderMC"), &game.display),
+      _classic(panel(*mc, CLASSIC), {CLASSIC}, [this](const std::string& m) { onTap(m); }),
+      _baby(panel(*mc, BABY), {BABY}, [this](const std::string& m) { onTap(m); }) {
   mc->gotoAndStop(1);
 }
 
@@ -29,9 +33,9 @@ DisplayObjectPtr pzModer::panelChild(std::string_view name, std::string_view chi
 void pzModer::show() {
   add();
   mc->gotoAndPlay("show");
-  if (auto time = panelChild("time", "time")) time->setVisible(false);
-  if (auto pic = panelChild("baby", "pic")) pic->setAlpha(1);
-  if (auto baby = _baby.get("baby")) baby->setVisible(true);
+  if (auto time = panelChild(TIME, TIME)) time->setVisible(false);
+  if (auto pic = panelChild(BABY, "pic")) pic->setAlpha(1);
+  if (auto baby = _baby.get(BABY)) baby->setVisible(true);
   _classic.listen(true);
   _baby.listen(true);
 }
@@ -43,8 +47,8 @@ void pzModer::hide() {
 }
 
 void pzModer::onTap(const std::string& mode) {
-  pzButtons::click();
-  pz::screen->mode = mode;
+  pzButtons::click(_game);
+  _game.state.mode = pz::modeNamed(mode).value_or(pzMode::Classic);
   trace("Mode is: " + mode);
   dispatchEvent(pz::MODE_SELECTED);
 }

@@ -5,14 +5,15 @@
 
 #include <memory>
 
+#include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
-#include "game/screens/pzButtons.hpp"
+#include "game/pzButtons.hpp"
 
 namespace zz {
 
 class pzModer : public pzSimpleItem {
  public:
-  pzModer();
+  explicit pzModer(pzGameContext& game);
 
   void show() override;
   void hide() override;

@@ -2,12 +2,11 @@
 
 #include <array>
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "game/dialogs/pzGate.hpp"
 #include "game/dialogs/pzPause.hpp"
 #include "game/hud/pzScore.hpp"
-#include "game/pzRound.hpp"
+#include "game/round/pzRound.hpp"
 #include "game/screens/pzParentsCorner.hpp"
 #include "game/tip/pzTip.hpp"
 #include "platform/runtime/Trace.hpp"
@@ -19,8 +18,8 @@ namespace {
 constexpr std::array<std::string_view, 3> CHECK_BOXES{"_music", "_effects", "_tutorial"};
 }  // namespace
 
-pzOptions::pzOptions()
-    : pzSimpleItem(pz::screen->createClip("optionsMC"), pz::screen),
+pzOptions::pzOptions(pzGameContext& game)
+    : pzSimpleItem(game, game.clips.create("optionsMC"), &game.display),
       _controls(
           *mc, {"_back", "_reset", "_parents", "_music", "_effects", "_tutorial"},
           [this](const std::string& name) { onTap(name); }) {
@@ -47,7 +46,7 @@ void pzOptions::setTick(std::string_view box, bool on) {
 void pzOptions::show() {
   setTick("_music", pzSO::getPref("musicPref"));
   setTick("_effects", pzSO::getPref("effectsPref"));
-  setTick("_tutorial", pz::screen->tip && pz::screen->tip->on);
+  setTick("_tutorial", _game.tip && _game.tip->on);
   add();
   _controls.listen(true);
 }
@@ -58,20 +57,20 @@ void pzOptions::hide() {
 }
 
 void pzOptions::onTap(const std::string& name) {
-  pzButtons::click();
+  pzButtons::click(_game);
   if (name == "_back") {
     hide();
   } else if (name == "_parents") {
     openCorner();
   } else if (name == "_reset") {
-    resetBests();
+    resetBests(_game);
   } else {
     onCheckBox(name);
   }
 }
 
 void pzOptions::openCorner() {
-  pzManager& m = *pz::screen;
+  pzGameContext& m = _game;
   if (!m.gate || !m.corner) {
     trace("ERROR - options: no parents' corner");
     return;
@@ -87,16 +86,15 @@ void pzOptions::onCheckBox(const std::string& name) {
   if (name == "_tutorial") pzSO::tipSessionCount(ticked("_tutorial") ? -1 : pz::TIP_SHOW_SESSIONS);
 }
 
-void pzOptions::resetBests() {
-  for (std::string_view mode : {"baby", "time", "classic"}) {
-    pzSO::resetBestSO(std::string("score").append(mode), 0);
-    pzSO::resetBestSO(std::string("level").append(mode), 1);
+void pzOptions::resetBests(pzGameContext& game) {
+  for (const pzMode mode : {pzMode::Baby, pzMode::Time, pzMode::Classic}) {
+    pzSO::resetBestSO(std::string("score").append(pz::modeName(mode)), 0);
+    pzSO::resetBestSO(std::string("level").append(pz::modeName(mode)), 1);
   }
-  if (pz::screen->round && pz::screen->round->score)
-    pz::screen->round->score->brokenHighscore = true;
+  if (game.round && game.round->score) game.round->score->brokenHighscore = true;
   pzSO::resetBestSO("sessions", 0);
   // The pause screen shows the bests: it must not show the old ones after a reset.
-  if (pz::screen->pauser) pz::screen->pauser->updateHighscores();
+  if (game.pauser) game.pauser->updateHighscores();
 }
 
 }  // namespace zz

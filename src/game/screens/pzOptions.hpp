@@ -4,14 +4,15 @@
 // the makers' web links. The boxes show the stored preferences and the tips' switch each time
 // the screen opens; every change is stored at once.
 
+#include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
-#include "game/screens/pzButtons.hpp"
+#include "game/pzButtons.hpp"
 
 namespace zz {
 
 class pzOptions : public pzSimpleItem {
  public:
-  pzOptions();
+  explicit pzOptions(pzGameContext& game);
 
   void show() override;
   void hide() override;
@@ -21,7 +22,7 @@ class pzOptions : public pzSimpleItem {
 
   // The best scores and levels of every mode and the count of finished games start again; the
   // game under way counts as a new best and the pause screen shows the reset bests.
-  static void resetBests();
+  static void resetBests(pzGameContext& game);
 
  private:
   DisplayObjectPtr tick(std::string_view box) const;

@@ -1,13 +1,13 @@
 #include "game/screens/pzParentsCorner.hpp"
 
 #include "constants/pz.hpp"
-#include "app/pzManager.hpp"
 #include "game/dialogs/pzGate.hpp"
 #include "game/screens/pzChildLock.hpp"
 #include "game/screens/pzOptions.hpp"
 #include "lib/utils/Words.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "store/pzLogger.hpp"
 #include "store/pzSO.hpp"
 
 namespace zz {
@@ -24,8 +24,8 @@ const std::vector<pzParentsCorner::Switch>& pzParentsCorner::switches() {
   return all;
 }
 
-pzParentsCorner::pzParentsCorner()
-    : pzSimpleItem(pz::screen->createClip("parentsCornerMC"), pz::screen),
+pzParentsCorner::pzParentsCorner(pzGameContext& game)
+    : pzSimpleItem(game, game.clips.create("parentsCornerMC"), &game.display),
       _controls(*mc, {"_back", "_childLock", "_reports", "_forget", "_language", "_site1", "_site2", "_site3"},
                 [this](const std::string& name) { onTap(name); }),
       _confirm(std::dynamic_pointer_cast<MovieClip>(mc->getChildByName("confirm"))) {
@@ -89,10 +89,10 @@ void pzParentsCorner::confirm(bool up) {
 void pzParentsCorner::onTap(const std::string& name) {
   if (name.starts_with("_site")) {
     // The links leave the game: the gate again, and no sound of their own.
-    pzGate::guardedLink(name);
+    pzGate::guardedLink(_game, name);
     return;
   }
-  pzButtons::click();
+  pzButtons::click(_game);
   if (name == "_back") {
     hide();
   } else if (name == "_forget") {
@@ -111,16 +111,15 @@ void pzParentsCorner::onTap(const std::string& name) {
 }
 
 void pzParentsCorner::onConfirm(const std::string& name) {
-  pzButtons::click();
+  pzButtons::click(_game);
   if (name == "_forgetYes") forgetPlayer();
   confirm(false);
 }
 
 void pzParentsCorner::forgetPlayer() {
-  pzOptions::resetBests();
+  pzOptions::resetBests(_game);
   pzSO::forgetPlayer();
-  pzManager* m = pz::screen;
-  if (m && m->logger) m->logger->newPlayer();
+  if (_game.logger) _game.logger->newPlayer();
   // A new player sees the tips again.
   pzSO::tipSessionCount();
   trace("Parents' corner: the player is forgotten; a new one starts.");

@@ -14,8 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
-#include "game/screens/pzButtons.hpp"
+#include "game/pzButtons.hpp"
 
 namespace zz {
 
@@ -27,7 +28,7 @@ class pzParentsCorner : public pzSimpleItem {
     std::function<void(bool on)> set;
   };
 
-  pzParentsCorner();
+  explicit pzParentsCorner(pzGameContext& game);
 
   // Shows every switch's state and the corner on top; its controls take taps.
   void show() override;
@@ -43,7 +44,7 @@ class pzParentsCorner : public pzSimpleItem {
   // The corner's switches, in the order of its rows.
   static const std::vector<Switch>& switches();
   // A new player: new identity, counters and bests cleared, the tips shown again.
-  static void forgetPlayer();
+  void forgetPlayer();
 
  private:
   void onTap(const std::string& name);

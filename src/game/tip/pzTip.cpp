@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "core/Function.hpp"
-#include "game/bonus/pzBonuses.hpp"
-#include "game/food/pzFood.hpp"
-#include "game/pzRound.hpp"
+#include "game/pzFoodControl.hpp"
+#include "game/pzRoundRules.hpp"
 #include "gfx/pzBitmapLoader.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/tween/Tween.hpp"
@@ -27,7 +25,7 @@ constexpr double FADE_TIME = 0.3;
 
 }  // namespace
 
-pzTip::pzTip() {
+pzTip::pzTip(pzGameContext& game) : _game(game) {
   setY(pz::TIP_Y);
   setMouseEnabled(false);
   setMouseChildren(false);
@@ -59,28 +57,42 @@ void pzTip::init(ImagePtr sheet, int tileWidth, int tileHeight) {
 void pzTip::reset() {
   setAlpha(0);
   pzSO::tipSessionCount();  // sets `on`
-  for (auto& tip : pz::TIP_FRAMES) tip.showCount = 0;
+  _showCounts.fill(0);
   doneAll = false;
 }
 
-std::string_view pzTip::lastTip() {
-  const std::string& mode = pz::screen->mode;
-  return mode == "classic" ? "double" : mode == "time" ? "combo" : "bonus";
+std::string_view pzTip::lastTip() const {
+  switch (_game.state.mode) {
+    case pzMode::Classic:
+      return "double";
+    case pzMode::Time:
+      return "combo";
+    case pzMode::Baby:
+      break;
+  }
+  return "bonus";
 }
+
+std::size_t pzTip::indexOf(std::string_view name) {
+  return static_cast<std::size_t>(pz::lookup(pz::TIP_FRAMES, name) - pz::TIP_FRAMES.data());
+}
+
+int pzTip::showCount(std::string_view name) const { return _showCounts.at(indexOf(name)); }
+
+void pzTip::setShowCount(std::string_view name, int count) { _showCounts.at(indexOf(name)) = count; }
 
 void pzTip::update() {
   if (!on || !tileSheetBitmapData()) {
     if (inside && !hiding) hide();
     return;
   }
-  auto& screen = *pz::screen;
-  if (!screen.ready) return;
+  if (!_game.state.ready) return;
 
-  const bool eligible = !doneAll && screen.round->frameAge > MIN_FRAME_AGE;
-  const auto& food = *screen.food;
-  const auto& bonuses = *screen.bonuses;
+  const bool eligible = !doneAll && _game.rules->frameAge > MIN_FRAME_AGE;
+  const pzFoodControl& food = *_game.food;
+  const pzBonusFlags& bonuses = _game.state.bonus;
   auto next = std::find_if(pz::TIP_FRAMES.begin(), pz::TIP_FRAMES.end(),
-                           [](const auto& tip) { return tip.showCount < tip.maxCount; });
+                           [this](const auto& tip) { return showCount(tip.name) < tip.maxCount; });
   if (next != pz::TIP_FRAMES.end()) {
     const std::string_view name = next->name;
     bool fits = false;
@@ -96,7 +108,7 @@ void pzTip::update() {
       limit = TIMED_TIP_FRAMES;
     } else if (name == "double") {
       fits = eligible &&
-             ((bonuses.inRainbow && !food.poisonIn) || food.legalCount == screen.round->foodCount);
+             ((bonuses.inRainbow && !food.poisonIn) || food.legalCount == _game.rules->foodCount);
       limit = TIMED_TIP_FRAMES;
     }
     if (fits) {
@@ -124,10 +136,9 @@ void pzTip::showTip(std::string_view name, int timeLimit) {
 void pzTip::hideTip(std::string_view name) {
   if (!inside) return;
   if (name == curTip) {
-    auto* tip = pz::lookup(pz::TIP_FRAMES, name);
-    ++tip->showCount;
-    auto* last = pz::lookup(pz::TIP_FRAMES, lastTip());
-    if (!doneAll && last->showCount >= last->maxCount) {
+    ++_showCounts.at(indexOf(name));
+    const std::string_view last = lastTip();
+    if (!doneAll && showCount(last) >= pz::lookup(pz::TIP_FRAMES, last)->maxCount) {
       pzSO::tipSessionCount(1);
       doneAll = true;
     }
@@ -141,10 +152,10 @@ void pzTip::hideTip(std::string_view name) {
 }
 
 void pzTip::show() {
-  setX(pz::screen->mode == "baby" ? pz::TIP_X - pz::METER_WIDTH / 2.0 : pz::TIP_X);
+  setX(_game.state.mode == pzMode::Baby ? pz::TIP_X - pz::METER_WIDTH / 2.0 : pz::TIP_X);
   hiding = false;
   add();
-  if (alpha() == 0) pz::screen->soundsManager->playEffect("hint");
+  if (alpha() == 0) _game.sounds->playEffect("hint");
   Tween::killTweensOf(*this);  // a fade-out waiting to start must not take the new tip away
   Tween::to(shared_from_this(), FADE_TIME,
             Record{{"alpha", 1}, {"onComplete", Function::action([this](Function::Args) {
@@ -165,7 +176,7 @@ void pzTip::hide(double delay) {
 
 void pzTip::add() {
   if (inside) return;
-  pz::screen->tipsHolder->addChild(std::static_pointer_cast<DisplayObject>(shared_from_this()));
+  _game.layers.tipsHolder->addChild(std::static_pointer_cast<DisplayObject>(shared_from_this()));
   inside = true;
   active = true;
 }

@@ -7,12 +7,15 @@
 // tip session to the store; after TIP_SHOW_SESSIONS of them, or with the tutorial switched off,
 // tips no longer show. The tips are the tiles (525 × 75) of "tipsSpriteSheet.png".
 //
-// One object, made by the manager and reached as pz::screen->tip.
+// One object, made by the manager; the context reaches it as `tip`.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "constants/pz.hpp"
+#include "game/pzGameContext.hpp"
 #include "gfx/SpriteSheet.hpp"
 
 namespace zz {
@@ -21,7 +24,7 @@ class pzBitmapLoader;
 
 class pzTip : public SpriteSheet {
  public:
-  pzTip();
+  explicit pzTip(pzGameContext& game);
   ~pzTip() override;
 
   // Loads the tips sheet, then sends ALL_TIPS_READY. A sheet that cannot be loaded is traced
@@ -35,6 +38,10 @@ class pzTip : public SpriteSheet {
   // Once per frame, last of the frame loop: offers the first tip not yet completed when the
   // situation fits it, takes it away when it no longer fits, and ends a timed tip.
   void update() override;
+
+  // How often the tip `name` (one of TIP_FRAMES) was completed in this game.
+  int showCount(std::string_view name) const;
+  void setShowCount(std::string_view name, int count);
 
   // Shows the tip `name`, with a limit in frames (≤ 0: none). Nothing while another tip is on
   // screen, fading out included; the same tip fading out comes back.
@@ -63,7 +70,12 @@ class pzTip : public SpriteSheet {
   void onLoaded(const Event& e);
   void onFailed(const Event& e);
   // The tip that completes a session in the current mode.
-  static std::string_view lastTip();
+  std::string_view lastTip() const;
+  // The place of tip `name` in TIP_FRAMES.
+  static std::size_t indexOf(std::string_view name);
+
+  pzGameContext& _game;
+  std::array<int, pz::TIP_FRAMES.size()> _showCounts{};  // in the order of TIP_FRAMES
 };
 
 }  // namespace zz

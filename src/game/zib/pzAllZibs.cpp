@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
-#include "game/screens/pzMidLoader.hpp"
+#include "game/pzSimpleItem.hpp"
 #include "game/zib/pzZib.hpp"
 #include "gfx/PackedSpriteSheet.hpp"
 #include "gfx/pzBitmapLoader.hpp"
@@ -16,11 +15,10 @@ namespace zz {
 namespace {
 constexpr double PLACE_DELAY = 0.2;        // s after the last creature answered
 constexpr double LOADER_HIDE_DELAY = 0.3;  // s after the creatures are placed
-
-pzMidLoader* midLoader() { return pz::screen ? pz::screen->midLoader.get() : nullptr; }
 }  // namespace
 
-pzAllZibs::pzAllZibs(TouchFactory makeTouch) : _makeTouch(std::move(makeTouch)) {}
+pzAllZibs::pzAllZibs(pzGameContext& game, TouchFactory makeTouch)
+    : _game(game), _makeTouch(std::move(makeTouch)) {}
 
 pzAllZibs::~pzAllZibs() {
   _placing.cancel();
@@ -53,7 +51,7 @@ void pzAllZibs::onFallFailed(const Event&) {
 void pzAllZibs::makeZibs() {
   constexpr std::array<std::string_view, 3> order{"yellow", "blue", "pink"};
   for (std::size_t i = 0; i < order.size(); ++i) {
-    allZibs[i] = std::make_shared<pzZib>(order[i], _makeTouch ? _makeTouch() : nullptr, fallSheet);
+    allZibs[i] = std::make_shared<pzZib>(_game, order[i], _makeTouch ? _makeTouch() : nullptr, fallSheet);
   }
   dispatchEvent(pz::ALL_ZIB_READY);
 }
@@ -78,7 +76,7 @@ void pzAllZibs::afterSelect() {
     dispatchEvent(pz::ALL_ZIB_READY);
     return;
   }
-  if (pzMidLoader* loader = midLoader()) loader->show();
+  if (_game.midLoader) _game.midLoader->show();
   for (const auto& zib : allZibs) {
     zib->addEventListener(pz::ZIB_READY, Listener::member(this, &pzAllZibs::onZibReady));
     if (zib.get() == myZib) {
@@ -106,8 +104,8 @@ void pzAllZibs::placeZibs() {
     }
   }
   dispatchEvent(pz::ALL_ZIB_READY);
-  _loaderHiding = DelayedCall::after(LOADER_HIDE_DELAY, [] {
-    if (pzMidLoader* loader = midLoader()) loader->hide();
+  _loaderHiding = DelayedCall::after(LOADER_HIDE_DELAY, [this] {
+    if (_game.midLoader) _game.midLoader->hide();
   });
 }
 

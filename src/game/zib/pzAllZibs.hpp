@@ -2,13 +2,14 @@
 // The three creatures (yellow, blue, pink) and the fall animation they share. At start-up it
 // loads the fall sheet and makes the creatures (ALL_ZIB_READY); after the choice it keeps only
 // the chosen creature's sheet image in memory, slides the chosen one to its playing place and
-// sends the others away (ALL_ZIB_READY again). One object, reached as pz::screen->zibs.
+// sends the others away (ALL_ZIB_READY again). One object; the context reaches it as `zibs`.
 
 #include <array>
 #include <functional>
 #include <memory>
 
 #include "core/EventSource.hpp"
+#include "game/pzGameContext.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/runtime/DelayedCall.hpp"
 
@@ -22,7 +23,7 @@ class pzAllZibs : public EventSource {
  public:
   // Makes the tap area of a creature (the clip "touchMC").
   using TouchFactory = std::function<DisplayObjectPtr()>;
-  explicit pzAllZibs(TouchFactory makeTouch = {});
+  explicit pzAllZibs(pzGameContext& game, TouchFactory makeTouch = {});
   ~pzAllZibs() override;
 
   // Loads the fall sheet ("fallSpriteSheet.png" and its description), then makes the three
@@ -53,6 +54,7 @@ class pzAllZibs : public EventSource {
   void onZibReady(const Event& e);
   void placeZibs();
 
+  pzGameContext& _game;
   TouchFactory _makeTouch;
   DelayedCall _placing, _loaderHiding;
 };

@@ -1,12 +1,10 @@
 #include "game/zib/pzBubble.hpp"
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "core/Function.hpp"
 #include "game/BuiltinImage.hpp"
-#include "game/bonus/pzBonuses.hpp"
-#include "game/food/pzFood.hpp"
-#include "game/pzRound.hpp"
+#include "game/pzFoodControl.hpp"
+#include "game/pzRoundRules.hpp"
 #include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzZib.hpp"
 #include "gfx/SpriteSheet.hpp"
@@ -21,7 +19,7 @@ constexpr double HALF_W = pz::BUBBLE_WIDTH / 2.0;
 constexpr double HALF_H = pz::BUBBLE_HEIGHT / 2.0;
 }  // namespace
 
-pzBubble::pzBubble() {
+pzBubble::pzBubble(pzGameContext& game) : _game(game) {
   setX(pz::BUBBLE_X + HALF_W);
   setY(pz::BUBBLE_Y + HALF_H);
 
@@ -59,11 +57,10 @@ pzBubble::pzBubble() {
 
 void pzBubble::update() {
   if (!inside) return;
-  auto& screen = *pz::screen;
-  const pzZib* zib = screen.zibs ? screen.zibs->myZib : nullptr;
-  const bool rainbow = screen.bonuses && screen.bonuses->inRainbow;
+  const pzZib* zib = _game.zibs ? _game.zibs->myZib : nullptr;
+  const bool rainbow = _game.state.bonus.inRainbow;
   const auto* frames =
-      pz::lookup(pz::BUBBLE_FRAMES, rainbow ? std::string_view("rainbow") : screen.myColor);
+      pz::lookup(pz::BUBBLE_FRAMES, rainbow ? std::string_view("rainbow") : _game.state.myColor);
   if (!frames || !zib) return;  // no request yet
   const int frame = zib->scaleX() > 0 ? frames->right : frames->left;
   if (frame != curFrame) {
@@ -78,18 +75,18 @@ void pzBubble::update() {
 }
 
 void pzBubble::drawFrame(int frame) {
-  if (auto* sheet = pz::screen->bubblesSheet.get())
+  if (auto* sheet = _game.bubblesSheet.get())
     sheet->drawTileOutSide(frame - 1, *_canvasBitmapData);
 }
 
 void pzBubble::show() {
   setAlpha(0);
   if (!inside) {
-    pz::screen->bubbleHolder->addChild(std::static_pointer_cast<DisplayObject>(shared_from_this()));
+    _game.layers.bubbleHolder->addChild(std::static_pointer_cast<DisplayObject>(shared_from_this()));
     inside = true;
   }
   Tween::to(shared_from_this(), 0.5, Record{{"alpha", 1}});
-  if (pz::screen->mode == "classic") listenForTaps(true);
+  if (_game.state.mode == pzMode::Classic) listenForTaps(true);
 }
 
 void pzBubble::hide() {
@@ -121,9 +118,8 @@ void pzBubble::changeColorAnim() {
 
 void pzBubble::checkDoubleClick(const Event&) {
   if (!doubleTap.tap(getTimer())) return;
-  auto& screen = *pz::screen;
-  screen.food->allFoodLeave("remove");
-  ++screen.round->doubleClickCount;
+  _game.food->allFoodLeave(pzFoodLeave::Remove);
+  ++_game.rules->doubleClickCount;
 }
 
 void pzBubble::listenForTaps(bool on) {

@@ -1,18 +1,19 @@
 #pragma once
 // The speech bubble beside the creature: it shows what the creature wants, a colour or a treat,
 // or while the rainbow bonus runs the three rainbow pictures in turn. The picture follows the
-// manager's `myColor` and the side the creature stands on (the sign of its horizontal scale) by
+// game's `myColor` and the side the creature stands on (the sign of its horizontal scale) by
 // itself, looked up on every frame. The glow above it flashes on every error and when the request
 // changes; in "classic" a double tap on the bubble takes every food item off the screen.
 //
 // The origin is the centre of the 288 × 120 picture, placed at (559, 466), so the spring of a
 // request change opens it from its centre line. One bubble, made by the manager at start-up; it
-// draws from the manager's `bubblesSheet` (tiles 288 × 120, the creature facing right on frames
+// draws from the context's `bubblesSheet` (tiles 288 × 120, the creature facing right on frames
 // 1–13, mirrored on 14–26).
 
 #include <array>
 #include <memory>
 
+#include "game/pzGameContext.hpp"
 #include "game/zib/pzDoubleTap.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -29,7 +30,7 @@ class pzBubble : public Sprite {
 
   // Builds the canvas, the glow (the built-in "bubbleGlow" art; without it the bubble has no
   // glow, with a trace line) and the invisible elliptic tap area.
-  pzBubble();
+  explicit pzBubble(pzGameContext& game);
 
   // Once per frame, and at once when the creature flips sides without a jump. Draws the picture
   // of the request (or of the rainbow) for the creature's side when it differs from the shown
@@ -63,6 +64,7 @@ class pzBubble : public Sprite {
   void drawFrame(int frame);
   void listenForTaps(bool on);
 
+  pzGameContext& _game;
   ImagePtr _canvasBitmapData;
   std::shared_ptr<Bitmap> _canvasBitmap;
   std::shared_ptr<Shape> _touch;

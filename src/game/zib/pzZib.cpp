@@ -4,13 +4,13 @@
 #include <array>
 #include <stdexcept>
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "core/Function.hpp"
 #include "game/BuiltinImage.hpp"
+// The one include from a floor above: the creature's double tap ends a birthday.
 #include "game/bonus/pzBonuses.hpp"
-#include "game/food/pzFood.hpp"
-#include "game/pzRound.hpp"
+#include "game/pzFoodControl.hpp"
+#include "game/pzRoundRules.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzBubble.hpp"
 #include "gfx/PackedSpriteSheet.hpp"
@@ -48,11 +48,12 @@ const pzZib::ColorInfo& pzZib::info(std::string_view color) {
   return *found;
 }
 
-pzZib::pzZib(std::string_view colorName, DisplayObjectPtr touchArea,
+pzZib::pzZib(pzGameContext& game, std::string_view colorName, DisplayObjectPtr touchArea,
              std::shared_ptr<PackedSpriteSheet> fallSheet)
     : color(info(colorName).color),
       origX(info(colorName).origX),
       configURL(std::string(pz::IMAGES_FOLDER) + std::string(info(colorName).configFile)),
+      _game(game),
       _fallSheet(std::move(fallSheet)) {
   setX(origX);
   setY(origY);
@@ -189,9 +190,9 @@ void pzZib::update() {
     }
   }
 
-  auto& screen = *pz::screen;
-  if (!screen.bonuses->inFreeze && !swapping && screen.ready &&
-      screen.round->frameAge > SWAP_MIN_FRAME_AGE && random().next() < screen.round->swapProb) {
+  const pzGameState& state = _game.state;
+  if (!state.bonus.inFreeze && !swapping && state.ready &&
+      _game.rules->frameAge > SWAP_MIN_FRAME_AGE && random().next() < _game.rules->swapProb) {
     swap(true);
   }
 }
@@ -231,12 +232,12 @@ void pzZib::swap(bool animated) {
   swapped = !swapped;
   if (!animated) {
     setScaleX(newScale);
-    if (pz::screen && pz::screen->bubble) pz::screen->bubble->update();
+    if (_game.bubble) _game.bubble->update();
     swapping = false;
     return;
   }
   swapping = true;
-  pz::screen->soundsManager->playEffect("jump");
+  _game.sounds->playEffect("jump");
   _swapPeak->set("y", y() - SWAP_JUMP_HEIGHT);
   _swapLanding->set("x", targetX);
   _swapLanding->set("y", y());
@@ -256,7 +257,7 @@ void pzZib::add() {
   if (swapped) swap(false);
   tint(false);
   if (!inside) {
-    pz::screen->zibsHolder->addChild(self());
+    _game.layers.zibsHolder->addChild(self());
     inside = true;
   }
 }
@@ -288,11 +289,10 @@ void pzZib::unwaitDoubleClick() {
 
 void pzZib::checkDoubleClick(const Event&) {
   if (!doubleTap.tap(getTimer())) return;
-  auto& screen = *pz::screen;
-  screen.food->allFoodEat();
-  screen.tip->hideTip("double");
-  ++screen.round->doubleClickCount;
-  screen.bonuses->stopBirthday();
+  _game.food->allFoodEat();
+  _game.tip->hideTip("double");
+  ++_game.rules->doubleClickCount;
+  _game.bonuses->stopBirthday();
 }
 
 }  // namespace zz

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "constants/pz.hpp"
+#include "game/pzGameContext.hpp"
 #include "game/zib/pzDoubleTap.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -55,7 +56,7 @@ class pzZib : public Sprite {
   // `color`: "yellow", "blue" or "pink" (anything else is a programming error,
   // std::invalid_argument). `touchArea`: what the tap area shows and is hit by (the clip
   // "touchMC"), placed at (ZIB_TOUCH_X, ZIB_TOUCH_Y). `fallSheet`: the shared fall sheet.
-  pzZib(std::string_view color, DisplayObjectPtr touchArea,
+  pzZib(pzGameContext& game, std::string_view color, DisplayObjectPtr touchArea,
         std::shared_ptr<PackedSpriteSheet> fallSheet);
   ~pzZib() override;
 
@@ -130,6 +131,7 @@ class pzZib : public Sprite {
   bool draw(int index);
   void paintCanvas(Image& canvas);
 
+  pzGameContext& _game;
   std::shared_ptr<PackedSpriteSheet> _fallSheet;
   ImagePtr _canvasBitmapData;
   std::shared_ptr<Bitmap> _canvasBitmap;

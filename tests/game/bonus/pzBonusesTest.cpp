@@ -1,6 +1,6 @@
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
-#include "game/pzMeter.hpp"
+#include "game/round/pzMeter.hpp"
 #include "game/zib/pzBubble.hpp"
 #include "support/game/PlayFixture.hpp"
 
@@ -11,12 +11,12 @@ class pzBonusesTest : public test::PlayFixture {
  protected:
   void SetUp() override {
     makeZibs();
-    manager->food = std::make_shared<pzFood>();
-    manager->bubble = std::make_shared<pzBubble>();
-    manager->myColor = "red";
+    manager->make(manager->food);
+    manager->make(manager->bubble);
+    manager->state().myColor = "red";
     round().bonusTime = 3;
     round().framesForTimeTick = 25;
-    manager->ready = true;
+    manager->state().ready = true;
     round().meter->reset();  // 30 %: the round's ticks must not end it
     round().resetTimer();
   }
@@ -37,17 +37,17 @@ TEST_F(pzBonusesTest, EveryTimedStateLastsItsLimitAndOneFrameMore) {
   struct Case {
     const char* what;
     void (pzBonuses::*start)();
-    bool pzBonuses::*on;
+    bool pzBonusFlags::*on;
   };
-  for (const Case& c : {Case{"freeze", &pzBonuses::startFreeze, &pzBonuses::inFreeze},
-                        Case{"mono", &pzBonuses::startMono, &pzBonuses::inMono},
-                        Case{"rainbow", &pzBonuses::startRainbow, &pzBonuses::inRainbow},
-                        Case{"chaos", &pzBonuses::startChaos, &pzBonuses::inChaos},
-                        Case{"mushroom", &pzBonuses::startMushroom, &pzBonuses::inMushroom},
-                        Case{"birthday", &pzBonuses::startBirthday, &pzBonuses::inBirthday}}) {
+  for (const Case& c : {Case{"freeze", &pzBonuses::startFreeze, &pzBonusFlags::inFreeze},
+                        Case{"mono", &pzBonuses::startMono, &pzBonusFlags::inMono},
+                        Case{"rainbow", &pzBonuses::startRainbow, &pzBonusFlags::inRainbow},
+                        Case{"chaos", &pzBonuses::startChaos, &pzBonusFlags::inChaos},
+                        Case{"mushroom", &pzBonuses::startMushroom, &pzBonusFlags::inMushroom},
+                        Case{"birthday", &pzBonuses::startBirthday, &pzBonusFlags::inBirthday}}) {
     (bonuses().*c.start)();
-    EXPECT_TRUE(bonuses().*c.on) << c.what;
-    EXPECT_EQ(lasts(bonuses().*c.on), 76) << c.what << ": int(3 × 25) + 1 frames";
+    EXPECT_TRUE(bonuses().flags().*c.on) << c.what;
+    EXPECT_EQ(lasts(bonuses().flags().*c.on), 76) << c.what << ": int(3 × 25) + 1 frames";
   }
 }
 
@@ -55,7 +55,7 @@ TEST_F(pzBonusesTest, EatingTheSameBonusAgainStartsItsTimeAgain) {
   bonuses().startChaos();
   for (int i = 0; i < 50; ++i) bonuses().update();
   bonuses().startChaos();
-  EXPECT_EQ(lasts(bonuses().inChaos), 76);
+  EXPECT_EQ(lasts(bonuses().flags().inChaos), 76);
 }
 
 TEST_F(pzBonusesTest, AFreezeHoldsTheMeterAndTheRoundClockUntilChaosEndsIt) {
@@ -64,17 +64,17 @@ TEST_F(pzBonusesTest, AFreezeHoldsTheMeterAndTheRoundClockUntilChaosEndsIt) {
   EXPECT_FALSE(round().timerRunning());
 
   bonuses().startChaos();
-  EXPECT_FALSE(bonuses().inFreeze) << "chaos ends a freeze at once";
-  EXPECT_TRUE(bonuses().inChaos);
+  EXPECT_FALSE(bonuses().flags().inFreeze) << "chaos ends a freeze at once";
+  EXPECT_TRUE(bonuses().flags().inChaos);
   EXPECT_FALSE(round().meter->frozen());
   EXPECT_TRUE(round().timerRunning());
 
   bonuses().startFreeze();
-  EXPECT_FALSE(bonuses().inChaos) << "a freeze ends chaos";
+  EXPECT_FALSE(bonuses().flags().inChaos) << "a freeze ends chaos";
   bonuses().startMushroom();
-  EXPECT_FALSE(bonuses().inFreeze) << "the mushroom ends a freeze";
+  EXPECT_FALSE(bonuses().flags().inFreeze) << "the mushroom ends a freeze";
   bonuses().startFreeze();
-  EXPECT_FALSE(bonuses().inMushroom) << "a freeze ends the mushroom";
+  EXPECT_FALSE(bonuses().flags().inMushroom) << "a freeze ends the mushroom";
 }
 
 TEST_F(pzBonusesTest, MonoEndsARainbowAndTheRequestIsShownAndAnnouncedAgain) {
@@ -85,17 +85,17 @@ TEST_F(pzBonusesTest, MonoEndsARainbowAndTheRequestIsShownAndAnnouncedAgain) {
   EXPECT_DOUBLE_EQ(manager->bubble->scaleY(), 1);
 
   bonuses().startMono();
-  EXPECT_FALSE(bonuses().inRainbow);
-  EXPECT_TRUE(bonuses().inMono);
+  EXPECT_FALSE(bonuses().flags().inRainbow);
+  EXPECT_TRUE(bonuses().flags().inMono);
   EXPECT_EQ(manager->bubble->scaleY(), 0) << "and again for the request";
-  EXPECT_EQ(manager->prevColor, "rainbow") << "food fitting the rainbow is still right a moment";
+  EXPECT_EQ(manager->state().prevColor, "rainbow") << "food fitting the rainbow is still right a moment";
 
   bonuses().startBirthday();
-  EXPECT_FALSE(bonuses().inMono) << "birthday ends mono";
+  EXPECT_FALSE(bonuses().flags().inMono) << "birthday ends mono";
   bonuses().startMono();
-  EXPECT_FALSE(bonuses().inBirthday) << "mono ends birthday";
+  EXPECT_FALSE(bonuses().flags().inBirthday) << "mono ends birthday";
   bonuses().startRainbow();
-  EXPECT_FALSE(bonuses().inMono) << "rainbow ends mono";
+  EXPECT_FALSE(bonuses().flags().inMono) << "rainbow ends mono";
 }
 
 TEST_F(pzBonusesTest, TheEndOfARoundEndsEveryStateWithoutAnAnnouncement) {
@@ -104,14 +104,14 @@ TEST_F(pzBonusesTest, TheEndOfARoundEndsEveryStateWithoutAnAnnouncement) {
   bonuses().startMushroom();
   bonuses().startBirthday();
   frames(25);
-  manager->ready = false;  // the manager ends the live round first
+  manager->state().ready = false;  // the manager ends the live round first
   manager->bubble->setScaleY(1);
   bonuses().reset();
-  for (bool on : {bonuses().inFreeze, bonuses().inMono, bonuses().inRainbow, bonuses().inChaos,
-                  bonuses().inMushroom, bonuses().inBirthday})
+  for (bool on : {bonuses().flags().inFreeze, bonuses().flags().inMono, bonuses().flags().inRainbow, bonuses().flags().inChaos,
+                  bonuses().flags().inMushroom, bonuses().flags().inBirthday})
     EXPECT_FALSE(on);
   EXPECT_EQ(manager->bubble->scaleY(), 1) << "no spring outside a live round";
-  EXPECT_EQ(manager->prevColor, "rainbow");
+  EXPECT_EQ(manager->state().prevColor, "rainbow");
 }
 
 TEST_F(pzBonusesTest, TheLimitFollowsABonusTimeThatShrinksDuringPlay) {
@@ -119,7 +119,7 @@ TEST_F(pzBonusesTest, TheLimitFollowsABonusTimeThatShrinksDuringPlay) {
   for (int i = 0; i < 30; ++i) bonuses().update();
   round().bonusTime = 1;
   bonuses().update();
-  EXPECT_FALSE(bonuses().inMono) << "31 frames are above the new limit of 25";
+  EXPECT_FALSE(bonuses().flags().inMono) << "31 frames are above the new limit of 25";
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ class GameOverTest : public DialogFixture {
  protected:
   GameOverTest() {
     withSounds();
-    manager->gameOver = std::make_shared<pzGameOver>();
+    manager->make(manager->gameOver);
     manager->gameOver->addEventListener(pz::GAME_OVER_SELECTION, Listener::of([this](const Event&) {
-      selected = manager->vars->get("menuOption").toString();
+      selected = manager->vars()->get("menuOption").toString();
     }));
   }
   // The dialog at the end of a game of `mode` that scored `score`, `broke` the best or not.

@@ -20,7 +20,7 @@ class GateTest : public DialogFixture {
  protected:
   GateTest() {
     withSounds();
-    manager->gate = std::make_shared<pzGate>();
+    manager->make(manager->gate);
   }
   pzGate& gate() { return *manager->gate; }
   // Asks for `purpose`; the outcome lands in `outcomes`.

@@ -14,10 +14,10 @@ class LevelUpTest : public DialogFixture {
  protected:
   LevelUpTest() {
     withSounds();
-    pzRound& round = playRound("classic");
+    pzRound& round = playRound(pzMode::Classic);
     round.reset();
     goLive();
-    manager->levelUp = std::make_shared<pzLevelUp>();
+    manager->make(manager->levelUp);
     manager->levelUp->addEventListener(pz::LEVEL_UP_SELECTION, Listener::of([this](const Event&) { ++selections; }));
   }
   pzLevelUp& dialog() { return *manager->levelUp; }

@@ -22,10 +22,10 @@ class PauseTest : public DialogFixture {
   pzPause& pausedWith(std::string_view mode, int score) {
     pzRound& round = playRound(mode);
     round.reset();
-    manager->inGame = true;
+    manager->state().inGame = true;
     goLive();
     round.score->val = score;
-    manager->pauser = std::make_shared<pzPause>();
+    manager->make(manager->pauser);
     manager->pauseGame();
     return *manager->pauser;
   }
@@ -62,7 +62,7 @@ TEST_F(PauseTest, ResumeClicksAndResumes) {
   pzPause& pause = pausedWith("classic", 0);
   tapButton(pause, "_resume");
   EXPECT_FALSE(pause.inside);
-  EXPECT_FALSE(manager->inPause);
+  EXPECT_FALSE(manager->state().inPause);
   EXPECT_EQ(clicks(), 1u);
   tapButton(pause, "_resume");
   EXPECT_EQ(clicks(), 1u) << "a hidden dialog takes no taps";
@@ -75,7 +75,7 @@ TEST_F(PauseTest, RetryAndMenuQuitTheRoundThroughTheMeter) {
     meter().addEventListener(pz::METER_END, Listener::of([&](const Event&) { ++ends; }));
     tapButton(pause, name);
     EXPECT_FALSE(pause.inside);
-    EXPECT_EQ(manager->vars->get("menuOption").toString(), name);
+    EXPECT_EQ(manager->vars()->get("menuOption").toString(), name);
     EXPECT_EQ(meter().result, "quit");
     EXPECT_EQ(ends, 1) << name;
     EXPECT_EQ(clicks(), 1u);
@@ -85,7 +85,7 @@ TEST_F(PauseTest, RetryAndMenuQuitTheRoundThroughTheMeter) {
 }
 
 TEST_F(PauseTest, MenuDuringLevelUpQuitsAndClosesTheDialog) {
-  manager->levelUp = std::make_shared<pzLevelUp>();
+  manager->make(manager->levelUp);
   manager->levelUp->show();
   pzPause& pause = pausedWith("classic", 0);
   int selections = 0;
@@ -94,14 +94,14 @@ TEST_F(PauseTest, MenuDuringLevelUpQuitsAndClosesTheDialog) {
   EXPECT_EQ(selections, 1);
   EXPECT_FALSE(manager->levelUp->active);
   EXPECT_FALSE(manager->levelUp->inside) << "closed at once";
-  EXPECT_TRUE(manager->vars->get("stopGame").truthy());
-  EXPECT_FALSE(manager->vars->get("showGameOver").truthy()) << "no game-over after a quit";
+  EXPECT_TRUE(manager->vars()->get("stopGame").truthy());
+  EXPECT_FALSE(manager->vars()->get("showGameOver").truthy()) << "no game-over after a quit";
 }
 
 TEST_F(PauseTest, HelpAndOptionsOpenTheirScreens) {
   pzPause& pause = pausedWith("classic", 0);
-  manager->info = std::make_shared<pzInfo>();
-  manager->options = std::make_shared<pzOptions>();
+  manager->make(manager->info);
+  manager->make(manager->options);
   tapButton(pause, "_help");
   EXPECT_TRUE(manager->info->inside);
   manager->info->hide();

@@ -23,8 +23,8 @@ class RateTest : public DialogFixture {
       opened.push_back(url);
       return true;
     });
-    manager->rate = std::make_shared<pzRate>();
-    manager->gate = std::make_shared<pzGate>();
+    manager->make(manager->rate);
+    manager->make(manager->gate);
     manager->rate->addEventListener(pz::RATE_SELECTION, Listener::of([this](const Event&) { ++answers; }));
   }
   ~RateTest() override { Browser::setOpener(previous); }
@@ -75,7 +75,7 @@ TEST_F(RateTest, SureAsksAGrownUpAndReturnsToTheMenuWhateverTheAnswer) {
   for (bool right : {true, false}) {
     opened.clear();
     answers = 0;
-    manager->vars->set("menuOption", "_retry");
+    manager->vars()->set("menuOption", "_retry");
     pzSO::resetBestSO("sessions", 4);
     rate().show();
     platform.advance(1000);
@@ -92,7 +92,7 @@ TEST_F(RateTest, SureAsksAGrownUpAndReturnsToTheMenuWhateverTheAnswer) {
     if (right) {
       EXPECT_TRUE(opened[0].ends_with("/redirect/zibzib/review/android")) << opened[0];
     }
-    EXPECT_EQ(manager->vars->get("menuOption").toString(), "_menu") << "even after a retry choice";
+    EXPECT_EQ(manager->vars()->get("menuOption").toString(), "_menu") << "even after a retry choice";
     EXPECT_EQ(answers, 1);
     platform.advance(1000);
   }

@@ -1,25 +1,25 @@
 #pragma once
 // The food on the headless platform: virtual time, seeded chance, injected touches (or a mouse),
-// and a manager holding only what food talks to: the round, the bonuses, the bubble, the
+// and a game context holding only what food talks to: the round, the bonuses, the bubble, the
 // creature standing unmirrored at its playing place (mouth at 798, 488), an unloaded sound
 // manager (it plays nothing) and the spawner with its seven items. A live round asks for red.
 // The food benchmark builds on it too.
 
 #include <memory>
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
 #include "game/food/pzFoodItem.hpp"
-#include "game/pzMeter.hpp"
-#include "game/pzRound.hpp"
+#include "game/round/pzMeter.hpp"
+#include "game/round/pzRound.hpp"
 #include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzBubble.hpp"
 #include "game/zib/pzZib.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
 #include "sound/pzSoundManager.hpp"
+#include "support/game/TestGame.hpp"
 
 namespace zz::test {
 
@@ -28,25 +28,23 @@ class FoodFixture {
   static constexpr Point MOUTH{pz::ZIB_PLAYING_X + pz::MOUTH_OFFSET_X,
                                pz::ZIB_PLAYING_Y + pz::MOUTH_OFFSET_Y};
 
-  explicit FoodFixture(bool touch = true, std::uint64_t seed = 7) : platform(seed, touch) {
-    PackagedFiles::setFolder(ZZ_TEST_PACKAGE_DIR);
-    manager = std::make_shared<pzManager>();
-    platform.stage().addChild(manager);
-    pz::screen = manager.get();
-    manager->soundsManager = std::make_shared<pzSoundManager>();
-    manager->bonuses = std::make_shared<pzBonuses>();
-    manager->round = std::make_shared<pzRound>();
-    manager->bubble = std::make_shared<pzBubble>();
-    manager->zibs = std::make_shared<pzAllZibs>();
-    zib = std::make_shared<pzZib>("yellow", std::make_shared<Sprite>(), nullptr);
+  explicit FoodFixture(bool touch = true, std::uint64_t seed = 7)
+      : platform(seed, touch), test((PackagedFiles::setFolder(ZZ_TEST_PACKAGE_DIR), platform.stage())) {
+    game.sounds = &sounds;
+    bonuses = test.make<pzBonuses>(game.bonuses);
+    round = test.make<pzRound>(game.round);
+    game.rules = round.get();
+    bubble = test.make<pzBubble>(game.bubble);
+    zibs = test.make<pzAllZibs>(game.zibs);
+    zib = std::make_shared<pzZib>(game, "yellow", std::make_shared<Sprite>(), nullptr);
     zib->setX(pz::ZIB_PLAYING_X);
     zib->setY(pz::ZIB_PLAYING_Y);
-    manager->zibsHolder->addChild(zib);
-    manager->zibs->myZib = zib.get();
-    manager->food = std::make_shared<pzFood>();
-    food = manager->food.get();
+    game.layers.zibsHolder->addChild(zib);
+    zibs->myZib = zib.get();
+    spawner = test.make<pzFood>(game.food);
+    food = spawner.get();
 
-    pzRound& r = *manager->round;
+    pzRound& r = *round;
     platform.advance(0);  // the parameters file arrives
     r.setRound(1);
     r.meter->reset();  // at its start value, far from either end
@@ -56,15 +54,12 @@ class FoodFixture {
     r.goodProb = 0.3;
     r.dummyProb = 0.5;
     r.bonusProbReal = 0.5;
-    manager->mode = "classic";
-    manager->myColor = "red";
-    manager->ready = true;
+    game.state.mode = pzMode::Classic;
+    game.state.myColor = "red";
+    game.state.ready = true;
   }
 
-  ~FoodFixture() {
-    food->allFoodLeave("remove");
-    pz::screen = nullptr;
-  }
+  ~FoodFixture() { food->allFoodLeave(pzFoodLeave::Remove); }
 
   pzFoodItem& item(int index) { return *food->foodItems.at(static_cast<std::size_t>(index - 1)); }
 
@@ -83,8 +78,16 @@ class FoodFixture {
   }
 
   HeadlessPlatform platform;
-  std::shared_ptr<pzManager> manager;
+
+  TestGame test;
+  pzGameContext& game = test.context;
+  pzSoundManager sounds;
+  std::shared_ptr<pzBonuses> bonuses;
+  std::shared_ptr<pzRound> round;
+  std::shared_ptr<pzBubble> bubble;
+  std::shared_ptr<pzAllZibs> zibs;
   std::shared_ptr<pzZib> zib;
+  std::shared_ptr<pzFood> spawner;
   pzFood* food = nullptr;
 };
 

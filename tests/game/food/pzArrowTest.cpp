@@ -12,18 +12,20 @@ namespace {
 class pzArrowTest : public ::testing::Test, protected test::FoodFixture {
  protected:
   pzArrowTest() {
-    manager->tip = std::make_shared<pzTip>();
-    manager->tip->active = true;
+    tip = test.make<pzTip>(game.tip);
+    tip->active = true;
   }
   int arrowsShown() {
     int n = 0;
     for (const auto& it : food->foodItems) n += it->arrow->inside ? 1 : 0;
     return n;
   }
+
+  std::shared_ptr<pzTip> tip;
 };
 
 TEST_F(pzArrowTest, TheEatTipPointsOneRightItemAtTheMouth) {
-  manager->tip->curTip = "eat";
+  tip->curTip = "eat";
   landed(2, "red");
   landed(4, "red");
   landed(6, "red");
@@ -46,7 +48,7 @@ TEST_F(pzArrowTest, TheEatTipPointsOneRightItemAtTheMouth) {
 }
 
 TEST_F(pzArrowTest, TheSwipeTipPointsEveryWrongItemUpUnlessARainbowIsOn) {
-  manager->tip->curTip = "swipe";
+  tip->curTip = "swipe";
   landed(1, "red");
   landed(2, "green");
   landed(3, "dummy");
@@ -57,18 +59,18 @@ TEST_F(pzArrowTest, TheSwipeTipPointsEveryWrongItemUpUnlessARainbowIsOn) {
   EXPECT_FALSE(item(1).arrow->inside);
   EXPECT_FALSE(item(4).arrow->inside);
 
-  manager->bonuses->inRainbow = true;
+  game.state.bonus.inRainbow = true;
   food->update();
   EXPECT_EQ(arrowsShown(), 0);
 }
 
 TEST_F(pzArrowTest, NoArrowWhileTheTipFadesOrTheItemIsHeld) {
-  manager->tip->curTip = "eat";
+  tip->curTip = "eat";
   pzFoodItem& it = landed(1, "red");
-  manager->tip->hiding = true;
+  tip->hiding = true;
   food->update();
   EXPECT_FALSE(it.arrow->inside);
-  manager->tip->hiding = false;
+  tip->hiding = false;
   platform.press(it.mc->localToGlobal({}));
   food->update();
   EXPECT_FALSE(it.arrow->inside) << "a dragged item is not landed";

@@ -30,10 +30,10 @@ TEST_F(pzFoodItemTest, LegalityHasItsGraceAfterAChangeAndAfterARainbow) {
   pzFoodItem& it = landed(1, "red");
   for (const Case& c : cases) {
     it.color = c.kind;
-    manager->myColor = c.request;
-    manager->prevColor = c.previous;
-    manager->bubble->frameAge = c.bubbleAge;
-    manager->bonuses->inRainbow = c.rainbow;
+    game.state.myColor = c.request;
+    game.state.prevColor = c.previous;
+    bubble->frameAge = c.bubbleAge;
+    game.state.bonus.inRainbow = c.rainbow;
     EXPECT_EQ(it.legalNow(), c.legal) << c.what;
   }
 }
@@ -95,19 +95,19 @@ TEST_F(pzFoodItemTest, AFlickAimedAtTheMouthFeedsFromAfar) {
   platform.drag(from, {from.x + dx / len * 80, from.y + dy / len * 80}, 150);
   EXPECT_TRUE(it.eaten);
   platform.advance(250);
-  EXPECT_EQ(manager->round->rightCount, 1) << "eaten once at the mouth";
+  EXPECT_EQ(round->rightCount, 1) << "eaten once at the mouth";
 }
 
 TEST_F(pzFoodItemTest, AGrabLegalWhenMadeCountsForOneSecond) {
   for (const double ms : {800.0, 1200.0}) {
     SCOPED_TRACE(ms);
-    manager->myColor = "red";
+    game.state.myColor = "red";
     pzFoodItem& it = landed(4, "red");
-    const int errors = manager->round->errorCount;
+    const int errors = round->errorCount;
     platform.press(at(it));
-    manager->prevColor = "red";  // the request changes under the finger
-    manager->myColor = "blue";
-    manager->bubble->frameAge = 50;
+    game.state.prevColor = "red";  // the request changes under the finger
+    game.state.myColor = "blue";
+    bubble->frameAge = 50;
     platform.advance(ms);
     platform.moveTo(MOUTH);
     platform.release(MOUTH);
@@ -116,7 +116,7 @@ TEST_F(pzFoodItemTest, AGrabLegalWhenMadeCountsForOneSecond) {
     } else {
       EXPECT_FALSE(it.eaten) << "refused";
       EXPECT_TRUE(it.waiting && it.ready) << "and back where it was grabbed";
-      EXPECT_EQ(manager->round->errorCount, errors + 1);
+      EXPECT_EQ(round->errorCount, errors + 1);
     }
     platform.advance(1000);
   }
@@ -127,8 +127,8 @@ TEST_F(pzFoodItemTest, ADummyOnTheMouthIsTakenInAndSpatOut) {
   platform.drag(at(it), MOUTH, 500);
   EXPECT_TRUE(it.eaten) << "taken in";
   platform.advance(450);
-  EXPECT_EQ(manager->round->errorCount, 1) << "charged once, when squeezed";
-  EXPECT_EQ(manager->round->rightCount, 0);
+  EXPECT_EQ(round->errorCount, 1) << "charged once, when squeezed";
+  EXPECT_EQ(round->rightCount, 0);
   EXPECT_TRUE(it.inside) << "still flying out of the mouth";
   platform.advance(600);
   EXPECT_FALSE(it.inside);
@@ -137,39 +137,39 @@ TEST_F(pzFoodItemTest, ADummyOnTheMouthIsTakenInAndSpatOut) {
 TEST_F(pzFoodItemTest, SwipingTheRequestIsAMissAndWrongFoodScores) {
   pzFoodItem& right = landed(6, "red");
   platform.drag(at(right), {at(right).x, at(right).y - 150}, 150);
-  EXPECT_EQ(manager->round->missCount, 1);
-  EXPECT_EQ(manager->round->swipeCount, 0);
+  EXPECT_EQ(round->missCount, 1);
+  EXPECT_EQ(round->swipeCount, 0);
 
   pzFoodItem& wrong = landed(7, "green");
   platform.drag(at(wrong), {at(wrong).x, at(wrong).y - 150}, 150);
-  EXPECT_EQ(manager->round->swipeCount, 1);
-  EXPECT_EQ(manager->round->missCount, 1);
+  EXPECT_EQ(round->swipeCount, 1);
+  EXPECT_EQ(round->missCount, 1);
 }
 
 TEST_F(pzFoodItemTest, AnEatenBonusStartsItsState) {
   struct Case {
     int number;
-    bool pzBonuses::*state;
+    bool pzBonusFlags::*state;
   };
-  const Case cases[] = {{2, &pzBonuses::inFreeze},  {3, &pzBonuses::inMono},
-                        {4, &pzBonuses::inRainbow}, {6, &pzBonuses::inMushroom},
-                        {7, &pzBonuses::inChaos},   {9, &pzBonuses::inBirthday}};
+  const Case cases[] = {{2, &pzBonusFlags::inFreeze},  {3, &pzBonusFlags::inMono},
+                        {4, &pzBonusFlags::inRainbow}, {6, &pzBonusFlags::inMushroom},
+                        {7, &pzBonusFlags::inChaos},   {9, &pzBonusFlags::inBirthday}};
   int eaten = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
-    manager->bonuses->reset();
+    bonuses->reset();
     pzFoodItem& it = landed(1 + eaten % pz::FOOD_NUM, "bonus", c.number);
     platform.drag(at(it), MOUTH, 300);
     platform.advance(250);
-    EXPECT_TRUE((*manager->bonuses).*c.state);
-    EXPECT_EQ(manager->round->bonusCount, ++eaten);
+    EXPECT_TRUE(game.state.bonus.*c.state);
+    EXPECT_EQ(round->bonusCount, ++eaten);
     platform.advance(500);
   }
 }
 
 TEST_F(pzFoodItemTest, NoGrabOutsideALiveRound) {
   pzFoodItem& it = landed(1, "red");
-  manager->ready = false;
+  game.state.ready = false;
   platform.drag(at(it), MOUTH, 300);
   EXPECT_FALSE(it.eaten);
   EXPECT_TRUE(it.ready);

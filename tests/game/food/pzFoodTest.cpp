@@ -32,7 +32,7 @@ TEST_F(pzFoodTest, TheSheetLoadsThenEveryItemDrawsItsTile) {
 }
 
 TEST_F(pzFoodTest, TheFirstThrowIsTheRequestAndTheScreenFillsToTheRoundsCount) {
-  pzRound& r = *manager->round;
+  pzRound& r = *round;
   r.goodProb = 0;  // right food only because the screen has none
   r.foodCount = 4;
   food->randomizeFood();
@@ -51,7 +51,7 @@ TEST_F(pzFoodTest, TheFirstThrowIsTheRequestAndTheScreenFillsToTheRoundsCount) {
 }
 
 TEST_F(pzFoodTest, WithOneItemAllowedItIsAlwaysTheRequest) {
-  manager->round->foodCount = 1;
+  round->foodCount = 1;
   for (int life = 0; life < 20; ++life) {
     food->randomizeFood();
     for (const auto& it : food->foodItems) {
@@ -59,7 +59,7 @@ TEST_F(pzFoodTest, WithOneItemAllowedItIsAlwaysTheRequest) {
         EXPECT_EQ(it->color, "red");
       }
     }
-    food->allFoodLeave("remove");
+    food->allFoodLeave(pzFoodLeave::Remove);
   }
 }
 
@@ -76,14 +76,14 @@ TEST_F(pzFoodTest, AFullScreenWithoutRightFoodGetsNothingNew) {
 }
 
 TEST_F(pzFoodTest, BirthdayThrowsOnlyPresentsAndMonoOnlyTheRequest) {
-  manager->bonuses->inBirthday = true;
+  game.state.bonus.inBirthday = true;
   for (int frame = 0; frame < pz::FOOD_NUM; ++frame) food->randomizeFood();
   for (const auto& it : food->foodItems) EXPECT_EQ(it->color, "bonus1");
-  food->allFoodLeave("remove");
+  food->allFoodLeave(pzFoodLeave::Remove);
 
-  manager->bonuses->inBirthday = false;
+  game.state.bonus.inBirthday = false;
   pzFoodItem& wrong = landed(1, "green");
-  manager->bonuses->inMono = true;
+  game.state.bonus.inMono = true;
   for (int frame = 0; frame < pz::FOOD_NUM; ++frame) food->randomizeFood();
   EXPECT_FALSE(wrong.ready) << "landed wrong food leaves at once";
   for (const auto& it : food->foodItems) {
@@ -132,7 +132,7 @@ TEST_F(pzFoodTest, TenFingersAtOnceLeaveNoItemDragged) {
     for (int id : fingers)
       platform.moveTo({chance.next() * pz::WIDTH, chance.next() * pz::HEIGHT}, id);
     if (storm % 5 == 4) {  // the round ends under the fingers, and its food fades away
-      manager->food->allFoodLeave("fadeAllButEaten");
+      food->allFoodLeave(pzFoodLeave::FadeAllButEaten);
       platform.advance(600);
     }
     for (std::size_t i = fingers.size() - 1; i > 0; --i)  // lifted in a random order
@@ -179,15 +179,15 @@ class pzFoodCoveredTest : public ::testing::TestWithParam<bool>, protected test:
 TEST_P(pzFoodCoveredTest, NoFoodIsGrabbedWhilePausedOrUnderAPanel) {
   pzFoodItem& it = landed(1, "red");
   const Point c = it.mc->localToGlobal({});
-  manager->inPause = true;
+  game.state.inPause = true;
   platform.drag(c, MOUTH, 400, 8, pointer());
   EXPECT_FALSE(it.eaten) << "paused";
-  manager->inPause = false;
+  game.state.inPause = false;
 
   // A panel on top of the play, as a dialog or screen is shown.
   auto panel = std::make_shared<Shape>();
   panel->drawRect(0, 0, pz::WIDTH, pz::HEIGHT, 0xFFFFFF);
-  manager->addChild(panel);
+  test.display().addChild(panel);
   int heard = 0;
   panel->addEventListener(GetParam() ? PointerEvent::TOUCH_BEGIN : PointerEvent::MOUSE_DOWN,
                           Listener::of([&](const Event&) { ++heard; }));
@@ -206,13 +206,13 @@ TEST_P(pzFoodCoveredTest, APauseLetsGoOfAHeldItem) {
   pzFoodItem& it = landed(1, "red");
   platform.press(it.mc->localToGlobal({}), pointer());
   ASSERT_TRUE(it.dragged);
-  manager->inPause = true;
+  game.state.inPause = true;
   food->pause();
   EXPECT_FALSE(it.dragged);
   platform.moveTo(MOUTH, pointer());
   platform.release(MOUTH, pointer());
   EXPECT_FALSE(it.eaten) << "let go on the mouth while paused";
-  manager->inPause = false;
+  game.state.inPause = false;
   food->resume();
   platform.advance(600);
   EXPECT_TRUE(it.waiting) << "back home after the resume";

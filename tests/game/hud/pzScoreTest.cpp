@@ -29,7 +29,7 @@ class ScoreTest : public GameFixture {
 };
 
 TEST_F(ScoreTest, TheDisplayCountsTowardTheScore) {
-  playRound("classic");
+  playRound(pzMode::Classic);
   score().reset();
   EXPECT_EQ(score().addPoints(100), 100);
   EXPECT_EQ(shown(6), (std::vector<int>{20, 40, 60, 80, 100, 100})) << "about five frames";
@@ -42,7 +42,7 @@ TEST_F(ScoreTest, TheDisplayCountsTowardTheScore) {
 }
 
 TEST_F(ScoreTest, TheScoreNeverFallsBelowZero) {
-  playRound("classic");
+  playRound(pzMode::Classic);
   score().reset();
   score().addPoints(10);
   frames(5);
@@ -52,10 +52,10 @@ TEST_F(ScoreTest, TheScoreNeverFallsBelowZero) {
 }
 
 TEST_F(ScoreTest, ChaosAndMushroomMultiplyGainsOnly) {
-  playRound("classic");
-  manager->bonuses = std::make_shared<pzBonuses>();
-  manager->bonuses->inChaos = true;
-  manager->bonuses->inMushroom = true;
+  playRound(pzMode::Classic);
+  manager->make(manager->bonuses);
+  manager->state().bonus.inChaos = true;
+  manager->state().bonus.inMushroom = true;
   score().reset();
   EXPECT_EQ(score().addPoints(50), 400);
   EXPECT_EQ(score().addPoints(-50), -50);
@@ -64,7 +64,7 @@ TEST_F(ScoreTest, ChaosAndMushroomMultiplyGainsOnly) {
 
 TEST_F(ScoreTest, PassingTheStoredBestBurstsOnce) {
   store.openDirect()->set("scoreclassic", std::int64_t{500});
-  playRound("classic");
+  playRound(pzMode::Classic);
   withSounds();
   goLive();
   score().reset();
@@ -84,7 +84,7 @@ TEST_F(ScoreTest, PassingTheStoredBestBurstsOnce) {
 }
 
 TEST_F(ScoreTest, WithNoStoredBestEveryScoreIsANewBestWithoutABurst) {
-  playRound("classic");
+  playRound(pzMode::Classic);
   goLive();
   score().reset();
   EXPECT_TRUE(score().brokenHighscore);
@@ -109,7 +109,7 @@ TEST_P(BackgroundByPointsTest, PointsMoveTheBackgroundOn) {
   for (const auto& [points, frame] : GetParam().pointsToFrame) {
     score().addPoints(points - score().val);
     frames(30);
-    EXPECT_EQ(manager->bgFrame, frame) << points << " points";
+    EXPECT_EQ(manager->state().bgFrame, frame) << points << " points";
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 using SidePanelTest = GameFixture;
 
 TEST_F(SidePanelTest, ClassicCountsLevelsBesideTheStar) {
-  pzRound& round = playRound("classic");
+  pzRound& round = playRound(pzMode::Classic);
   round.reset();
   round.panel->addStar();
   auto counter = std::dynamic_pointer_cast<TextField>(round.panel->mc->getChildByName("counter"));
@@ -23,16 +23,16 @@ TEST_F(SidePanelTest, ClassicCountsLevelsBesideTheStar) {
 }
 
 TEST_F(SidePanelTest, ThePauseButtonPausesInEveryMode) {
-  pzRound& round = playRound("baby");
+  pzRound& round = playRound(pzMode::Baby);
   round.reset();
-  manager->inGame = true;
+  manager->state().inGame = true;
   goLive();
   platform.advance(500);
   EXPECT_FALSE(round.panel->mc->getChildByName("star")->visible()) << "no levels outside classic";
   const auto button = round.panel->mc->getChildByName("_pause");
   const auto centre = button->getBounds(nullptr);
   platform.tap({centre.x + centre.width / 2, centre.y + centre.height / 2});
-  EXPECT_TRUE(manager->inPause);
+  EXPECT_TRUE(manager->state().inPause);
   round.clear();
   platform.advance(500);
   EXPECT_FALSE(round.panel->inside) << "the panel slides away at the end of a game";

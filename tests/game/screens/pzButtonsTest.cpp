@@ -1,7 +1,7 @@
 // A screen's buttons: a name its clip lacks costs that button only, with a trace line; taps
 // count only while the buttons listen.
 
-#include "game/screens/pzButtons.hpp"
+#include "game/pzButtons.hpp"
 #include "support/game/ScreenFixture.hpp"
 
 namespace zz::test {
@@ -10,7 +10,7 @@ namespace {
 using ButtonsTest = ScreenFixture;
 
 TEST_F(ButtonsTest, AMissingButtonIsTracedAndTheOthersStillWork) {
-  auto clip = manager->createClip("optionsMC");
+  auto clip = manager->clips().create("optionsMC");
   manager->addChild(clip);
   std::vector<std::string> tapped;
   pzButtons buttons(*clip, {"_back", "_nowhere"},

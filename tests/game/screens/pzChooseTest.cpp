@@ -11,7 +11,7 @@ class ChooseTest : public ScreenFixture {
   ChooseTest() {
     makeZibs();
     manager->zibs->myZib = nullptr;
-    manager->chooser = std::make_shared<pzChoose>();
+    manager->make(manager->chooser);
   }
   pzChoose& chooser() { return *manager->chooser; }
   void tapZib(std::string_view color) { tapOn(zib(color).touch); }

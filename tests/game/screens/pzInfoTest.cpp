@@ -11,7 +11,7 @@ namespace {
 
 class InfoTest : public ScreenFixture {
  protected:
-  InfoTest() { manager->info = std::make_shared<pzInfo>(); }
+  InfoTest() { manager->make(manager->info); }
   pzInfo& info() { return *manager->info; }
   std::string face(std::string_view button) {
     return std::dynamic_pointer_cast<MovieClip>(child(info().mc, {button}))->currentFrameLabel();
@@ -65,7 +65,7 @@ TEST_F(InfoTest, CloseRemovesThePagerAndItOpensOnPageOneAgain) {
 }
 
 TEST_F(InfoTest, TheLoadingLayerIsInvisibleAndPlacedHighInTheMiddle) {
-  pzMidLoader loader;
+  pzMidLoader loader(manager->context());
   loader.show();
   EXPECT_TRUE(loader.inside);
   EXPECT_FALSE(loader.mc->visible());

@@ -12,9 +12,9 @@ namespace {
 class IntroTest : public ScreenFixture {
  protected:
   IntroTest() {
-    manager->info = std::make_shared<pzInfo>();
-    manager->options = std::make_shared<pzOptions>();
-    manager->intro = std::make_shared<pzIntro>();
+    manager->make(manager->info);
+    manager->make(manager->options);
+    manager->make(manager->intro);
   }
   pzIntro& intro() { return *manager->intro; }
   DisplayObjectPtr button(std::string_view name) { return child(intro().mc, {"stick", name}); }
@@ -60,19 +60,19 @@ TEST_F(IntroTest, HidingSinksTheButtonsAwayAndIgnoresTapsUntilTheClipIsGone) {
 
 class ModerTest : public ScreenFixture {
  protected:
-  ModerTest() { manager->moder = std::make_shared<pzModer>(); }
+  ModerTest() { manager->make(manager->moder); }
   pzModer& moder() { return *manager->moder; }
 };
 
 TEST_F(ModerTest, ClassicAndBabySetTheModeTraceItAndRaiseTheSelection) {
   for (std::string_view mode : {"baby", "classic"}) {
     SCOPED_TRACE(mode);
-    manager->mode = "time";
+    manager->state().mode = pzMode::Time;
     auto selected = count(moder(), pz::MODE_SELECTED);
     moder().show();
     frames(8);
     tapOn(child(moder().mc, {mode, mode}));
-    EXPECT_EQ(manager->mode, mode);
+    EXPECT_EQ(pz::modeName(manager->state().mode), mode);
     EXPECT_EQ(selected->n, 1);
     EXPECT_EQ(traces.lines().back(), "Mode is: " + std::string(mode));
     moder().hide();
@@ -89,7 +89,7 @@ TEST_F(ModerTest, TheTimePanelShowsWithoutAButtonToChoose) {
   EXPECT_FALSE(child(panel, {"time"})->visible());
   tapOn(panel);
   EXPECT_EQ(selected->n, 0);
-  EXPECT_EQ(manager->mode, "classic");
+  EXPECT_EQ(manager->state().mode, pzMode::Classic);
   EXPECT_EQ(clicks(), 0u);
 }
 

@@ -15,9 +15,9 @@ namespace {
 class OptionsTest : public ScreenFixture {
  protected:
   OptionsTest() {
-    manager->tip = std::make_shared<pzTip>();
+    manager->make(manager->tip);
     pzSO::setTipsSwitch([this](bool on) { manager->tip->on = on; });
-    manager->options = std::make_shared<pzOptions>();
+    manager->make(manager->options);
   }
   ~OptionsTest() override { pzSO::setTipsSwitch({}); }
   pzOptions& options() { return *manager->options; }
@@ -80,9 +80,9 @@ TEST_F(OptionsTest, ResetClearsEveryModesBestAndTheGameCount) {
 }
 
 TEST_F(OptionsTest, ResetShowsTheFreshBestsOnThePauseScreen) {
-  manager->mode = "classic";
+  manager->state().mode = pzMode::Classic;
   pzSO::getBestFromSO("scoreclassic", 900);
-  manager->pauser = std::make_shared<pzPause>();
+  manager->make(manager->pauser);
   auto best = [&] {
     auto text = std::dynamic_pointer_cast<TextField>(manager->pauser->mc->getChildByName("bestScore"));
     return text ? text->text() : "<no bestScore>";

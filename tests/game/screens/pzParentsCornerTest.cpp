@@ -20,9 +20,9 @@ namespace {
 class CornerTest : public ScreenFixture {
  protected:
   CornerTest() {
-    manager->options = std::make_shared<pzOptions>();
-    manager->corner = std::make_shared<pzParentsCorner>();
-    manager->gate = std::make_shared<pzGate>();
+    manager->make(manager->options);
+    manager->make(manager->corner);
+    manager->make(manager->gate);
     _previous = Browser::setOpener([this](const std::string& url) {
       opened.push_back(url);
       return true;

@@ -11,8 +11,8 @@ class pzTipTest : public test::PlayFixture {
  protected:
   void SetUp() override {
     pzSO::setTipsSwitch([this](bool on) { manager->tip->on = on; });
-    manager->food = std::make_shared<pzFood>();
-    manager->tip = std::make_shared<pzTip>();
+    manager->make(manager->food);
+    manager->make(manager->tip);
     bool loaded = false;
     tip().addEventListener(pz::ALL_TIPS_READY, Listener::of([&](const Event&) { loaded = true; }));
     tip().load();
@@ -20,11 +20,11 @@ class pzTipTest : public test::PlayFixture {
     startGame("classic");
   }
 
-  void startGame(const char* mode) {
-    manager->mode = mode;
+  void startGame(std::string_view mode) {
+    manager->state().mode = pz::modeNamed(mode).value();
     tip().reset();
     tip().remove();
-    manager->ready = true;
+    manager->state().ready = true;
     round().frameAge = 11;
     round().foodCount = 5;
   }
@@ -49,7 +49,7 @@ class pzTipTest : public test::PlayFixture {
     ASSERT_FALSE(tip().inside) << name;
   }
   void setCounts(std::initializer_list<std::pair<std::string_view, int>> counts) {
-    for (const auto& [name, count] : counts) pz::lookup(pz::TIP_FRAMES, name)->showCount = count;
+    for (const auto& [name, count] : counts) tip().setShowCount(name, count);
   }
   int storedSessions() {
     TraceCapture traces;
@@ -89,7 +89,7 @@ TEST_F(pzTipTest, EatComesFirstAfterTenFramesThenSwipeOnlyWhileWrongFoodIsThere)
   food().illegalCount = 0;
   play(60);
   EXPECT_FALSE(tip().inside) << "the swipe tip goes with the wrong food";
-  EXPECT_EQ(pz::lookup(pz::TIP_FRAMES, "swipe")->showCount, 0) << "but is not done";
+  EXPECT_EQ(tip().showCount("swipe"), 0) << "but is not done";
 }
 
 TEST_F(pzTipTest, AQuickCompletionStaysReadableAndATimedTipCountsWhenItsTimeRunsOut) {
@@ -110,9 +110,9 @@ TEST_F(pzTipTest, AQuickCompletionStaysReadableAndATimedTipCountsWhenItsTimeRuns
   play(1);
   ASSERT_EQ(tip().curTip, "combo");
   play(148);
-  EXPECT_EQ(pz::lookup(pz::TIP_FRAMES, "combo")->showCount, 0);
+  EXPECT_EQ(tip().showCount("combo"), 0);
   play(1);
-  EXPECT_EQ(pz::lookup(pz::TIP_FRAMES, "combo")->showCount, 1) << "150 frames count as done";
+  EXPECT_EQ(tip().showCount("combo"), 1) << "150 frames count as done";
 }
 
 TEST_F(pzTipTest, TheModesLastTipCompletesTheSession) {

@@ -14,10 +14,10 @@ class DoubleTapTest : public test::PlayFixture {
  protected:
   void SetUp() override {
     makeZibs();
-    manager->food = std::make_shared<pzFood>();
-    manager->tip = std::make_shared<pzTip>();
-    manager->bubble = std::make_shared<pzBubble>();
-    manager->myColor = "red";
+    manager->make(manager->food);
+    manager->make(manager->tip);
+    manager->make(manager->bubble);
+    manager->state().myColor = "red";
     zib().fall("game");
     frames(20);
     platform.advance(1000);
@@ -61,14 +61,14 @@ TEST_F(DoubleTapTest, TheCreaturesDoubleTapEndsABirthdayAndTheDoubleTip) {
   zib().waitDoubleClick();
   manager->bonuses->startBirthday();
   EXPECT_EQ(taps(onZib(), 2, 250), 1);
-  EXPECT_FALSE(manager->bonuses->inBirthday);
+  EXPECT_FALSE(manager->state().bonus.inBirthday);
 
   zib().unwaitDoubleClick();
   EXPECT_EQ(taps(onZib(), 2, 250), 0) << "taps are taken only from a round's start to its end";
 }
 
 TEST_F(DoubleTapTest, OutsideTheClassicModeTapsOnTheBubbleDoNothing) {
-  manager->mode = "time";
+  manager->state().mode = pzMode::Time;
   manager->bubble->show();
   EXPECT_EQ(taps(ON_BUBBLE, 2, 250), 0);
 }

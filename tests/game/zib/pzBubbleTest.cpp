@@ -14,8 +14,8 @@ class pzBubbleTest : public test::PlayFixture {
   void SetUp() override {
     makeZibs();
     loadBubbleSheet();
-    manager->bubble = std::make_shared<pzBubble>();
-    manager->myColor = "red";
+    manager->make(manager->bubble);
+    manager->state().myColor = "red";
     zib().fall("game");
     frames(20);
   }
@@ -24,14 +24,14 @@ class pzBubbleTest : public test::PlayFixture {
     pzBitmapLoader loader(std::string(pz::IMAGES_FOLDER) + std::string(pz::BUBBLES_FILE));
     loader.load();
     ASSERT_TRUE(platform.runtime().runUntil([&] { return loader.data() != nullptr; }, 5000));
-    manager->bubblesSheet = std::make_shared<SpriteSheet>();
-    manager->bubblesSheet->init(loader.data(), pz::BUBBLE_WIDTH, pz::BUBBLE_HEIGHT);
+    manager->context().bubblesSheet = std::make_shared<SpriteSheet>();
+    manager->context().bubblesSheet->init(loader.data(), pz::BUBBLE_WIDTH, pz::BUBBLE_HEIGHT);
   }
 
   // True when the bubble's canvas holds exactly tile `tile` of the bubble sheet.
   bool shows(int tile) {
     auto expected = Image::make(pz::BUBBLE_WIDTH, pz::BUBBLE_HEIGHT);
-    manager->bubblesSheet->drawTileOutSide(tile, *expected);
+    manager->context().bubblesSheet->drawTileOutSide(tile, *expected);
     const auto& canvas = *bubble().canvasBitmapData();
     return std::memcmp(canvas.data(), expected->data(),
                        static_cast<std::size_t>(pz::BUBBLE_WIDTH) * pz::BUBBLE_HEIGHT * 4) == 0;
@@ -54,7 +54,7 @@ TEST_F(pzBubbleTest, ShowsTheRequestForTheSideTheCreatureStandsOn) {
   frames(3, [&] { bubble().update(); });
   EXPECT_EQ(bubble().frameAge, 3);
 
-  manager->myColor = "cake";
+  manager->state().myColor = "cake";
   bubble().update();
   EXPECT_EQ(tileShown(), 9);
   EXPECT_EQ(bubble().frameAge, 0) << "a new request starts the age again";
@@ -70,7 +70,7 @@ TEST_F(pzBubbleTest, ShowsTheRequestForTheSideTheCreatureStandsOn) {
 
 TEST_F(pzBubbleTest, TheRainbowCyclesItsThreePicturesTwoFramesEach) {
   bubble().show();
-  manager->bonuses->inRainbow = true;
+  manager->state().bonus.inRainbow = true;
   std::vector<int> tiles;
   frames(8, [&] {
     bubble().update();
@@ -101,7 +101,7 @@ TEST_F(pzBubbleTest, ARequestChangeSpringsTheBubbleOpenAndFlashesTheGlow) {
 }
 
 TEST_F(pzBubbleTest, HidingFadesOutAndRemovingLeavesNoGlowNorTaps) {
-  manager->mode = "classic";
+  manager->state().mode = pzMode::Classic;
   bubble().show();
   bubble().blink();
   EXPECT_TRUE(bubble().touch()->hasEventListener(PointerEvent::TAP));
@@ -116,7 +116,7 @@ TEST_F(pzBubbleTest, HidingFadesOutAndRemovingLeavesNoGlowNorTaps) {
   frames(13);
   EXPECT_FALSE(bubble().inside) << "removed once faded";
 
-  manager->mode = "baby";
+  manager->state().mode = pzMode::Baby;
   bubble().show();
   EXPECT_FALSE(bubble().touch()->hasEventListener(PointerEvent::TAP))
       << "taps count only in classic";

@@ -21,7 +21,7 @@ class pzZibTest : public test::PlayFixture {
     frames(20, [&] { z.update(); });
     z.playLabel("jump");  // after the fall it would stay on its landing frame
     frames(25, [&] { z.update(); });
-    manager->ready = true;
+    manager->state().ready = true;
     manager->round->swapProb = swapProb;
     manager->round->frameAge = frameAge;
     return z;
@@ -117,11 +117,11 @@ TEST_F(pzZibTest, SwapsOnlyInALiveRoundOlderThanSixtyFramesWithoutAFreeze) {
        {Case{"swapProb 0", 0, 500, true, false}, Case{"frame age 60", 1, 60, true, false},
         Case{"not live", 1, 500, false, false}, Case{"frozen", 1, 500, true, true}}) {
     auto& z = playing(c.swapProb, c.frameAge);
-    manager->ready = c.ready;
-    manager->bonuses->inFreeze = c.freeze;
+    manager->state().ready = c.ready;
+    manager->state().bonus.inFreeze = c.freeze;
     frames(50, [&] { z.update(); });
     EXPECT_FALSE(z.swapped || z.swapping) << c.what;
-    manager->bonuses->inFreeze = false;
+    manager->state().bonus.inFreeze = false;
   }
 }
 
@@ -179,7 +179,7 @@ TEST_F(pzZibTest, UnswapBringsTheFlagsInLineWithACutShortJump) {
 
 TEST_F(pzZibTest, AGameAskedForBeforeTheCreaturesAreMadeIsAnsweredAtOnce) {
   TraceCapture traces;
-  pzAllZibs early;  // never loaded: no creature exists yet
+  pzAllZibs early(manager->context());  // never loaded: no creature exists yet
   bool answered = false;
   early.addEventListener(pz::ALL_ZIB_READY, Listener::of([&](const Event&) { answered = true; }));
   early.afterSelect();

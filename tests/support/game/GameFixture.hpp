@@ -1,6 +1,6 @@
 #pragma once
-// A game on the headless platform: virtual time, a started stage with the manager on it as
-// `pz::screen`, the shipped package folder (clips, parameters, sounds), and a store in a fresh
+// A game on the headless platform: virtual time, a started stage with the manager on it, the
+// shipped package folder (clips, parameters, sounds), and a store in a fresh
 // folder. Tests add the objects they need: the round of a mode, the sound manager on a
 // recording device, the frame loop. Frames are driven by virtual time, so timers, tweens and
 // delayed calls interleave with them as in play.
@@ -13,8 +13,8 @@
 
 #include "app/pzManager.hpp"
 #include "constants/pz.hpp"
-#include "game/pzMeter.hpp"
-#include "game/pzRound.hpp"
+#include "game/round/pzMeter.hpp"
+#include "game/round/pzRound.hpp"
 #include "platform/audio/RecordingAudioDevice.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
@@ -31,29 +31,29 @@ class GameFixture : public ::testing::Test {
     PackagedFiles::setFolder(ZZ_TEST_PACKAGE_DIR);
     manager = std::make_shared<pzManager>();
     platform.stage().addChild(manager);
-    pz::screen = manager.get();
   }
   ~GameFixture() override {
     manager->removeFromParent();
     manager.reset();
-    pz::screen = nullptr;
   }
 
   // The round of `mode`, with the shipped parameters read, and the frame loop running.
-  pzRound& playRound(std::string_view mode) {
-    manager->mode = std::string(mode);
-    manager->round = std::make_shared<pzRound>();
+  pzRound& playRound(pzMode mode) {
+    manager->state().mode = mode;
+    manager->make(manager->round);
     platform.advance(0);
     EXPECT_TRUE(manager->round->paramsRead()) << "the shipped parameters file arrives at once";
     manager->startEngine();
     return *manager->round;
   }
+  // The same, by the mode's name ("classic", "time" or "baby").
+  pzRound& playRound(std::string_view name) { return playRound(pz::modeNamed(name).value()); }
   // Round `n` set up and live, its tick timer running, as the opening of a round leaves it.
   void goLive(int n = 1) {
     manager->round->setRound(n);
     manager->round->meter->reset();
     manager->round->resetTimer();
-    manager->ready = true;
+    manager->state().ready = true;
   }
   pzMeter& meter() { return *manager->round->meter; }
 
@@ -61,6 +61,7 @@ class GameFixture : public ::testing::Test {
   void withSounds() {
     device = std::make_unique<RecordingAudioDevice>(64);
     manager->soundsManager = std::make_shared<pzSoundManager>();
+    manager->linkObjects();
     manager->soundsManager->init();
     platform.runtime().runUntil([this] { return manager->soundsManager->ready(); }, 5000);
     ASSERT_TRUE(manager->soundsManager->ready()) << "the shipped sounds load";

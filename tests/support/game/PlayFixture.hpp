@@ -22,16 +22,9 @@ class PlayFixture : public GameFixture {
 
   PlayFixture() {
     manager->soundsManager = std::make_shared<pzSoundManager>();
-    manager->bonuses = std::make_shared<pzBonuses>();
-    manager->round = std::make_shared<pzRound>();
-  }
-  // The objects go while the manager is whole: some reach it as they go.
-  ~PlayFixture() override {
-    manager->food.reset();
-    manager->tip.reset();
-    manager->bubble.reset();
-    manager->zibs.reset();
-    manager->round.reset();
+    manager->linkObjects();
+    manager->make(manager->bonuses);
+    manager->make(manager->round);
   }
 
   using GameFixture::frames;
@@ -45,9 +38,10 @@ class PlayFixture : public GameFixture {
 
   // The creatures, made from the packaged fall sheet; `myZib` is the yellow one.
   void makeZibs() {
-    auto zibs = std::make_shared<pzAllZibs>(
-        [this] { return std::static_pointer_cast<DisplayObject>(manager->createClip("touchMC")); });
-    manager->zibs = zibs;
+    manager->make(manager->zibs, [this] {
+      return std::static_pointer_cast<DisplayObject>(manager->clips().create("touchMC"));
+    });
+    pzAllZibs* zibs = manager->zibs.get();
     bool ready = false;
     auto listener = Listener::of([&](const Event&) { ready = true; });
     zibs->addEventListener(pz::ALL_ZIB_READY, listener);

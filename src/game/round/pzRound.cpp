@@ -1,15 +1,13 @@
-#include "game/pzRound.hpp"
+#include "game/round/pzRound.hpp"
 
 #include <string>
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
-#include "game/bonus/pzBonuses.hpp"
-#include "game/food/pzFood.hpp"
+#include "game/pzFoodControl.hpp"
 #include "game/hud/pzScore.hpp"
 #include "game/hud/pzSidePanelGame.hpp"
 #include "game/hud/pzTextPopup.hpp"
-#include "game/pzMeter.hpp"
+#include "game/round/pzMeter.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzBubble.hpp"
 #include "lib/utils/Words.hpp"
@@ -26,14 +24,14 @@ constexpr double FRAME_MS = 1000.0 / pz::FRAME_RATE;
 constexpr int WHOLE_METER = 100;
 constexpr int PRESENT_FACTOR = 5;
 
-bool poisonDoubleClicked() { return pz::screen->food && pz::screen->food->poisonDoubleClick; }
 }  // namespace
 
-pzRound::pzRound()
-    : meter(std::make_shared<pzMeter>()),
-      score(std::make_shared<pzScore>()),
-      panel(std::make_shared<pzSidePanelGame>()),
-      comboPopup(std::make_shared<pzTextPopup>()) {
+pzRound::pzRound(pzGameContext& game)
+    : meter(std::make_shared<pzMeter>(game)),
+      score(std::make_shared<pzScore>(game)),
+      panel(std::make_shared<pzSidePanelGame>(game)),
+      comboPopup(std::make_shared<pzTextPopup>(game)),
+      _game(game) {
   _reading = pzParamsFile::load([this](pzParamsFile file) { setParams(std::move(file)); });
   _timer.addEventListener(Timer::TIMER, Listener::member(this, &pzRound::onTick));
 }
@@ -51,9 +49,9 @@ void pzRound::setParams(pzParamsFile file) {
 void pzRound::setRound(int n) {
   _round = n > 0 ? n : 0;
   meter->reset();
-  pz::screen->changeBackground(backgroundFrame(n));
-  if (setUp(_params, pz::screen->mode, n, getTimer())) {
-    score->changesBackground = pz::screen->mode != "classic";
+  _game.flow.changeBackground(backgroundFrame(n));
+  if (setUp(_params, _game.state.mode, n, getTimer())) {
+    score->changesBackground = _game.state.mode != pzMode::Classic;
   }
 }
 
@@ -99,15 +97,17 @@ int pzRound::meterAndScore(int meterDelta, int points) {
 
 int pzRound::error() {
   ++errorCount;
-  if (pz::screen->bubble) pz::screen->bubble->blink();
+  if (_game.bubble) _game.bubble->blink();
   return meterAndScore(-meter_errorPrice, -game_errorPrice);
 }
+
+bool pzRound::poisonDoubleClicked() const { return _game.food && _game.food->poisonDoubleClick; }
 
 void pzRound::miss() { ++missCount; }
 
 int pzRound::addFoodPoints() {
   ++rightCount;
-  if (pz::screen->tip) pz::screen->tip->hideTip("eat");
+  if (_game.tip) _game.tip->hideTip("eat");
   return meterAndScore(poisonDoubleClicked() ? 0 : meter_pointsForFood, game_pointsForFood);
 }
 
@@ -126,21 +126,21 @@ void pzRound::poisonBonus() {
 
 int pzRound::addSwipePoints() {
   ++swipeCount;
-  if (pz::screen->tip) pz::screen->tip->hideTip("swipe");
+  if (_game.tip) _game.tip->hideTip("swipe");
   return score->addPoints(game_pointsForSwipe);
 }
 
 void pzRound::checkSpeedBonus() {
   if (!comboMove(getTimer())) return;
   const int points = score->addPoints(game_pointsForFood * comboPointsFactor);
-  const bool tipShown = pz::screen->tip && pz::screen->tip->active;
+  const bool tipShown = _game.tip && _game.tip->active;
   if (!tipShown) {
     const int x = static_cast<int>(pz::COMBO_POPUP_X + random().next() * pz::COMBO_POPUP_X_RAND);
     const int y = static_cast<int>(pz::COMBO_POPUP_Y + random().next() * pz::COMBO_POPUP_Y_RAND);
     comboPopup->show(Words::of("Combo") + ": +" + std::to_string(points), pzTextPopup::COMBO, x, y);
   }
-  if (pz::screen->tip) pz::screen->tip->hideTip("combo");
-  if (pz::screen->soundsManager) pz::screen->soundsManager->playEffect("combo");
+  if (_game.tip) _game.tip->hideTip("combo");
+  if (_game.sounds) _game.sounds->playEffect("combo");
   ++comboCount;
 }
 
@@ -153,12 +153,12 @@ int pzRound::getStyleBonus() { return score->addPoints(styleBonus(), pzScore::BO
 void pzRound::update() {
   meter->update();
   score->update();
-  if (!pz::screen->ready) return;
-  const bool frozen = pz::screen->bonuses && pz::screen->bonuses->inFreeze;
+  if (!_game.state.ready) return;
+  const bool frozen = _game.state.bonus.inFreeze;
   if (!liveFrame(frozen)) return;
   adjustDifficulty();
   calcTime();
-  if (pz::screen->logger) pz::screen->logger->onLevelEnd();
+  if (_game.logger) _game.logger->onLevelEnd();
   resetStatistics(getTimer());
 }
 

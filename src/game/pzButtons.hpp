@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Listener.hpp"
+#include "game/pzGameContext.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
 namespace zz {
@@ -33,7 +34,7 @@ class pzButtons {
   DisplayObjectPtr get(std::string_view name) const;
 
   // The effect every handled tap plays.
-  static void click();
+  static void click(const pzGameContext& game);
 
  private:
   struct Button {

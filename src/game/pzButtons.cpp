@@ -1,6 +1,6 @@
-#include "game/screens/pzButtons.hpp"
+#include "game/pzButtons.hpp"
 
-#include "app/pzManager.hpp"
+#include "game/pzGameContext.hpp"
 #include "constants/pz.hpp"
 #include "platform/display/PointerEvent.hpp"
 #include "platform/runtime/Trace.hpp"
@@ -42,8 +42,8 @@ DisplayObjectPtr pzButtons::get(std::string_view name) const {
   return nullptr;
 }
 
-void pzButtons::click() {
-  if (pz::screen && pz::screen->soundsManager) pz::screen->soundsManager->playEffect("click");
+void pzButtons::click(const pzGameContext& game) {
+  if (game.sounds) game.sounds->playEffect("click");
 }
 
 }  // namespace zz

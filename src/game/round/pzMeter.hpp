@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/Record.hpp"
+#include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
 
 namespace zz {
@@ -20,8 +21,8 @@ class Tween;
 
 class pzMeter : public pzSimpleItem {
  public:
-  // The clip `meterMC`, added on top of the manager's display.
-  pzMeter();
+  // The clip `meterMC`, added on top of the game's display.
+  explicit pzMeter(pzGameContext& game);
   ~pzMeter() override;
 
   // Slides in from the left edge, then reset, unfreeze and the look of the mode.
@@ -66,6 +67,8 @@ class pzMeter : public pzSimpleItem {
   void ended();
   MovieClip* gauge() const;
   MovieClip* fill() const;
+  void setAlarm(bool on);
+
 
   double _cur = 1;
   double _to = 1;

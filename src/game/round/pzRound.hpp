@@ -2,8 +2,8 @@
 // The round being played: its rules (pzRoundRules: working values, clocks, counters) set up
 // from the parameters file, the player's scoring moves turned into meter percentages and
 // points, the tick timer that drives the meter, and the round's display: meter, score, side
-// panel and the combo popup. One object, made by the manager and reached as
-// `pz::screen->round`.
+// panel and the combo popup. One object, made by the manager; the context reaches it as `round`
+// (and its rules as `rules`).
 //
 // The file is read once, from the constructor; until it has arrived, and when it cannot be
 // read, rounds take the fallback values. Every scoring move returns the points that reached
@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "game/pzGameContext.hpp"
 #include "game/pzParamsFile.hpp"
 #include "game/pzRoundRules.hpp"
 #include "platform/runtime/DelayedCall.hpp"
@@ -26,8 +27,8 @@ class pzTextPopup;
 class pzRound : public pzRoundRules {
  public:
   // Starts reading the parameters file and makes the meter, score, panel and combo popup;
-  // the tick timer (1000 ms) is made stopped. Needs `pz::screen`.
-  pzRound();
+  // the tick timer (1000 ms) is made stopped.
+  explicit pzRound(pzGameContext& game);
   ~pzRound();
 
   // The round number; 0 after `reset`.
@@ -93,7 +94,10 @@ class pzRound : public pzRoundRules {
  private:
   void onTick(const Event&);
   int meterAndScore(int meterDelta, int points);
+  // A poison was double-tapped this game: right food and promotions fill the meter no more.
+  bool poisonDoubleClicked() const;
 
+  pzGameContext& _game;
   pzParamsFile _params;
   bool _paramsRead = false;
   DelayedCall _reading;

@@ -1,6 +1,5 @@
-#include "game/hud/pzFaintStars.hpp"
+#include "game/zib/pzFaintStars.hpp"
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzZib.hpp"
@@ -8,7 +7,8 @@
 
 namespace zz {
 
-pzFaintStars::pzFaintStars() : pzSimpleItem(pz::screen->createClip("faintStarsMC"), nullptr) {
+pzFaintStars::pzFaintStars(pzGameContext& game)
+    : pzSimpleItem(game, game.clips.create("faintStarsMC"), nullptr) {
   mc->stop();
   mc->setMouseEnabled(false);
   mc->setMouseChildren(false);
@@ -17,8 +17,8 @@ pzFaintStars::pzFaintStars() : pzSimpleItem(pz::screen->createClip("faintStarsMC
 pzFaintStars::~pzFaintStars() = default;
 
 void pzFaintStars::show() {
-  if (!pz::screen->zibs || !pz::screen->zibs->myZib) return;
-  holder = pz::screen->zibs->myZib;
+  if (!_game.zibs || !_game.zibs->myZib) return;
+  holder = _game.zibs->myZib;
   mc->setAlpha(0);
   mc->setX(pz::FAINT_STARS_OFFSET_X);
   mc->setY(pz::FAINT_STARS_OFFSET_Y);

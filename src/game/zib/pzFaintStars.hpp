@@ -2,6 +2,7 @@
 // The stars that circle the player's creature when it faints at the end of a lost game. The
 // holder is the creature chosen for this game, looked up each time the stars show.
 
+#include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
 
 namespace zz {
@@ -9,7 +10,7 @@ namespace zz {
 class pzFaintStars : public pzSimpleItem {
  public:
   // The clip `faintStarsMC`, stopped.
-  pzFaintStars();
+  explicit pzFaintStars(pzGameContext& game);
   ~pzFaintStars() override;
 
   // Fades in over 0.3 s on the player's creature at (FAINT_STARS_OFFSET_X, _Y), playing.
@@ -19,6 +20,7 @@ class pzFaintStars : public pzSimpleItem {
   void hide() override;
   // Also stops the clip.
   void remove() override;
+
 };
 
 }  // namespace zz

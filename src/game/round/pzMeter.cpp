@@ -1,12 +1,10 @@
-#include "game/pzMeter.hpp"
+#include "game/round/pzMeter.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "core/Function.hpp"
-#include "game/bonus/pzBonuses.hpp"
 #include "platform/tween/Tween.hpp"
 #include "sound/pzSoundManager.hpp"
 
@@ -17,18 +15,10 @@ constexpr double EMPTY = 1;    // the gauge's frame at 0 %
 constexpr double FULL = 101;   // and at 100 %
 constexpr double GLIDE = 35;   // frames of a move with jumpFix
 
-template <class T>
-T byMode(const auto& table) {
-  const auto* entry = pz::lookup(table, pz::screen->mode);
-  return entry ? entry->value : table.back().value;
-}
-
-void setAlarm(bool on) {
-  if (pz::screen->soundsManager) pz::screen->soundsManager->setAlarm(on);
-}
 }  // namespace
 
-pzMeter::pzMeter() : pzSimpleItem(pz::screen->createClip("meterMC"), pz::screen) {
+pzMeter::pzMeter(pzGameContext& game)
+    : pzSimpleItem(game, game.clips.create("meterMC"), &game.display) {
   mc->stop();
   mc->setX(pz::METER_OUT_X);
   mc->setY(pz::METER_OUT_Y);
@@ -50,13 +40,13 @@ MovieClip* pzMeter::fill() const {
 void pzMeter::show() {
   mc->setX(pz::METER_OUT_X);
   mc->setY(pz::METER_OUT_Y);
-  mc->setVisible(pz::screen->mode != "baby");
+  mc->setVisible(_game.state.mode != pzMode::Baby);
   add();
   Tween::to(mc, 0.5, Record{{"x", pz::METER_IN_X}, {"y", pz::METER_IN_Y}});
   reset();
   unfreeze();
-  const bool classic = pz::screen->mode == "classic";
-  mc->gotoAndStop(classic ? "classic" : "time");
+  const bool classic = _game.state.mode == pzMode::Classic;
+  mc->gotoAndStop(pz::modeName(classic ? pzMode::Classic : pzMode::Time));
   if (auto* sub = gauge()) sub->setY(classic ? pz::METER_FILL_Y_SMILE : pz::METER_FILL_Y_TIME);
 }
 
@@ -69,8 +59,8 @@ void pzMeter::reset() {
   result = "none";
   jumpFix = false;
   _done = false;
-  val = byMode<int>(pz::METER_START_VALUE);
-  pointsMode = byMode<bool>(pz::METER_POINTS_MODE);
+  val = pz::byMode(pz::METER_START_VALUE, _game.state.mode);
+  pointsMode = pz::byMode(pz::METER_POINTS_MODE, _game.state.mode);
   _to = val + 1;
   jump = 1;
   moveTo(_to);
@@ -78,8 +68,8 @@ void pzMeter::reset() {
 }
 
 void pzMeter::timeTick() {
-  if (pz::screen->mode == "baby" || !pz::screen->ready) return;
-  if (pz::screen->bonuses && pz::screen->bonuses->inFreeze) return;
+  if (_game.state.mode == pzMode::Baby || !_game.state.ready) return;
+  if (_game.state.bonus.inFreeze) return;
   addPercent(pointsMode ? -1 : 1);
 }
 
@@ -99,7 +89,7 @@ void pzMeter::addPercent(int delta) {
 }
 
 void pzMeter::ended() {
-  pz::screen->clearGame0();
+  _game.flow.clearGame0();
   setAlarm(false);
   unfader();
 }
@@ -115,7 +105,7 @@ void pzMeter::update() {
   } else if (_cur > _to) {
     moveTo(std::max(_cur - jump, _to));
   }
-  setAlarm(pz::screen->ready && _cur <= pz::METER_ALARM_FRAME && pointsMode);
+  setAlarm(_game.state.ready && _cur <= pz::METER_ALARM_FRAME && pointsMode);
 }
 
 void pzMeter::moveTo(double frame) {
@@ -129,8 +119,12 @@ void pzMeter::done() {
   jump = 0;
   if (_done) return;  // one METER_END a round
   _done = true;
-  pz::screen->clearGame0();
+  _game.flow.clearGame0();
   dispatchEvent(pz::METER_END);
+}
+
+void pzMeter::setAlarm(bool on) {
+  if (_game.sounds) _game.sounds->setAlarm(on);
 }
 
 void pzMeter::freeze() {

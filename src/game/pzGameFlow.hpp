@@ -1,0 +1,24 @@
+#pragma once
+// The calls a game object makes on the game's flow, which the manager carries out: the
+// background changes, the end of a round, the checkpoint after a level's dialog, pause and
+// resume. Tests give their objects a flow of their own.
+
+namespace zz {
+
+class pzGameFlow {
+ public:
+  // Shows background `frame`; false when it is already shown.
+  virtual bool changeBackground(int frame) = 0;
+  // The meter reached a result: the live round ends.
+  virtual void clearGame0() = 0;
+  // The meter's result becomes the flow's variables (after METER_END, or when a dialog is
+  // skipped).
+  virtual void checkPoint() = 0;
+  virtual void pauseGame() = 0;
+  virtual void resumeGame() = 0;
+
+ protected:
+  ~pzGameFlow() = default;
+};
+
+}  // namespace zz
