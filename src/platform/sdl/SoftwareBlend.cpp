@@ -9,6 +9,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/sdl/SdlTexture.hpp"
+
 namespace zz {
 
 namespace {
@@ -152,7 +154,7 @@ bool probeMatches() {
   constexpr int W = 255, H = 3;  // the last pixels of a row one by one
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  SDL_Texture* texture = sdl ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, W, H) : nullptr;
+  SdlTexture texture = sdl ? makeTexture(sdl, SDL_TEXTUREACCESS_STATIC, W, H) : nullptr;
   bool same = texture != nullptr;
   std::vector<std::uint8_t> src(W * H * 4);
   for (std::size_t i = 0; i < src.size(); ++i) src[i] = static_cast<std::uint8_t>(i % 4 == 3 ? i / 4 : i * 73 + i / 7);
@@ -162,23 +164,23 @@ bool probeMatches() {
   };
   const std::uint32_t* pixels = surface ? static_cast<const std::uint32_t*>(surface->pixels) : nullptr;
   if (same) {
-    SDL_UpdateTexture(texture, nullptr, src.data(), W * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(texture.get(), nullptr, src.data(), W * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   }
   for (Modulation mod : {Modulation{}, Modulation{255, 255, 255, 230}, Modulation{200, 120, 255, 128},
                          Modulation{90, 255, 17, 255}}) {
     if (!same) break;
     under();
-    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(texture, mod.a);
-    SDL_RenderCopy(sdl, texture, nullptr, nullptr);
+    SDL_SetTextureColorMod(texture.get(), mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture.get(), mod.a);
+    SDL_RenderCopy(sdl, texture.get(), nullptr, nullptr);
     SDL_RenderFlush(sdl);
     const std::vector<std::uint32_t> bySdl(pixels, pixels + W * H);
     under();
     blendOnto(surface, 0, 0, src.data(), W, H, mod);
     same = std::equal(bySdl.begin(), bySdl.end(), pixels);
   }
-  if (texture) SDL_DestroyTexture(texture);
+  texture.reset();  // before its renderer
   if (sdl) SDL_DestroyRenderer(sdl);
   if (surface) SDL_FreeSurface(surface);
   return same;
