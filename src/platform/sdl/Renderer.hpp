@@ -1,17 +1,17 @@
 #pragma once
-// Draws a display tree with an SDL renderer at the stage's logical size. Each image gets a
-// texture, refreshed when the image's version changes; a bitmap goes through one textured
-// copy from its composed transform (scale, mirroring, rotation), and only a transform that
-// shears goes through general geometry. Smoothing is the texture's scale mode. A colour
-// transform of multipliers in [0, 1] rides on the texture's colour and alpha modulation; any
-// other (offsets, negative multipliers) draws a copy recoloured on the CPU, kept per image
-// version and transform. Textures not used by a frame are kept as spares for the art that
-// comes next, within a budget of memory. On a software surface that it is given, a blended
-// copy that is neither scaled nor turned is blended by the CPU with SDL's own arithmetic
-// (SoftwareBlend.hpp): the same pixels sooner.
+// Draws a display tree with an SDL renderer at the stage's logical size. A bitmap goes through
+// one textured copy from its composed transform (scale, mirroring, rotation), and only a
+// transform that shears goes through general geometry. Smoothing is the texture's scale mode. A
+// colour transform of multipliers in [0, 1] rides on the texture's colour and alpha modulation;
+// any other (offsets, negative multipliers) draws a copy recoloured on the CPU.
 //
-// A frame is first collected as a list of draw calls, each with the image version it shows;
-// a list equal to the last one drawn is the same picture, which need not be drawn again.
+// Its parts: each image's texture, refreshed when the image's version changes, the recoloured
+// copies, the spare textures kept within a budget of memory for the art that comes next, and
+// art scaled once to the size it is shown at (TextureCache.hpp); a frame collected first as a
+// list of draw calls, which is the same picture as the last one drawn when the lists are equal
+// (DrawList.hpp); on a software surface that it is given, a blended copy that is neither scaled
+// nor turned blended by the CPU with SDL's own arithmetic, the same pixels sooner
+// (SurfaceBlender.hpp).
 
 #include <cstdint>
 #include <memory>

@@ -9,6 +9,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/sdl/SdlTexture.hpp"
+
 namespace zz {
 
 namespace {
@@ -56,10 +58,15 @@ struct Lanes {
         full(_mm_set1_epi16(255)),
         zero(_mm_setzero_si128()) {}
 
-  static __m128i div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(-32639)), 7); }
-  static __m128i alphaOf(__m128i px) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, 0xFF), 0xFF); }
+  static __m128i div255(__m128i x) {
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(-32639)), 7);
+  }
+  static __m128i alphaOf(__m128i px) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, 0xFF), 0xFF);
+  }
   static __m128i swapRedBlue(__m128i px) {
-    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 0, 1, 2)),
+                               _MM_SHUFFLE(3, 0, 1, 2));
   }
   __m128i pick(__m128i mask, __m128i yes, __m128i no) const {
     return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
@@ -69,8 +76,10 @@ struct Lanes {
     const __m128i s = swapRedBlue(src), a = alphaOf(src);
     const __m128i weight = _mm_sub_epi16(a, _mm_cmpeq_epi16(a, full));  // 255 counts as 256
     const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), weight);
-    const __m128i colour = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(dst, keep), _mm_mullo_epi16(s, weight)), 8);
-    const __m128i alpha = _mm_add_epi16(a, _mm_srli_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(full, a)), 8));
+    const __m128i colour =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(dst, keep), _mm_mullo_epi16(s, weight)), 8);
+    const __m128i alpha =
+        _mm_add_epi16(a, _mm_srli_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(full, a)), 8));
     return pick(_mm_cmpeq_epi16(a, zero), dst, pick(alphaLanes, alpha, colour));
   }
 
@@ -88,11 +97,13 @@ struct Lanes {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
     constexpr int ALPHAS = 0x8888;  // the alpha bytes of _mm_movemask_epi8
     if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) & ALPHAS) == ALPHAS) return;
-    if (!Modulated && (_mm_movemask_epi8(_mm_cmpeq_epi8(s, _mm_set1_epi8(-1))) & ALPHAS) == ALPHAS) {
+    if (!Modulated &&
+        (_mm_movemask_epi8(_mm_cmpeq_epi8(s, _mm_set1_epi8(-1))) & ALPHAS) == ALPHAS) {
       const __m128i redBlue = _mm_set1_epi32(0xFF);
-      const __m128i argb = _mm_or_si128(_mm_and_si128(s, _mm_set1_epi32(static_cast<int>(0xFF00FF00))),
-                                        _mm_or_si128(_mm_slli_epi32(_mm_and_si128(s, redBlue), 16),
-                                                     _mm_and_si128(_mm_srli_epi32(s, 16), redBlue)));
+      const __m128i argb =
+          _mm_or_si128(_mm_and_si128(s, _mm_set1_epi32(static_cast<int>(0xFF00FF00))),
+                       _mm_or_si128(_mm_slli_epi32(_mm_and_si128(s, redBlue), 16),
+                                    _mm_and_si128(_mm_srli_epi32(s, 16), redBlue)));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), argb);
       return;
     }
@@ -107,14 +118,16 @@ struct Lanes {
 #endif
 
 template <bool Modulated>
-void blendRows(SDL_Surface* target, const SDL_Rect& area, int x, int y, const std::uint8_t* rgba, int w, Modulation mod) {
+void blendRows(SDL_Surface* target, const SDL_Rect& area, int x, int y, const std::uint8_t* rgba,
+               int w, Modulation mod) {
 #if defined(__SSE2__)
   const Lanes lanes(mod);
 #endif
   for (int row = area.y; row < area.y + area.h; ++row) {
     const std::uint8_t* src = rgba + (std::size_t(row - y) * w + (area.x - x)) * 4;
     auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
-                                                 std::size_t(row) * target->pitch) + area.x;
+                                                 std::size_t(row) * target->pitch) +
+                area.x;
     int n = area.w;
 #if defined(__SSE2__)
     for (; n >= 4; n -= 4, src += 16, dst += 4) lanes.four<Modulated>(src, dst);
@@ -131,7 +144,8 @@ void blendRows(SDL_Surface* target, const SDL_Rect& area, int x, int y, const st
 
 }  // namespace
 
-void blendOnto(SDL_Surface* target, int x, int y, const std::uint8_t* rgba, int w, int h, Modulation mod) {
+void blendOnto(SDL_Surface* target, int x, int y, const std::uint8_t* rgba, int w, int h,
+               Modulation mod) {
   SDL_Rect clip;
   SDL_GetClipRect(target, &clip);
   const SDL_Rect placed{x, y, w, h};
@@ -152,33 +166,35 @@ bool probeMatches() {
   constexpr int W = 255, H = 3;  // the last pixels of a row one by one
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  SDL_Texture* texture = sdl ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, W, H) : nullptr;
+  SdlTexture texture = sdl ? makeTexture(sdl, SDL_TEXTUREACCESS_STATIC, W, H) : nullptr;
   bool same = texture != nullptr;
   std::vector<std::uint8_t> src(W * H * 4);
-  for (std::size_t i = 0; i < src.size(); ++i) src[i] = static_cast<std::uint8_t>(i % 4 == 3 ? i / 4 : i * 73 + i / 7);
+  for (std::size_t i = 0; i < src.size(); ++i)
+    src[i] = static_cast<std::uint8_t>(i % 4 == 3 ? i / 4 : i * 73 + i / 7);
   auto under = [&] {
     auto* px = static_cast<std::uint32_t*>(surface->pixels);
     for (int i = 0; i < W * H; ++i) px[i] = static_cast<std::uint32_t>(i) * 2654435761u;
   };
-  const std::uint32_t* pixels = surface ? static_cast<const std::uint32_t*>(surface->pixels) : nullptr;
+  const std::uint32_t* pixels =
+      surface ? static_cast<const std::uint32_t*>(surface->pixels) : nullptr;
   if (same) {
-    SDL_UpdateTexture(texture, nullptr, src.data(), W * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(texture.get(), nullptr, src.data(), W * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   }
-  for (Modulation mod : {Modulation{}, Modulation{255, 255, 255, 230}, Modulation{200, 120, 255, 128},
-                         Modulation{90, 255, 17, 255}}) {
+  for (Modulation mod : {Modulation{}, Modulation{255, 255, 255, 230},
+                         Modulation{200, 120, 255, 128}, Modulation{90, 255, 17, 255}}) {
     if (!same) break;
     under();
-    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(texture, mod.a);
-    SDL_RenderCopy(sdl, texture, nullptr, nullptr);
+    SDL_SetTextureColorMod(texture.get(), mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture.get(), mod.a);
+    SDL_RenderCopy(sdl, texture.get(), nullptr, nullptr);
     SDL_RenderFlush(sdl);
     const std::vector<std::uint32_t> bySdl(pixels, pixels + W * H);
     under();
     blendOnto(surface, 0, 0, src.data(), W, H, mod);
     same = std::equal(bySdl.begin(), bySdl.end(), pixels);
   }
-  if (texture) SDL_DestroyTexture(texture);
+  texture.reset();  // before its renderer
   if (sdl) SDL_DestroyRenderer(sdl);
   if (surface) SDL_FreeSurface(surface);
   return same;

@@ -18,7 +18,8 @@ struct Modulation {
 
 // `rgba` is w × h pixels of 4 bytes (red, green, blue, alpha), copied unscaled with its top
 // left corner at (x, y) of `target` (ARGB8888), clipped to the target's clip rectangle.
-void blendOnto(SDL_Surface* target, int x, int y, const std::uint8_t* rgba, int w, int h, Modulation mod);
+void blendOnto(SDL_Surface* target, int x, int y, const std::uint8_t* rgba, int w, int h,
+               Modulation mod);
 
 // Whether the SDL at hand blends as `blendOnto` does, found once by drawing a probe both ways
 // (another version of SDL may round otherwise, and then SDL is to blend).
