@@ -33,7 +33,7 @@ void BM_ManagerFrameBusiest(benchmark::State& state) {
   pzSO::setFolder(storeFolder);
   PackagedFiles::setFolder(ZZ_BENCH_PACKAGE_DIR);
   {
-    BenchGame game(11, sim::Bot::Idle, {.mode = pzMode::Classic, .creature = "pink", .retry = true});
+    BenchGame game(11, sim::Bot::Idle, {.mode = pzMode::Classic, .creature = pzZibColor::Pink, .retry = true});
     if (!game.reachFirstRound()) {
       state.SkipWithError("the game did not reach its first round");
       return;

@@ -28,10 +28,10 @@ class pzManager::Links final : public pzBackground::Host, public pzReportSource 
   SpriteSheet* backgroundSheet() override { return _m.bgSheet.get(); }
 
   bool ready() const override { return _m.state().ready; }
-  std::string mode() const override { return std::string(pz::modeName(_m.state().mode)); }
+  std::string mode() const override { return std::string(pz::nameOf(_m.state().mode)); }
   std::string avatar() const override {
     const pzZib* zib = _m.zibs ? _m.zibs->myZib : nullptr;
-    return zib ? std::string(zib->color) : std::string();
+    return zib ? zib->name : std::string();
   }
   void calcTime() override {
     if (_m.round) _m.round->calcTime();

@@ -123,7 +123,7 @@ void pzManager::roundChangeColor() {
 
 void pzManager::randomizeColor() {
   const pzZib* zib = myZib();
-  const std::string excluded = _game.state.firstColorInGame ? (zib ? std::string(zib->color) : std::string()) : _game.state.myColor;
+  const std::string excluded = _game.state.firstColorInGame ? (zib ? zib->name : std::string()) : _game.state.myColor;
   const int bubbleType = round ? round->bubbleType : 1;
   Candidates candidates;
   if ((bubbleType & 1) != 0) candidates.add(pz::BUBBLE_COLORS, excluded);

@@ -24,23 +24,46 @@ class DisplayObject;
 // The three ways to play: rounds of rising difficulty, a round that adapts to the player, and
 // an endless round for the youngest.
 enum class pzMode { Classic, Time, Baby };
+// The three creatures, in the order they are made and fall onto the choice screen.
+enum class pzZibColor { Yellow, Blue, Pink };
 
 namespace pz {
 
-// ---- Modes -----------------------------------------------------------------------------------
+// ---- Names of the closed sets -----------------------------------------------------------------
 
-// The name a mode has outside the code: in the parameters file, the clips' frame labels, the
-// store's keys, the reports and the simulator's options.
-inline constexpr std::array<std::string_view, 3> MODE_NAMES{"classic", "time", "baby"};
-constexpr std::string_view modeName(pzMode mode) { return MODE_NAMES[static_cast<std::size_t>(mode)]; }
-// The mode called `name`; none for any other name.
-constexpr std::optional<pzMode> modeNamed(std::string_view name) {
-  for (std::size_t i = 0; i < MODE_NAMES.size(); ++i) {
-    if (MODE_NAMES[i] == name) return static_cast<pzMode>(i);
+// The names the modes and the creatures have outside the code (the parameters file, the clips'
+// frame labels and child names, the store's keys, the reports, the simulator's options), in the
+// order of their enumeration.
+template <class E>
+struct Names;
+template <>
+struct Names<pzMode> {
+  static constexpr std::array<std::string_view, 3> of{"classic", "time", "baby"};
+};
+template <>
+struct Names<pzZibColor> {
+  static constexpr std::array<std::string_view, 3> of{"yellow", "blue", "pink"};
+};
+
+template <class E>
+constexpr std::string_view nameOf(E value) {
+  return Names<E>::of[static_cast<std::size_t>(value)];
+}
+// The value called `name`; none for any other name.
+template <class E>
+constexpr std::optional<E> named(std::string_view name) {
+  for (std::size_t i = 0; i < Names<E>::of.size(); ++i) {
+    if (Names<E>::of[i] == name) return static_cast<E>(i);
   }
   return std::nullopt;
 }
-inline constexpr std::array<pzMode, 3> MODES{pzMode::Classic, pzMode::Time, pzMode::Baby};
+// Every value, in order.
+template <class E>
+constexpr std::array<E, Names<E>::of.size()> all() {
+  std::array<E, Names<E>::of.size()> values{};
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<E>(i);
+  return values;
+}
 
 // ---- Identity and build ----------------------------------------------------------------------
 

@@ -50,10 +50,10 @@ const char* changeName(pzRoundRules::Change change) {
 bool pzRoundRules::setUp(const pzParamsFile& file, pzMode mode, int round, double nowMs) {
   frameAge = 0;
   resetStatistics(nowMs);
-  const pzRoundParams* params = file.find(pz::modeName(mode), round);
+  const pzRoundParams* params = file.find(pz::nameOf(mode), round);
   if (params == nullptr) {
     trace("Can't find Data for round " + std::to_string(std::max(round, 0)) + " on mode " +
-          std::string(pz::modeName(mode)));
+          std::string(pz::nameOf(mode)));
     applyFallback();
     return false;
   }

@@ -46,7 +46,7 @@ void MenuPilot::tapOn(const DisplayObjectPtr& target) {
 
 bool MenuPilot::chooseMode() {
   // Each mode's button lies in its panel, both named after the mode.
-  const std::string_view name = pz::modeName(_choices.mode);
+  const std::string_view name = pz::nameOf(_choices.mode);
   if (_choices.mode != pzMode::Time) {
     tapOn(child(child(_m.moder->mc, name), name));
     return true;

@@ -23,7 +23,7 @@ class TouchInput;
 
 struct MenuChoices {
   pzMode mode = pzMode::Classic;
-  std::string creature = "yellow";  // "yellow", "pink" or "blue"
+  pzZibColor creature = pzZibColor::Yellow;
   bool retry = true;                // on the game-over dialog: retry, else menu
   bool parent = false;              // the gate gets the right answer
   bool leaveGate = false;           // the gate is left to the round's bot

@@ -25,7 +25,6 @@ constexpr Choice<AfterGame> AFTER_GAME[] = {{"retry", AfterGame::Retry}, {"menu"
 constexpr std::string_view VALUED_OPTIONS[] = {"--seed",  "--seconds",    "--mode",  "--creature",
                                                "--bot",   "--after-game", "--input", "--screenshot",
                                                "--store", "--analytics", "--lang"};
-constexpr std::string_view CREATURES[] = {"yellow", "pink", "blue"};
 
 template <class E, std::size_t N>
 std::optional<E> pick(const Choice<E> (&choices)[N], std::string_view v) {
@@ -86,12 +85,13 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
       if (!s) return bad("a number of seconds");
       o.seconds = *s;
     } else if (name == "--mode") {
-      const std::optional<pzMode> mode = pz::modeNamed(value);
+      const std::optional<pzMode> mode = pz::named<pzMode>(value);
       if (!mode) return bad("classic, time or baby");
       o.mode = *mode;
     } else if (name == "--creature") {
-      if (!oneOf(CREATURES, value)) return bad("yellow, pink or blue");
-      o.creature = value;
+      const std::optional<pzZibColor> creature = pz::named<pzZibColor>(value);
+      if (!creature) return bad("yellow, pink or blue");
+      o.creature = *creature;
     } else if (name == "--bot") {
       auto b = pick(BOTS, value);
       if (!b) return bad("none, idle, good, sloppy or monkey");

@@ -25,7 +25,7 @@ struct SimOptions {
   std::uint64_t seed = 0;
   double seconds = 60;              // virtual seconds to run
   pzMode mode = pzMode::Classic;
-  std::string creature = "yellow";  // "yellow", "pink" or "blue"
+  pzZibColor creature = pzZibColor::Yellow;
   std::string language;             // a language the game speaks; empty: the store's, else "en"
   Bot bot = Bot::Good;
   AfterGame afterGame = AfterGame::Retry;

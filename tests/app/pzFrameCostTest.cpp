@@ -50,7 +50,7 @@ TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
   device = std::make_unique<RecordingAudioDevice>(64, 0);  // as the simulator: no record kept
   manager->init();
   sim::TouchInput fingers{platform};
-  sim::MenuPilot pilot{*manager, fingers, {.mode = pzMode::Classic, .creature = "pink", .retry = true}};
+  sim::MenuPilot pilot{*manager, fingers, {.mode = pzMode::Classic, .creature = pzZibColor::Pink, .retry = true}};
   for (int f = 0; f < 2000 && !manager->state().ready; ++f) {
     pilot.frame();
     frames(1);

@@ -34,7 +34,7 @@ class ManagerTest : public GameFixture {
   }
   // A chosen creature of `color`, as the choice screen leaves it.
   void chooseZib(std::string_view color) {
-    zib = std::make_shared<pzZib>(manager->context(), color, manager->clips().create("touchMC"), nullptr);
+    zib = std::make_shared<pzZib>(manager->context(), pz::named<pzZibColor>(color).value(), manager->clips().create("touchMC"), nullptr);
     manager->make(manager->zibs);
     manager->zibs->myZib = zib.get();
   }

@@ -34,7 +34,7 @@ class WalkthroughTest : public GameFixture {
       frames(1);
     }
     ASSERT_TRUE(manager->state().ready) << "the menus lead to a live first round";
-    ASSERT_EQ(manager->myZib(), manager->zibs->byColor("pink"));
+    ASSERT_EQ(manager->myZib(), manager->zibs->byColor(pzZibColor::Pink));
   }
   // The first item that waits for a grab, after up to `ms` of play.
   pzFoodItem* waitingItem(double ms = 5000) {
@@ -57,7 +57,7 @@ class WalkthroughTest : public GameFixture {
   }
 
   sim::TouchInput fingers{platform};
-  sim::MenuPilot pilot{*manager, fingers, {.mode = pzMode::Classic, .creature = "pink", .retry = true}};
+  sim::MenuPilot pilot{*manager, fingers, {.mode = pzMode::Classic, .creature = pzZibColor::Pink, .retry = true}};
 };
 
 TEST_F(WalkthroughTest, OneRightAnswerStepByStep) {

@@ -116,11 +116,11 @@ TEST(pzLookup, FindsByNameAndGivesNullOtherwise) {
 }
 
 TEST(pzModes, NamesGoBothWaysAndTheMeterTablesFollowTheModes) {
-  for (const pzMode mode : pz::MODES)
-    EXPECT_EQ(pz::modeNamed(pz::modeName(mode)), mode) << pz::modeName(mode);
-  EXPECT_EQ(pz::modeName(pzMode::Classic), "classic") << "the name the store's keys and reports use";
+  for (const pzMode mode : pz::all<pzMode>())
+    EXPECT_EQ(pz::named<pzMode>(pz::nameOf(mode)), mode) << pz::nameOf(mode);
+  EXPECT_EQ(pz::nameOf(pzMode::Classic), "classic") << "the name the store's keys and reports use";
   for (std::string_view other : {"", "Classic", "turbo", "classic "})
-    EXPECT_EQ(pz::modeNamed(other), std::nullopt) << "'" << other << "'";
+    EXPECT_EQ(pz::named<pzMode>(other), std::nullopt) << "'" << other << "'";
   EXPECT_EQ(pz::byMode(pz::METER_START_VALUE, pzMode::Classic), 30);
   EXPECT_EQ(pz::byMode(pz::METER_START_VALUE, pzMode::Baby), 0);
   EXPECT_TRUE(pz::byMode(pz::METER_POINTS_MODE, pzMode::Classic));

@@ -103,7 +103,7 @@ TEST_F(RoundBotTest, IdleLosesTheFirstRoundByTheMeter) {
 TEST_F(RoundBotTest, GoodBotWinsTheFirstClassicRoundsFeedingOnlyFittingFood) {
   const double played =
       play(bot(Bot::Good), 240, [this] { return manager->round->round() == 4 && manager->state().ready; },
-           {.mode = pzMode::Classic, .creature = "blue"});
+           {.mode = pzMode::Classic, .creature = pzZibColor::Blue});
   EXPECT_LT(played, 240) << "round 4 is reached within the bound";
   EXPECT_EQ(count("CheckPoint: win"), 3u);
   EXPECT_EQ(count("CheckPoint: lose"), 0u);

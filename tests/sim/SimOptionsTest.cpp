@@ -29,7 +29,7 @@ TEST(SimOptions, EveryOptionIsRead) {
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.seconds, 90.5);
   EXPECT_EQ(o.mode, pzMode::Time);
-  EXPECT_EQ(o.creature, "blue");
+  EXPECT_EQ(o.creature, pzZibColor::Blue);
   EXPECT_EQ(o.bot, Bot::Monkey);
   EXPECT_EQ(o.afterGame, AfterGame::Menu);
   EXPECT_EQ(o.inputFile, "in.txt");

@@ -17,8 +17,8 @@ void pzGameOver::show() {
   const bool classic = m.state.mode == pzMode::Classic;
   const int score = m.round ? m.round->score->val : 0;
   fadeIn();
-  mc->gotoAndStop(pz::modeName(classic ? pzMode::Classic : pzMode::Time));
-  const std::string mode(pz::modeName(m.state.mode));
+  mc->gotoAndStop(pz::nameOf(classic ? pzMode::Classic : pzMode::Time));
+  const std::string mode(pz::nameOf(m.state.mode));
   showNumber("lastScore", score);
   showNumber("bestScore", pzSO::getBestFromSO("score" + mode, score));
   if (auto badge = mc->getChildByName("newHighscore")) {

@@ -18,7 +18,7 @@ pzPause::~pzPause() = default;
 void pzPause::show() {
   pzGameContext& m = _game;
   add();
-  mc->gotoAndStop(pz::modeName(m.state.mode));
+  mc->gotoAndStop(pz::nameOf(m.state.mode));
   const int score = m.round ? m.round->score->val : 0;
   const int level = m.round ? m.round->panel->val : 1;
   showNumber("lastScore", score);
@@ -36,7 +36,7 @@ void pzPause::hide() {
 void pzPause::updateHighscores() { showBests(0, 1); }
 
 void pzPause::showBests(int score, int level) {
-  const std::string mode(pz::modeName(_game.state.mode));
+  const std::string mode(pz::nameOf(_game.state.mode));
   showNumber("bestScore", pzSO::getBestFromSO("score" + mode, score));
   showNumber("bestLevel", pzSO::getBestFromSO("level" + mode, level), "level");
 }

@@ -31,7 +31,7 @@ void pzScore::reset() {
   val = showVal = 0;
   jump = 0;
   showNumber();
-  lastHighscore = pzSO::getBestFromSO("score" + std::string(pz::modeName(_game.state.mode)), 0);
+  lastHighscore = pzSO::getBestFromSO("score" + std::string(pz::nameOf(_game.state.mode)), 0);
   // With no best to beat, any score is a new best.
   brokenHighscore = lastHighscore == 0;
 }

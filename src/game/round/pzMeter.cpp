@@ -46,7 +46,7 @@ void pzMeter::show() {
   reset();
   unfreeze();
   const bool classic = _game.state.mode == pzMode::Classic;
-  mc->gotoAndStop(pz::modeName(classic ? pzMode::Classic : pzMode::Time));
+  mc->gotoAndStop(pz::nameOf(classic ? pzMode::Classic : pzMode::Time));
   if (auto* sub = gauge()) sub->setY(classic ? pz::METER_FILL_Y_SMILE : pz::METER_FILL_Y_TIME);
 }
 

@@ -57,7 +57,7 @@ void pzChoose::onTap(pzZib& zib) {
   listen(false);
   pzButtons::click(_game);
   _game.zibs->myZib = &zib;
-  trace(zib.color + " zibzib was selected.");
+  trace(zib.name + " zibzib was selected.");
   dispatchEvent(pz::ZIB_SELECTED);
 }
 

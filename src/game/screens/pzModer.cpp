@@ -7,9 +7,9 @@ namespace zz {
 
 namespace {
 // Each mode's panel and its button are named after the mode.
-constexpr std::string_view CLASSIC = pz::modeName(pzMode::Classic);
-constexpr std::string_view TIME = pz::modeName(pzMode::Time);
-constexpr std::string_view BABY = pz::modeName(pzMode::Baby);
+constexpr std::string_view CLASSIC = pz::nameOf(pzMode::Classic);
+constexpr std::string_view TIME = pz::nameOf(pzMode::Time);
+constexpr std::string_view BABY = pz::nameOf(pzMode::Baby);
 
 // The panel named `name`, where its button of the same name lies; the clip itself if it has none.
 DisplayObjectContainer& panel(MovieClip& mc, std::string_view name) {
@@ -48,7 +48,7 @@ void pzModer::hide() {
 
 void pzModer::onTap(const std::string& mode) {
   pzButtons::click(_game);
-  _game.state.mode = pz::modeNamed(mode).value_or(pzMode::Classic);
+  _game.state.mode = pz::named<pzMode>(mode).value_or(pzMode::Classic);
   trace("Mode is: " + mode);
   dispatchEvent(pz::MODE_SELECTED);
 }

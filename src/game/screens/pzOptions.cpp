@@ -88,8 +88,8 @@ void pzOptions::onCheckBox(const std::string& name) {
 
 void pzOptions::resetBests(pzGameContext& game) {
   for (const pzMode mode : {pzMode::Baby, pzMode::Time, pzMode::Classic}) {
-    pzSO::resetBestSO(std::string("score").append(pz::modeName(mode)), 0);
-    pzSO::resetBestSO(std::string("level").append(pz::modeName(mode)), 1);
+    pzSO::resetBestSO(std::string("score").append(pz::nameOf(mode)), 0);
+    pzSO::resetBestSO(std::string("level").append(pz::nameOf(mode)), 1);
   }
   if (game.round && game.round->score) game.round->score->brokenHighscore = true;
   pzSO::resetBestSO("sessions", 0);

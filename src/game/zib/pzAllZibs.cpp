@@ -49,14 +49,14 @@ void pzAllZibs::onFallFailed(const Event&) {
 }
 
 void pzAllZibs::makeZibs() {
-  constexpr std::array<std::string_view, 3> order{"yellow", "blue", "pink"};
+  constexpr auto order = pz::all<pzZibColor>();
   for (std::size_t i = 0; i < order.size(); ++i) {
     allZibs[i] = std::make_shared<pzZib>(_game, order[i], _makeTouch ? _makeTouch() : nullptr, fallSheet);
   }
   dispatchEvent(pz::ALL_ZIB_READY);
 }
 
-pzZib* pzAllZibs::byColor(std::string_view color) const {
+pzZib* pzAllZibs::byColor(pzZibColor color) const {
   for (const auto& zib : allZibs)
     if (zib && zib->color == color) return zib.get();
   return nullptr;

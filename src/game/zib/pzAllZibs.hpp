@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "constants/pz.hpp"
 #include "core/EventSource.hpp"
 #include "game/pzGameContext.hpp"
 #include "platform/display/DisplayObject.hpp"
@@ -45,7 +46,7 @@ class pzAllZibs : public EventSource {
   std::shared_ptr<pzBitmapLoader> fallBitmap;
 
   // The creature of `color`, or null.
-  pzZib* byColor(std::string_view color) const;
+  pzZib* byColor(pzZibColor color) const;
 
  private:
   void onFallLoaded(const Event& e);

@@ -23,10 +23,11 @@ namespace zz {
 
 namespace {
 
+// In the order of pzZibColor.
 constexpr std::array<pzZib::ColorInfo, 3> COLORS{{
-    {"yellow", 0.3, 0.5, pz::ZIB_YELLOW_UP_X, pz::YELLOW_FILE_XML, "yellowSS"},
-    {"blue", 0.55, 0.35, pz::ZIB_BLUE_UP_X, pz::BLUE_FILE_XML, "blueSS"},
-    {"pink", 0.4, 0.4, pz::ZIB_PINK_UP_X, pz::PINK_FILE_XML, "pinkSS"},
+    {0.3, 0.5, pz::ZIB_YELLOW_UP_X, pz::YELLOW_FILE_XML, "yellowSS"},
+    {0.55, 0.35, pz::ZIB_BLUE_UP_X, pz::BLUE_FILE_XML, "blueSS"},
+    {0.4, 0.4, pz::ZIB_PINK_UP_X, pz::PINK_FILE_XML, "pinkSS"},
 }};
 
 constexpr double IDLE_CHANCE = 0.01;  // per resting frame: about once every 4 s
@@ -41,16 +42,12 @@ const pz::FrameRange& range(std::string_view label) {
 
 }  // namespace
 
-const pzZib::ColorInfo& pzZib::info(std::string_view color) {
-  auto* found = std::find_if(COLORS.begin(), COLORS.end(), [color](const ColorInfo& c) { return c.color == color; });
-  if (found == COLORS.end())
-    throw std::invalid_argument("no creature of colour '" + std::string(color) + "'");
-  return *found;
-}
+const pzZib::ColorInfo& pzZib::info(pzZibColor color) { return COLORS[static_cast<std::size_t>(color)]; }
 
-pzZib::pzZib(pzGameContext& game, std::string_view colorName, DisplayObjectPtr touchArea,
+pzZib::pzZib(pzGameContext& game, pzZibColor colorName, DisplayObjectPtr touchArea,
              std::shared_ptr<PackedSpriteSheet> fallSheet)
-    : color(info(colorName).color),
+    : color(colorName),
+      name(pz::nameOf(colorName)),
       origX(info(colorName).origX),
       configURL(std::string(pz::IMAGES_FOLDER) + std::string(info(colorName).configFile)),
       _game(game),
@@ -112,7 +109,7 @@ void pzZib::becomeReady() {
 void pzZib::onSheetError(const Event&) {
   // Without its own frames the creature keeps the picture it shows (its landing pose), and the
   // game goes on; the next load tries again.
-  trace("ERROR - the " + color + " creature's frames cannot be read (" + configURL +
+  trace("ERROR - the " + name + " creature's frames cannot be read (" + configURL +
         "); it keeps its last picture");
   dispatchEvent(pz::ZIB_READY);
 }
@@ -130,7 +127,7 @@ void pzZib::playLabel(std::string_view label) {
   currentLabel = label;
   allowIdle = label != "fall" && label != "faint";
   if (label == "fall") {
-    currentLabel = "fall_" + color;
+    currentLabel = "fall_" + name;
     useSheet(_fallSheet);
   } else {
     useSheet(ready ? zibSheet : nullptr);

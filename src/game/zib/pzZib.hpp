@@ -44,19 +44,17 @@ class pzZib : public Sprite {
   // Per colour: the delay and duration of the fall on the choice screen, its x there, the own
   // sheet's description and built-in image.
   struct ColorInfo {
-    std::string_view color;
     double delay;     // s
     double fallTime;  // s
     int origX;
     std::string_view configFile;  // in IMAGES_FOLDER
     std::string_view image;       // built-in art
   };
-  static const ColorInfo& info(std::string_view color);
+  static const ColorInfo& info(pzZibColor color);
 
-  // `color`: "yellow", "blue" or "pink" (anything else is a programming error,
-  // std::invalid_argument). `touchArea`: what the tap area shows and is hit by (the clip
+  // `touchArea`: what the tap area shows and is hit by (the clip
   // "touchMC"), placed at (ZIB_TOUCH_X, ZIB_TOUCH_Y). `fallSheet`: the shared fall sheet.
-  pzZib(pzGameContext& game, std::string_view color, DisplayObjectPtr touchArea,
+  pzZib(pzGameContext& game, pzZibColor color, DisplayObjectPtr touchArea,
         std::shared_ptr<PackedSpriteSheet> fallSheet);
   ~pzZib() override;
 
@@ -101,7 +99,8 @@ class pzZib : public Sprite {
   void pause();
   void resume();
 
-  const std::string color;
+  const pzZibColor color;
+  const std::string name;  // the colour's name: "yellow", "blue" or "pink"
   const int origX;
   const double origY = -pz::ZIB_FRAME_HEIGHT;
   const std::string configURL;

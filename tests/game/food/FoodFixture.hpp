@@ -36,7 +36,7 @@ class FoodFixture {
     game.rules = round.get();
     bubble = test.make<pzBubble>(game.bubble);
     zibs = test.make<pzAllZibs>(game.zibs);
-    zib = std::make_shared<pzZib>(game, "yellow", std::make_shared<Sprite>(), nullptr);
+    zib = std::make_shared<pzZib>(game, pzZibColor::Yellow, std::make_shared<Sprite>(), nullptr);
     zib->setX(pz::ZIB_PLAYING_X);
     zib->setY(pz::ZIB_PLAYING_Y);
     game.layers.zibsHolder->addChild(zib);

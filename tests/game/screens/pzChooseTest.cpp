@@ -25,7 +25,7 @@ TEST_F(ChooseTest, TheBackdropLiesInItsPlaceAndEveryCreatureFallsIn) {
   EXPECT_EQ(chooser().mc->x(), pz::CHOOSE_X);
   EXPECT_EQ(chooser().mc->y(), pz::CHOOSE_Y);
   fallFrames(25);
-  for (const auto& z : manager->zibs->allZibs) EXPECT_TRUE(z->choosable) << z->color;
+  for (const auto& z : manager->zibs->allZibs) EXPECT_TRUE(z->choosable) << z->name;
 }
 
 TEST_F(ChooseTest, AFallingCreatureIgnoresTapsALandedOneIsChosenOnce) {

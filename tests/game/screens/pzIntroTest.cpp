@@ -72,7 +72,7 @@ TEST_F(ModerTest, ClassicAndBabySetTheModeTraceItAndRaiseTheSelection) {
     moder().show();
     frames(8);
     tapOn(child(moder().mc, {mode, mode}));
-    EXPECT_EQ(pz::modeName(manager->state().mode), mode);
+    EXPECT_EQ(pz::nameOf(manager->state().mode), mode);
     EXPECT_EQ(selected->n, 1);
     EXPECT_EQ(traces.lines().back(), "Mode is: " + std::string(mode));
     moder().hide();

@@ -21,7 +21,7 @@ class pzTipTest : public test::PlayFixture {
   }
 
   void startGame(std::string_view mode) {
-    manager->state().mode = pz::modeNamed(mode).value();
+    manager->state().mode = pz::named<pzMode>(mode).value();
     tip().reset();
     tip().remove();
     manager->state().ready = true;

@@ -194,7 +194,7 @@ TEST_F(pzZibTest, TheChosenCreatureKeepsItsSheetAndTheOthersDropThemAndLeave) {
   bool placed = false;
   zibs.addEventListener(pz::ALL_ZIB_READY, Listener::of([&](const Event&) { placed = true; }));
 
-  zibs.myZib = zibs.byColor("pink");
+  zibs.myZib = zibs.byColor(pzZibColor::Pink);
   zibs.afterSelect();
   ASSERT_TRUE(platform.runtime().runUntil([&] { return zibs.nZibsReady == 3; }, 5000));
   auto pinkSheet = zib("pink").zibSheet;
@@ -214,7 +214,7 @@ TEST_F(pzZibTest, TheChosenCreatureKeepsItsSheetAndTheOthersDropThemAndLeave) {
   EXPECT_EQ(zibs.nZibsReady, 3) << "every creature answers at once";
   EXPECT_EQ(zib("pink").zibSheet, pinkSheet);
   auto yellowSheet = zib("yellow").zibSheet;
-  zibs.myZib = zibs.byColor("yellow");
+  zibs.myZib = zibs.byColor(pzZibColor::Yellow);
   zibs.afterSelect();
   EXPECT_TRUE(zib("yellow").ready) << "no description to read again";
   EXPECT_EQ(zib("yellow").zibSheet, yellowSheet);

@@ -47,7 +47,7 @@ class GameFixture : public ::testing::Test {
     return *manager->round;
   }
   // The same, by the mode's name ("classic", "time" or "baby").
-  pzRound& playRound(std::string_view name) { return playRound(pz::modeNamed(name).value()); }
+  pzRound& playRound(std::string_view name) { return playRound(pz::named<pzMode>(name).value()); }
   // Round `n` set up and live, its tick timer running, as the opening of a round leaves it.
   void goLive(int n = 1) {
     manager->round->setRound(n);

@@ -48,9 +48,11 @@ class PlayFixture : public GameFixture {
     zibs->init();
     ASSERT_TRUE(platform.runtime().runUntil([&] { return ready; }, 5000)) << "the fall sheet loads";
     zibs->removeEventListener(pz::ALL_ZIB_READY, listener);
-    zibs->myZib = zibs->byColor("yellow");
+    zibs->myZib = zibs->byColor(pzZibColor::Yellow);
   }
-  pzZib& zib(std::string_view color = "yellow") { return *manager->zibs->byColor(color); }
+  pzZib& zib(std::string_view color = "yellow") {
+    return *manager->zibs->byColor(pz::named<pzZibColor>(color).value());
+  }
 
   // Loads the yellow creature's own sheet, as the game reset does.
   void loadMyZib() {
