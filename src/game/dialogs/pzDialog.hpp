@@ -1,5 +1,5 @@
 #pragma once
-// What the four game dialogs share: a clip on top of the manager's display whose named buttons
+// What the four game dialogs share: a clip on top of the game's display whose named buttons
 // take taps exactly while the dialog is shown, each handled tap playing "click", numbers filled
 // into named texts, and the 0.5 s fades in and out.
 

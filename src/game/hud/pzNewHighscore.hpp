@@ -9,7 +9,7 @@ namespace zz {
 
 class pzNewHighscore : public pzSimpleItem {
  public:
-  // On top of the manager's display, taking no taps.
+  // On top of the game's display, taking no taps.
   explicit pzNewHighscore(pzGameContext& game);
   ~pzNewHighscore() override;
 

@@ -26,7 +26,7 @@ class pzTextPopup {
   pzTextPopup(const pzTextPopup&) = delete;
   pzTextPopup& operator=(const pzTextPopup&) = delete;
 
-  // Shows `text` in `textColor` (24-bit RGB) at (x, y) on top of the manager's display, its
+  // Shows `text` in `textColor` (24-bit RGB) at (x, y) on top of the game's display, its
   // box fitted to the text; a show while on screen starts again at the new place. The text
   // "0" shows nothing.
   void show(std::string_view text, std::uint32_t textColor, double x, double y);

@@ -5,7 +5,7 @@
 // pulses faster and deeper. In the other modes it is a clock that fills one percent per tick
 // and never loses; in "baby" it is invisible and does not tick.
 //
-// The result is known at once (`result`, and the manager's clearGame0 runs); the gauge still
+// The result is known at once (`result`, and the flow's clearGame0 runs); the gauge still
 // moves to its end frame, and then sends METER_END once.
 
 #include <memory>

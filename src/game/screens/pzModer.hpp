@@ -1,7 +1,7 @@
 #pragma once
 // The choice of the game mode: the panels "classic", "baby" and "time", each with its button.
 // Only classic and baby can be chosen here: the time panel shows without its button. A choice
-// sets the manager's `mode` and raises MODE_SELECTED; the screen takes taps until it hides.
+// sets the game's `mode` and raises MODE_SELECTED; the screen takes taps until it hides.
 
 #include <memory>
 
