@@ -8,7 +8,7 @@
 namespace zz {
 
 Value pzFlowScript::managerSource() const {
-  return Value(std::shared_ptr<pzManager>(std::shared_ptr<void>(), &m));
+  return Value(std::shared_ptr<pzManager>(std::shared_ptr<void>(), &_m));
 }
 
 void pzFlowScript::TRACE(std::string_view line) {
@@ -16,7 +16,7 @@ void pzFlowScript::TRACE(std::string_view line) {
 }
 
 void pzFlowScript::MEMORY(std::string_view label) {
-  CALL([this, text = std::string(label)] { m.printMem(text); });
+  CALL([this, text = std::string(label)] { _m.printMem(text); });
 }
 
 }  // namespace zz

@@ -13,7 +13,7 @@ class pzManager;
 
 class pzFlowScript : public TaskScript {
  protected:
-  pzFlowScript(std::string name, pzManager& manager) : TaskScript(std::move(name)), m(manager) {}
+  pzFlowScript(std::string name, pzManager& manager) : TaskScript(std::move(name)), _m(manager) {}
 
   // The manager as an event source. The manager owns its scripts, so the script must not own
   // it back: the pointer shares no ownership.
@@ -23,7 +23,7 @@ class pzFlowScript : public TaskScript {
   // A statement writing the memory trace line labelled `label`.
   void MEMORY(std::string_view label);
 
-  pzManager& m;
+  pzManager& _m;
 };
 
 }  // namespace zz

@@ -19,9 +19,9 @@ pzGameScript::pzGameScript(pzManager& manager) : pzFlowScript("gameScript", mana
   END_IF();
   // The game's report opens before the game is reset: from then on a pause (the player
   // leaving while the creature comes in) reports with the game's mode, creature and number.
-  CALL([this] { m.logger->onStartGame(); });
+  CALL([this] { _m.logger->onStartGame(); });
   // The wait is in place first: on a retry GAME_READY comes from inside resetGame.
-  CALL_AND_WAIT(managerSource(), pz::GAME_READY, [this] { m.resetGame(); });
+  CALL_AND_WAIT(managerSource(), pz::GAME_READY, [this] { _m.resetGame(); });
   SET(var("stopGame"), false);
   playRounds();
   IF(var("showGameOver"));
@@ -31,43 +31,43 @@ pzGameScript::pzGameScript(pzManager& manager) : pzFlowScript("gameScript", mana
 }
 
 void pzGameScript::chooseModeAndCreature() {
-  CALL([this] { m.changeBackground(pz::LEVEL_FRAME_MIN); });
+  CALL([this] { _m.changeBackground(pz::LEVEL_FRAME_MIN); });
   WAIT(0.5);
   TRACE("Choose Mode Screen.");
-  CALL([this] { m.moder->show(); });
-  WAIT_FOR_EVENT(m.moder, pz::MODE_SELECTED);
-  CALL([this] { m.moder->hide(); });
+  CALL([this] { _m.moder->show(); });
+  WAIT_FOR_EVENT(_m.moder, pz::MODE_SELECTED);
+  CALL([this] { _m.moder->hide(); });
   TRACE("Choose Zibzib Screen.");
-  CALL([this] { m.chooser->show(); });
-  WAIT_FOR_EVENT(m.chooser, pz::ZIB_SELECTED);
-  CALL([this] { m.chooser->hide(); });
+  CALL([this] { _m.chooser->show(); });
+  WAIT_FOR_EVENT(_m.chooser, pz::ZIB_SELECTED);
+  CALL([this] { _m.chooser->hide(); });
 }
 
 void pzGameScript::playRounds() {
   LOOP_UNTIL(var("stopGame"));
-  CALL([this] { m.nextLevel(); });
+  CALL([this] { _m.nextLevel(); });
   WAIT(0.6);
-  CALL([this] { m.roundChangeColor(); });
-  WAIT_FOR_EVENT(m.round->meter, pz::METER_END);
-  CALL([this] { m.checkPoint(); });
+  CALL([this] { _m.roundChangeColor(); });
+  WAIT_FOR_EVENT(_m.round->meter, pz::METER_END);
+  CALL([this] { _m.checkPoint(); });
   IF(var("showLevelUp"));
-  CALL([this] { m.levelUp->show(); });
-  WAIT_FOR_EVENT(m.levelUp, pz::LEVEL_UP_SELECTION);
-  CALL([this] { m.levelUp->hide(); });
-  CALL([this] { m.logger->onLevelEnd(); });
+  CALL([this] { _m.levelUp->show(); });
+  WAIT_FOR_EVENT(_m.levelUp, pz::LEVEL_UP_SELECTION);
+  CALL([this] { _m.levelUp->hide(); });
+  CALL([this] { _m.logger->onLevelEnd(); });
   END_IF();
   END_LOOP();
 }
 
 void pzGameScript::endOfGame() {
   TRACE("Game Over Screen.");
-  CALL([this] { m.gameOver->show(); });
-  CALL([this] { m.logger->onEndGame(); });
-  WAIT_FOR_EVENT(m.gameOver, pz::GAME_OVER_SELECTION);
-  CALL([this] { m.gameOver->hide(); });
+  CALL([this] { _m.gameOver->show(); });
+  CALL([this] { _m.logger->onEndGame(); });
+  WAIT_FOR_EVENT(_m.gameOver, pz::GAME_OVER_SELECTION);
+  CALL([this] { _m.gameOver->hide(); });
   // When the request is not due, RATE_SELECTION comes from inside show.
-  CALL_AND_WAIT(m.rate, pz::RATE_SELECTION, [this] { m.rate->show(); });
-  CALL([this] { m.clearGame2(); });
+  CALL_AND_WAIT(_m.rate, pz::RATE_SELECTION, [this] { _m.rate->show(); });
+  CALL([this] { _m.clearGame2(); });
   WAIT(1);
 }
 

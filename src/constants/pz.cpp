@@ -12,7 +12,7 @@ static_assert(IMAGES_FOLDER == std::string_view("images_android/") && PLATFORM =
 
 const std::string_view LOG_PASS = build::LOG_PASS;
 
-const std::array<Link, 7> links{{{"_site1", build::SITE1_URL},
+const std::array<Link, 7> LINKS{{{"_site1", build::SITE1_URL},
                                  {"_site2", build::SITE2_URL},
                                  {"_site3", build::SITE3_URL},
                                  {"_site4", build::SITE4_URL},

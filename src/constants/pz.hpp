@@ -38,29 +38,29 @@ template <class E>
 struct Names;
 template <>
 struct Names<pzMode> {
-  static constexpr std::array<std::string_view, 3> of{"classic", "time", "baby"};
+  static constexpr std::array<std::string_view, 3> LIST{"classic", "time", "baby"};
 };
 template <>
 struct Names<pzZibColor> {
-  static constexpr std::array<std::string_view, 3> of{"yellow", "blue", "pink"};
+  static constexpr std::array<std::string_view, 3> LIST{"yellow", "blue", "pink"};
 };
 
 template <class E>
 constexpr std::string_view nameOf(E value) {
-  return Names<E>::of[static_cast<std::size_t>(value)];
+  return Names<E>::LIST[static_cast<std::size_t>(value)];
 }
 // The value called `name`; none for any other name.
 template <class E>
 constexpr std::optional<E> named(std::string_view name) {
-  for (std::size_t i = 0; i < Names<E>::of.size(); ++i) {
-    if (Names<E>::of[i] == name) return static_cast<E>(i);
+  for (std::size_t i = 0; i < Names<E>::LIST.size(); ++i) {
+    if (Names<E>::LIST[i] == name) return static_cast<E>(i);
   }
   return std::nullopt;
 }
 // Every value, in order.
 template <class E>
-constexpr std::array<E, Names<E>::of.size()> all() {
-  std::array<E, Names<E>::of.size()> values{};
+constexpr std::array<E, Names<E>::LIST.size()> all() {
+  std::array<E, Names<E>::LIST.size()> values{};
   for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<E>(i);
   return values;
 }
@@ -119,7 +119,7 @@ struct Link {
 };
 // "_site1" .. "_site5" (the makers' web sites), "_rate" (the review page, through the maker's
 // site) and "_analytics" (the usage reports' endpoint). The hosts are build settings.
-extern const std::array<Link, 7> links;
+extern const std::array<Link, 7> LINKS;
 
 // ---- Event names (each equal to its constant's name) -----------------------------------------
 

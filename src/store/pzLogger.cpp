@@ -31,7 +31,7 @@ std::string paramsText(const Record& stats) {
 }  // namespace
 
 pzLogger::Settings pzLogger::Settings::fromBuild() {
-  return {std::string(pz::lookup(pz::links, "_analytics")->url), std::string(pz::LOG_PASS)};
+  return {std::string(pz::lookup(pz::LINKS, "_analytics")->url), std::string(pz::LOG_PASS)};
 }
 
 pzLogger::pzLogger(pzReportSource& game, Settings settings)

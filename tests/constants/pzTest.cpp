@@ -151,16 +151,16 @@ TEST(pzCacheIt, MarksTheObjectForBitmapCaching) {
 
 TEST(pzLinks, EveryKeyHasAnAddressFromTheBuildSettings) {
   for (std::string_view key : {"_site1", "_site2", "_site3", "_site4", "_site5", "_rate"}) {
-    const pz::Link* link = pz::lookup(pz::links, key);
+    const pz::Link* link = pz::lookup(pz::LINKS, key);
     ASSERT_NE(link, nullptr) << key;
     EXPECT_TRUE(link->url.starts_with("https://")) << key << ": " << link->url;
   }
-  const std::string_view rate = pz::lookup(pz::links, "_rate")->url;
-  const std::string_view site1 = pz::lookup(pz::links, "_site1")->url;
+  const std::string_view rate = pz::lookup(pz::LINKS, "_rate")->url;
+  const std::string_view site1 = pz::lookup(pz::LINKS, "_site1")->url;
   EXPECT_TRUE(rate.ends_with("/redirect/zibzib/review/android")) << rate;
   EXPECT_EQ(rate.substr(0, site1.size() - 1), site1.substr(0, site1.size() - 1))
       << "the review page is reached through the maker's site";
-  const std::string_view analytics = pz::lookup(pz::links, "_analytics")->url;
+  const std::string_view analytics = pz::lookup(pz::LINKS, "_analytics")->url;
   EXPECT_TRUE(analytics.empty() || analytics.ends_with("/AnalyticsWeb/el"))
       << "no server set, or the reports' path on it";
   EXPECT_EQ(pz::LOG_PASS.size(), 10u);

@@ -96,7 +96,7 @@ void pzGate::openLink(std::string_view name, std::function<void()> after) {
   std::string link(name);
   ask(link, [link, after = std::move(after)](bool passed) {
     if (passed) {
-      const auto* entry = pz::lookup(pz::links, link);
+      const auto* entry = pz::lookup(pz::LINKS, link);
       if (!entry || !Browser::open(entry->url)) trace("ERROR - gate: the link " + link + " could not be opened");
     }
     if (after) after();

@@ -45,7 +45,7 @@ pzBubble::pzBubble(pzGameContext& game) : _game(game) {
   // The glow's flash and the spring, each one motion started again in place from its own
   // description: a request that changes during play allocates nothing.
   auto through = std::make_shared<std::vector<Value>>();
-  for (double a : blinkParams) through->push_back(Value::record({{"alpha", a}}));
+  for (double a : BLINK_PARAMS) through->push_back(Value::record({{"alpha", a}}));
   _blinkLeg = Record{{"bezierThrough", Value(through)}};
   _springLeg = Record{{"scaleY", 1}, {"ease", "elasticOut"}};
 

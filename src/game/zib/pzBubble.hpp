@@ -26,7 +26,7 @@ namespace zz {
 class pzBubble : public Sprite {
  public:
   // The glow's tween: its opacity passes through these values.
-  static constexpr std::array<double, 4> blinkParams{1, 0.2, 1, 0};
+  static constexpr std::array<double, 4> BLINK_PARAMS{1, 0.2, 1, 0};
 
   // Builds the canvas, the glow (the built-in "bubbleGlow" art; without it the bubble has no
   // glow, with a trace line) and the invisible elliptic tap area.

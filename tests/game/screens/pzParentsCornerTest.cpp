@@ -140,7 +140,7 @@ TEST_F(CornerTest, TheMakersLinksWaitForTheRightAnswerAndMakeNoClick) {
   }
   ASSERT_EQ(opened.size(), 3u) << "each once, after its right answer";
   for (std::size_t i = 0; i < 3; ++i)
-    EXPECT_EQ(opened[i], pz::lookup(pz::links, "_site" + std::to_string(i + 1))->url);
+    EXPECT_EQ(opened[i], pz::lookup(pz::LINKS, "_site" + std::to_string(i + 1))->url);
 }
 
 }  // namespace
