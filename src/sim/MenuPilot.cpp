@@ -30,7 +30,7 @@ DisplayObjectPtr child(const DisplayObjectPtr& from, std::string_view name) {
 }  // namespace
 
 MenuPilot::MenuPilot(pzManager& manager, TouchInput& fingers, MenuChoices choices)
-    : _m(manager), _fingers(fingers), _choices(std::move(choices)) {}
+    : _m(manager), _fingers(fingers), _choices(choices) {}
 
 bool MenuPilot::due(const void* screen) {
   if (screen != _looking) {

@@ -3,7 +3,7 @@
 namespace zz::sim {
 
 Player::Player(pzManager& manager, TouchInput& fingers, Bot kind, MenuChoices choices)
-    : _pilot(kind == Bot::None ? nullptr : std::make_unique<MenuPilot>(manager, fingers, std::move(choices))),
+    : _pilot(kind == Bot::None ? nullptr : std::make_unique<MenuPilot>(manager, fingers, choices)),
       _bot(makeRoundBot(kind, manager, fingers)) {}
 
 void Player::frame() {
