@@ -1,6 +1,7 @@
 #include "core/Value.hpp"
 
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 
 #include "core/Function.hpp"
@@ -142,7 +143,10 @@ double textToNumber(const std::string& text) {
     neg = body[0] == '-';
     body.remove_prefix(1);
   }
-  if (body == "Infinity") return neg ? -INFINITY : INFINITY;
+  if (body == "Infinity") {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    return neg ? -infinity : infinity;
+  }
   // readDouble takes no sign and no "inf"/"nan" words here: letters make the reading fail.
   if (body.empty() || !(std::isdigit(static_cast<unsigned char>(body[0])) || body[0] == '.'))
     return NAN;

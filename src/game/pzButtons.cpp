@@ -9,7 +9,7 @@
 namespace zz {
 
 pzButtons::pzButtons(DisplayObjectContainer& in, std::initializer_list<std::string_view> names,
-                     Handler onTap) {
+                     const Handler& onTap) {
   for (std::string_view name : names) {
     DisplayObjectPtr object = in.getChildByName(name);
     if (!object) {

@@ -22,7 +22,7 @@ class pzButtons {
 
   // The children of `in` named `names`; a tap on one calls `onTap` with its name.
   pzButtons(DisplayObjectContainer& in, std::initializer_list<std::string_view> names,
-            Handler onTap);
+            const Handler& onTap);
   ~pzButtons();
   pzButtons(const pzButtons&) = delete;
   pzButtons& operator=(const pzButtons&) = delete;

@@ -210,7 +210,7 @@ pzParamsFile pzParamsFile::parse(std::string_view text) {
 DelayedCall pzParamsFile::load(std::function<void(pzParamsFile)> onRead) {
   return PackagedFiles::loadText(
       std::string(pz::PARAMS_FILE),
-      [onRead = std::move(onRead)](std::string text) { onRead(parse(text)); },
+      [onRead = std::move(onRead)](const std::string& text) { onRead(parse(text)); },
       [](const std::string&, const std::string& reason) {
         trace(std::string(ERROR_PREFIX) + "cannot be read (" + reason + ")");
       });

@@ -15,7 +15,7 @@ void pzBitmapLoader::load() {
   _loading.cancel();
   // The file's bytes as they were read, without a copy into a byte vector.
   _loading = PackagedFiles::loadText(
-      _filename, [this](std::string bytes) { loaded(bytes); },
+      _filename, [this](const std::string& bytes) { loaded(bytes); },
       [this](const std::string&, const std::string& reason) { failed(reason); });
 }
 

@@ -42,7 +42,7 @@ namespace {
 // time, is gone. TMPDIR, when set, is the caller's choice and wins.
 std::filesystem::path temporaryBase() {
   std::error_code error;
-  const std::filesystem::path memory = RunFolder::MEMORY_FOLDER;
+  std::filesystem::path memory = RunFolder::MEMORY_FOLDER;
   if (!getenv("TMPDIR") && std::filesystem::is_directory(memory, error) && access(memory.c_str(), W_OK | X_OK) == 0)
     return memory;
   std::filesystem::path base = std::filesystem::temp_directory_path(error);

@@ -18,7 +18,7 @@ pzSoundManager::~pzSoundManager() {
 
 void pzSoundManager::init() {
   _loader = PackagedFiles::loadText(
-      std::string(pzSoundConfig::URL), [this](std::string text) { configLoaded(text); },
+      std::string(pzSoundConfig::URL), [this](const std::string& text) { configLoaded(text); },
       [](const std::string&, const std::string&) { trace("SOUND CONFIG ERROR"); });
 }
 

@@ -118,7 +118,7 @@ void pzLogger::send(std::string_view name, const std::string* params) {
   request.data = std::move(vars);
   const auto id = ++_lastReport;
   // The transport answers later, never inside this call, so the entry is in place by then.
-  _underWay[id] = fetchURL(request, [this, id](URLResponse response) {
+  _underWay[id] = fetchURL(request, [this, id](const URLResponse& response) {
     _underWay.erase(id);
     onReply(response);
   });

@@ -44,7 +44,7 @@ const pz::FrameRange& range(std::string_view label) {
 
 const pzZib::ColorInfo& pzZib::info(pzZibColor color) { return COLORS[static_cast<std::size_t>(color)]; }
 
-pzZib::pzZib(pzGameContext& game, pzZibColor colorName, DisplayObjectPtr touchArea,
+pzZib::pzZib(pzGameContext& game, pzZibColor colorName, const DisplayObjectPtr& touchArea,
              std::shared_ptr<PackedSpriteSheet> fallSheet)
     : color(colorName),
       name(pz::nameOf(colorName)),

@@ -54,7 +54,7 @@ class pzZib : public Sprite {
 
   // `touchArea`: what the tap area shows and is hit by (the clip
   // "touchMC"), placed at (ZIB_TOUCH_X, ZIB_TOUCH_Y). `fallSheet`: the shared fall sheet.
-  pzZib(pzGameContext& game, pzZibColor color, DisplayObjectPtr touchArea,
+  pzZib(pzGameContext& game, pzZibColor color, const DisplayObjectPtr& touchArea,
         std::shared_ptr<PackedSpriteSheet> fallSheet);
   ~pzZib() override;
 

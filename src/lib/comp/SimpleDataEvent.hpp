@@ -10,7 +10,7 @@ namespace zz {
 
 class SimpleDataEvent : public Event {
  public:
-  SimpleDataEvent(std::string type, Value data) : Event(std::move(type)), _data(std::move(data)) {}
+  SimpleDataEvent(std::string_view type, Value data) : Event(type), _data(std::move(data)) {}
   const Value& data() const { return _data; }
   // A fresh event of the same type and data, not yet sent.
   SimpleDataEvent clone() const { return SimpleDataEvent(type(), _data); }

@@ -169,11 +169,10 @@ void CachedSound::resume(bool announce) {
 }
 
 void CachedSound::play() {
-  if (!ready() || (_single && playing())) {
-    dispatchEvent(PLAY_ERROR);
-  } else if (paused()) {
+  const bool refused = !ready() || (_single && playing());
+  if (!refused && paused()) {
     resume(true);
-  } else if (!startChannel(0, true)) {
+  } else if (refused || !startChannel(0, true)) {
     dispatchEvent(PLAY_ERROR);
   }
 }

@@ -81,7 +81,7 @@ Value copyObject(const Value& src, const Value& dst, const Value& include, const
   const RecordPtr included = keySet(include);
   const RecordPtr excluded = keySet(exclude);
   if (!src.truthy()) return Value::none();
-  const Value target = dst.truthy() ? dst : Value(Record::make());
+  Value target = dst.truthy() ? dst : Value(Record::make());
   for (const std::string& key : included ? included->keys() : fieldNames(src)) {
     if (excluded && excluded->get(key).truthy()) continue;
     writeField(target, key, readField(src, key));
@@ -141,7 +141,7 @@ Value objectKeys(const Value& obj) {
 }
 
 Value prop(const Value& obj, std::string_view key, Value dflt) {
-  return hasField(obj, key) ? readField(obj, key) : dflt;
+  return hasField(obj, key) ? readField(obj, key) : std::move(dflt);
 }
 
 ListPtr addToArray(ListPtr list, Value item) {
@@ -156,7 +156,7 @@ RecordPtr addToObject(RecordPtr record, std::string_view key, Value value) {
   return record;
 }
 
-RecordPtr keysToObject(const ListPtr& items, Value value) {
+RecordPtr keysToObject(const ListPtr& items, const Value& value) {
   RecordPtr out = Record::make();
   if (items) {
     for (const Value& item : *items) out->set(item.toString(), value);

@@ -63,7 +63,7 @@ ListPtr addToArray(ListPtr list, Value item);
 // Sets key, first making a new record when record is null; gives the record.
 RecordPtr addToObject(RecordPtr record, std::string_view key, Value value);
 // A new record mapping the text of each item to value (empty for no list).
-RecordPtr keysToObject(const ListPtr& items, Value value = true);
+RecordPtr keysToObject(const ListPtr& items, const Value& value = true);
 
 // The class registered under a qualified name, the first "::" read as "." ("sound::Cfg" is
 // "sound.Cfg"); null for "*" and for unknown names.

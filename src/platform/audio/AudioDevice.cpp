@@ -17,7 +17,7 @@ AudioDevice& AudioDevice::current() {
 
 AudioDevice::Cancel AudioDevice::load(const std::string& location, Loaded onLoaded, Failed onFailed) {
   if (!PackagedFiles::packagePath(location)) {
-    auto call = DelayedCall::after(0, [location, onFailed] {
+    auto call = DelayedCall::after(0, [location, onFailed = std::move(onFailed)] {
       onFailed({LoadError::Kind::Security, "the sound location " + location + " is outside the package"});
     });
     return [call]() mutable { call.cancel(); };

@@ -41,10 +41,10 @@ std::optional<FrameHeader> readHeader(const std::uint8_t* p) {
   int bitrate = KBPS[mpeg1 ? 0 : 1][layerIndex][bitrateIndex] * 1000;
   if (layerIndex == 0) {
     h.samples = 384;
-    h.size = static_cast<std::size_t>((12 * bitrate / h.rate + padding) * 4);
+    h.size = (std::size_t{12} * bitrate / h.rate + padding) * 4;
   } else {
     h.samples = (layerIndex == 2 && !mpeg1) ? 576 : 1152;
-    h.size = static_cast<std::size_t>(h.samples / 8 * bitrate / h.rate + padding);
+    h.size = std::size_t(h.samples / 8) * bitrate / h.rate + padding;
   }
   if (layerIndex == 2) h.sideInfo = mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
   return h;

@@ -15,8 +15,8 @@ class DisplayEvent : public Event {
   static constexpr const char* ACTIVATE = "activate";
   static constexpr const char* DEACTIVATE = "deactivate";
 
-  explicit DisplayEvent(std::string type, bool bubbles = false, bool cancelable = false)
-      : Event(std::move(type)), _bubbles(bubbles), _cancelable(cancelable) {}
+  explicit DisplayEvent(std::string_view type, bool bubbles = false, bool cancelable = false)
+      : Event(type), _bubbles(bubbles), _cancelable(cancelable) {}
 
   bool bubbles() const { return _bubbles; }
   bool cancelable() const { return _cancelable; }

@@ -89,7 +89,8 @@ Rectangle DisplayObject::boundsThrough(const Matrix& m) const {
   if (own.empty()) return {};
   Point corners[] = {{own.x, own.y}, {own.right(), own.y}, {own.x, own.bottom()},
                      {own.right(), own.bottom()}};
-  double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  double l = infinity, t = infinity, r = -infinity, b = -infinity;
   for (Point c : corners) {
     Point q = m.apply(c);
     l = std::min(l, q.x);

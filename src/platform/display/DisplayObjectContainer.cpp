@@ -17,7 +17,9 @@ void DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, int index
   if (!child) throw std::invalid_argument("addChild: no child");
   for (const DisplayObject* p = this; p; p = p->_parent)
     if (p == child.get()) throw std::invalid_argument("addChild: a container cannot hold itself");
-  DisplayObjectPtr keep = child;  // its old parent may hold the last reference
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): its old parent may hold the
+  // last reference, which the removal below drops.
+  const DisplayObjectPtr keep = child;
   if (child->_parent) {
     DisplayObjectContainer* old = child->_parent;
     int at = old->getChildIndex(*child);

@@ -9,14 +9,14 @@ LiveList<MovieClip>& clips() {
   static LiveList<MovieClip> list;
   return list;
 }
-const std::shared_ptr<const ClipTimeline>& emptyTimeline() {
+std::shared_ptr<const ClipTimeline> orEmpty(std::shared_ptr<const ClipTimeline> timeline) {
   static const auto empty = std::make_shared<const ClipTimeline>();
-  return empty;
+  return timeline ? std::move(timeline) : empty;
 }
 }  // namespace
 
 MovieClip::MovieClip(std::shared_ptr<const ClipTimeline> timeline)
-    : _timeline(timeline ? std::move(timeline) : emptyTimeline()), _clipSerial(clips().join(this)) {
+    : _timeline(orEmpty(std::move(timeline))), _clipSerial(clips().join(this)) {
   _trackChildren.reserve(_timeline->tracks.size());
   for (const auto& track : _timeline->tracks) {
     DisplayObjectPtr child = track.make ? track.make() : std::make_shared<Sprite>();
