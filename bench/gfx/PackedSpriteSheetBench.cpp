@@ -9,7 +9,7 @@
 
 #include "gfx/PackedSpriteSheet.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
-#include "platform/runtime/PackagedFiles.hpp"
+#include "support/ScopedGlobals.hpp"
 
 namespace zz {
 namespace {
@@ -29,7 +29,7 @@ std::shared_ptr<PackedSpriteSheet> trimmedSheet(HeadlessRuntime& rt) {
   std::ofstream(folder / "sheet.xml")
       << R"(<TextureAtlas><SubTexture name="yellow_0001_idle" x="665" y="300" width="329" )"
          R"(height="301" frameX="-14" frameY="-69" frameWidth="360" frameHeight="382"/></TextureAtlas>)";
-  PackagedFiles::setFolder(folder);
+  const test::ScopedPackageFolder package(folder);
   auto sheet = std::make_shared<PackedSpriteSheet>(packedImage(), "sheet.xml");
   rt.advance(0);
   return sheet;

@@ -7,10 +7,9 @@
 
 #include <filesystem>
 
-#include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
-#include "store/pzSO.hpp"
 #include "support/BenchGame.hpp"
+#include "support/ScopedStore.hpp"
 
 namespace zz {
 namespace {
@@ -19,8 +18,8 @@ constexpr int MINUTE_FRAMES = 60 * 25;
 
 void BM_VirtualMinuteOfPlay(benchmark::State& state, sim::Bot kind) {
   TraceCapture quiet;
-  pzSO::setFolder(std::filesystem::temp_directory_path() / "zz-bench-bots");
-  PackagedFiles::setFolder(ZZ_BENCH_PACKAGE_DIR);
+  const test::ScopedStoreFolder store(std::filesystem::temp_directory_path() / "zz-bench-bots");
+  const test::ScopedPackageFolder package(ZZ_BENCH_PACKAGE_DIR);
   for (auto _ : state) {
     state.PauseTiming();
     {

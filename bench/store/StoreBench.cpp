@@ -14,6 +14,7 @@
 #include "store/pzLogger.hpp"
 #include "store/pzSO.hpp"
 #include "support/AgainstFloor.hpp"
+#include "support/ScopedStore.hpp"
 #include "support/TempPackageFolder.hpp"
 
 namespace zz {
@@ -21,10 +22,9 @@ namespace {
 
 // A store in a fresh temporary folder, closed again when the benchmark ends.
 struct BenchStore {
-  BenchStore() { pzSO::setFolder(folder.path() / "data"); }
-  ~BenchStore() { pzSO::setFolder({}); }
   HeadlessRuntime rt;
   test::TempPackageFolder folder;
+  test::ScopedStoreFolder store{folder.path() / "data"};
 };
 
 void BM_ReadBest(benchmark::State& state) {

@@ -40,12 +40,6 @@ struct Tally {
 
 class RoundBotTest : public GameFixture {
  protected:
-  RoundBotTest() {
-    // Help and options links must not reach a real browser.
-    _browser = Browser::setOpener([](const std::string&) { return true; });
-  }
-  ~RoundBotTest() override { Browser::setOpener(_browser); }
-
   // Plays frame by frame with `bot` in the rounds, as the simulator does, for at most
   // `seconds` of virtual time or until `done` holds; the first call starts the game with the
   // menu pilot choosing `choices`. Gives the seconds played.
@@ -85,7 +79,8 @@ class RoundBotTest : public GameFixture {
   bool levelUpWasUp = false;
 
  private:
-  Browser::Opener _browser;
+  // Help and options links must not reach a real browser.
+  Browser::ScopedOpener _browser{[](const std::string&) { return true; }};
   std::unique_ptr<sim::MenuPilot> _pilot;
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -8,6 +7,7 @@
 
 #include "core/Error.hpp"
 #include "sim/RunFolder.hpp"
+#include "support/ScopedGlobals.hpp"
 
 namespace zz::sim {
 namespace {
@@ -27,18 +27,11 @@ TEST(RunFolderTest, ATemporaryFolderGoesWithItsContent) {
 // A store thrown away at the end need not wait for the disk: held in memory unless TMPDIR
 // names another place.
 TEST(RunFolderTest, ATemporaryFolderIsHeldInMemoryUnlessTmpdirSaysOtherwise) {
-  const char* set = getenv("TMPDIR");
-  const std::string saved = set ? set : "";
-  unsetenv("TMPDIR");
+  const test::ScopedEnv unset("TMPDIR", std::nullopt);
   const std::filesystem::path inMemory = RunFolder::temporary().path().parent_path();
   const RunFolder elsewhere = RunFolder::temporary();
-  setenv("TMPDIR", elsewhere.path().c_str(), 1);
+  const test::ScopedEnv tmpdir("TMPDIR", elsewhere.path().string());
   const std::filesystem::path named = RunFolder::temporary().path().parent_path();
-  if (set) {
-    setenv("TMPDIR", saved.c_str(), 1);
-  } else {
-    unsetenv("TMPDIR");
-  }
   if (access(RunFolder::MEMORY_FOLDER, W_OK | X_OK) == 0) {
     EXPECT_EQ(inMemory, RunFolder::MEMORY_FOLDER);
   }

@@ -1,5 +1,5 @@
-#include "platform/runtime/PackagedFiles.hpp"
 #include "sound/SoundManagerFixture.hpp"
+#include "support/ScopedGlobals.hpp"
 
 namespace zz {
 namespace {
@@ -9,15 +9,13 @@ namespace {
 TEST(pzSoundManagerOnTheGeneratedSounds, LoadsEverySound) {
   HeadlessRuntime rt;
   TweenEngine tweens;
-  auto previous = PackagedFiles::folder();
-  PackagedFiles::setFolder(ZZ_PACKAGE_DIR);
+  const test::ScopedPackageFolder package(ZZ_PACKAGE_DIR);
   RecordingAudioDevice device;
   pzSoundManager manager;
   bool ready = false;
   manager.addEventListener(pzSoundManager::SOUND_READY, Listener::of([&](const Event&) { ready = true; }));
   manager.init();
   rt.runUntil([&] { return ready; }, 1000);
-  PackagedFiles::setFolder(previous);
   ASSERT_TRUE(ready);
   std::vector<std::string> unavailable;
   for (const auto& [id, sound] : manager.cache().sounds()) {

@@ -1,28 +1,21 @@
 #pragma once
-// A fresh, empty folder for the game's store, used by pzSO from construction on; when the test
-// ends the store is closed and disconnected and the folder removed. The package folder is left
-// alone, so a test may set one up beside it.
+// A fresh, empty folder for the game's store, used by pzSO from construction on, with no sound
+// manager nor tips connected; when the test ends the store is closed, what it was connected to
+// before comes back and the folder is removed. The package folder is left alone, so a test may
+// set one up beside it.
 
 #include <filesystem>
 #include <memory>
 
 #include "platform/storage/KeyValueStore.hpp"
 #include "store/pzSO.hpp"
+#include "support/ScopedStore.hpp"
 #include "support/TempFolder.hpp"
 
 namespace zz::test {
 
 class StoreFolder {
  public:
-  StoreFolder() { pzSO::setFolder(path()); }
-  ~StoreFolder() {
-    pzSO::setSoundManager(nullptr);
-    pzSO::setTipsSwitch({});
-    pzSO::setFolder({});
-  }
-  StoreFolder(const StoreFolder&) = delete;
-  StoreFolder& operator=(const StoreFolder&) = delete;
-
   // The store's folder, made by the store on first use.
   std::filesystem::path path() const { return _root.path() / "data"; }
 
@@ -33,6 +26,9 @@ class StoreFolder {
 
  private:
   TempFolder _root{"zz-store"};
+  ScopedStoreFolder _store{path()};
+  ScopedStoreSounds _sounds{nullptr};
+  ScopedTipsSwitch _tips{TipsSwitch()};
 };
 
 }  // namespace zz::test

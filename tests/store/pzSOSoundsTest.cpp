@@ -5,6 +5,7 @@
 #include "sound/SoundManagerFixture.hpp"
 #include "store/StoreFolder.hpp"
 #include "store/pzSO.hpp"
+#include "support/ScopedStore.hpp"
 
 namespace zz {
 namespace {
@@ -23,10 +24,10 @@ class pzSOSoundsTest : public test::SoundManagerTest {
   double effect() const { return levelOf("colorChange.mp3"); }
 
   test::StoreFolder _store;
+  test::ScopedStoreSounds _sounds{&_manager};
 };
 
 TEST_F(pzSOSoundsTest, EachCheckBoxTapStoresAndAppliesBothPreferences) {
-  pzSO::setSoundManager(&_manager);
   play();
   struct Case {
     bool effects;
@@ -42,7 +43,6 @@ TEST_F(pzSOSoundsTest, EachCheckBoxTapStoresAndAppliesBothPreferences) {
 }
 
 TEST_F(pzSOSoundsTest, DeactivationSilencesEverythingAndActivationRestoresTheStoredPreferences) {
-  pzSO::setSoundManager(&_manager);
   play();
   pzSO::setSoundPrefs(true, false);
   pzSO::updateSoundsPref(false, false);
@@ -56,7 +56,6 @@ TEST_F(pzSOSoundsTest, DeactivationSilencesEverythingAndActivationRestoresTheSto
 
 TEST_F(pzSOSoundsTest, APreviousRunsPreferenceAppliesBeforeTheConfigurationIsRead) {
   _store.openDirect()->set("musicPref", false);
-  pzSO::setSoundManager(&_manager);
   pzSO::loadSoundPref();  // at start, before the sound manager reads its configuration
   play();
   EXPECT_EQ(music(), 0) << "the theme starts muted";

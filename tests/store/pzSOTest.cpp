@@ -10,6 +10,7 @@
 #include "platform/runtime/Trace.hpp"
 #include "store/StoreFolder.hpp"
 #include "support/NoDataFolder.hpp"
+#include "support/ScopedStore.hpp"
 #include "support/Unprivileged.hpp"
 
 namespace zz {
@@ -18,8 +19,8 @@ namespace {
 class pzSOTest : public ::testing::Test {
  protected:
   // Records what reaches the tips.
-  void connectTips() {
-    pzSO::setTipsSwitch([this](bool on) { _tipsOn = on; });
+  test::TipsSwitch recordTips() {
+    return [this](bool on) { _tipsOn = on; };
   }
 
   HeadlessRuntime _rt{7};
@@ -29,7 +30,7 @@ class pzSOTest : public ::testing::Test {
 };
 
 TEST_F(pzSOTest, AFreshStoreGivesTheDefaultsAndReadingWritesNothing) {
-  connectTips();
+  const test::ScopedTipsSwitch tips(recordTips());
   EXPECT_TRUE(pzSO::getPref("musicPref"));
   EXPECT_TRUE(pzSO::getPref("effectsPref"));
   EXPECT_EQ(pzSO::getBestFromSO("scoreclassic", 0), 0);
@@ -88,7 +89,7 @@ TEST_F(pzSOTest, GetBestFromSORaisesTheBestOnlyWhenBeaten) {
 }
 
 TEST_F(pzSOTest, TipSessionCountSetsResetsAndSwitchesTheTips) {
-  connectTips();
+  const test::ScopedTipsSwitch tips(recordTips());
   struct Case {
     int stored;
     int delta;
@@ -131,9 +132,20 @@ TEST_F(pzSOTest, TheUserIdentityIsTenCapitalLettersFromTheOneRandomSource) {
   for (char c : id) EXPECT_TRUE(c >= 'A' && c <= 'Z') << id;
 
   // The same seed on a fresh store makes the same identity.
-  pzSO::setFolder(_folder.path() / "again");
+  const test::ScopedStoreFolder again(_folder.path() / "again");
   HeadlessRuntime sameSeed{7};
   EXPECT_EQ(pzSO::getUserID(), id);
+}
+
+// The store knows no way to tell its folder: a folder set for a while must still give the
+// store back the one before.
+TEST_F(pzSOTest, AFolderSetForAWhileGivesTheStoreBackTheOneBefore) {
+  pzSO::resetBestSO("scoreclassic", 100);
+  {
+    const test::ScopedStoreFolder other(_folder.path() / "other");
+    EXPECT_EQ(pzSO::getBestFromSO("scoreclassic", 0), 0) << "the other folder's own store";
+  }
+  EXPECT_EQ(pzSO::getBestFromSO("scoreclassic", 0), 100) << "the test's store again";
 }
 
 TEST_F(pzSOTest, AValueOfTheWrongTypeReadsAsAbsentWithATraceLine) {
@@ -235,7 +247,7 @@ TEST_F(pzSOTest, AStoreTheGameMayNotOpenIsKeptForWhenItCanAgain) {
 
 TEST_F(pzSOTest, WithoutADataFolderTheGamePlaysOnAStoreInMemory) {
   test::NoDataFolder noFolder;
-  pzSO::setFolder({});  // the user's data folder, as the game itself uses
+  const test::ScopedStoreFolder userFolder{std::filesystem::path()};  // as the game itself uses
 
   EXPECT_EQ(pzSO::eventCount(), 1);
   EXPECT_EQ(pzSO::eventCount(), 2);

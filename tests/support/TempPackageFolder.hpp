@@ -7,18 +7,13 @@
 #include <fstream>
 #include <string_view>
 
-#include "platform/runtime/PackagedFiles.hpp"
+#include "support/ScopedGlobals.hpp"
 #include "support/TempFolder.hpp"
 
 namespace zz::test {
 
 class TempPackageFolder {
  public:
-  TempPackageFolder() : _previous(PackagedFiles::folder()) { PackagedFiles::setFolder(path()); }
-  ~TempPackageFolder() { PackagedFiles::setFolder(_previous); }
-  TempPackageFolder(const TempPackageFolder&) = delete;
-  TempPackageFolder& operator=(const TempPackageFolder&) = delete;
-
   const std::filesystem::path& path() const { return _folder.path(); }
 
   // Writes a file below the folder, making its folders.
@@ -29,8 +24,8 @@ class TempPackageFolder {
   }
 
  private:
-  std::filesystem::path _previous;
   TempFolder _folder{"zz-package"};
+  ScopedPackageFolder _inUse{_folder.path()};
 };
 
 }  // namespace zz::test

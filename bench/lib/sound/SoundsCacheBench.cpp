@@ -14,7 +14,7 @@
 #include "lib/sound/SoundsCache.hpp"
 #include "platform/audio/MixerAudioDevice.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
-#include "platform/runtime/PackagedFiles.hpp"
+#include "support/ScopedGlobals.hpp"
 
 namespace zz {
 namespace {
@@ -57,7 +57,7 @@ BENCHMARK(BM_MixerDecodeAlone)->Unit(benchmark::kMillisecond);
 
 void BM_SoundsCacheLoadsAll(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  PackagedFiles::setFolder(ZZ_PACKAGE_DIR);
+  const test::ScopedPackageFolder package(ZZ_PACKAGE_DIR);
   HeadlessRuntime rt;
   MixerAudioDevice device(rt.loop());
   auto description = Record::make();

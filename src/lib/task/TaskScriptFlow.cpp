@@ -19,15 +19,6 @@ RecordPtr sequenceRecord(const ListPtr& list) {
   return Record::make({{"type", "sequence"}, {"tasks", Value(list)}});
 }
 
-std::string joined(std::initializer_list<std::string_view> names) {
-  std::string out;
-  for (std::string_view n : names) {
-    if (!out.empty()) out += '/';
-    out += n;
-  }
-  return out;
-}
-
 // The numbered (source, event) pairs after the first: keys "endSource0"/"endEvent0",
 // "endSource2"/"endEvent2", ... by the position of the pair's first extra argument.
 void addEndPairs(Record& record, const std::vector<Value>& more) {
@@ -55,6 +46,25 @@ Value TaskScriptFlow::operation(Op op, Value operands) {
 
 // ---- Errors and structure ----
 
+std::string TaskScriptFlow::statementOf(BlockKind kind) {
+  switch (kind) {
+    case BlockKind::Block: return "BLOCK";
+    case BlockKind::Parallel: return "PARALLEL";
+    case BlockKind::If: return "IF";
+    case BlockKind::IfNot: return "IF_NOT";
+    case BlockKind::Else: return "ELSE";
+    case BlockKind::Switch: return "SWITCH";
+    case BlockKind::Case: return "CASE";
+    case BlockKind::Loop: return "LOOP";
+    case BlockKind::LoopWhile: return "LOOP_WHILE";
+    case BlockKind::LoopUntil: return "LOOP_UNTIL";
+    case BlockKind::TimedLoop: return "TIMED_LOOP";
+    case BlockKind::LoopUntilEvent: return "LOOP_UNTIL_EVENT";
+    case BlockKind::AdvancedLoop: return "ADVANCED_LOOP";
+  }
+  return "?";
+}
+
 void TaskScriptFlow::error(const std::string& longText, const std::string& shortText) const {
   std::string where = _name.empty() ? std::string() : _name + ", ";
   trace("!!! SCRIPT ERROR (" + where + "line " + std::to_string(_commandCount) + "): " + longText);
@@ -75,21 +85,26 @@ void TaskScriptFlow::addTaskConfig(RecordPtr record, const Value& extra) {
   _contextStack.back()->push_back(Value(std::move(record)));
 }
 
-void TaskScriptFlow::openBlock(std::string type, RecordPtr record, ListPtr list) {
+void TaskScriptFlow::openBlock(BlockKind kind, RecordPtr record, ListPtr list) {
   ensureOpen();
-  _blockStack.push_back({std::move(type), _commandCount, record});
+  _blockStack.push_back({kind, _commandCount, record});
   addTaskConfig(std::move(record));
   _contextStack.push_back(std::move(list));
 }
 
-TaskScriptFlow::Block TaskScriptFlow::closeBlock(std::initializer_list<std::string_view> types) {
+TaskScriptFlow::Block TaskScriptFlow::closeBlock(std::initializer_list<BlockKind> kinds) {
   ensureOpen();
-  const std::string names = joined(types);
+  std::string names;  // as the statement reads: "IF/IF_NOT/ELSE"
+  for (BlockKind kind : kinds) {
+    if (!names.empty()) names += '/';
+    names += statementOf(kind);
+  }
   if (_blockStack.empty())
     error("Invalid end of '" + names + "' statement. Block start not found", "Invalid Block End");
-  const std::string& current = _blockStack.back().type;
-  if (std::find(types.begin(), types.end(), current) == types.end())
-    error("Invalid end of '" + names + "' statement. Currently in '" + current + "' block",
+  const BlockKind current = _blockStack.back().kind;
+  if (std::find(kinds.begin(), kinds.end(), current) == kinds.end())
+    error("Invalid end of '" + names + "' statement. Currently in '" + statementOf(current) +
+              "' block",
           "Invalid Block End");
   Block closed = std::move(_blockStack.back());
   _blockStack.pop_back();
@@ -136,21 +151,22 @@ void TaskScriptFlow::waitForEvents(Value source, Value event, const std::vector<
 
 void TaskScriptFlow::BLOCK() {
   auto list = std::make_shared<List>();
-  openBlock("BLOCK", sequenceRecord(list), list);
+  openBlock(BlockKind::Block, sequenceRecord(list), list);
 }
 
-void TaskScriptFlow::END_BLOCK() { closeBlock({"BLOCK"}); }
+void TaskScriptFlow::END_BLOCK() { closeBlock({BlockKind::Block}); }
 
 void TaskScriptFlow::PARALLEL() {
   auto list = std::make_shared<List>();
-  openBlock("PARALLEL", Record::make({{"type", "parallel"}, {"tasks", Value(list)}}), list);
+  openBlock(BlockKind::Parallel, Record::make({{"type", "parallel"}, {"tasks", Value(list)}}),
+            list);
 }
 
-void TaskScriptFlow::END_PARALLEL() { closeBlock({"PARALLEL"}); }
+void TaskScriptFlow::END_PARALLEL() { closeBlock({BlockKind::Parallel}); }
 
 void TaskScriptFlow::IF(ScriptValue cond) {
   auto list = std::make_shared<List>();
-  openBlock("IF",
+  openBlock(BlockKind::If,
             Record::make({{"type", "if"},
                           {"if", std::move(cond).value()},
                           {"onTrue", Value(sequenceRecord(list))}}),
@@ -159,7 +175,7 @@ void TaskScriptFlow::IF(ScriptValue cond) {
 
 void TaskScriptFlow::IF_NOT(ScriptValue cond) {
   auto list = std::make_shared<List>();
-  openBlock("IF_NOT",
+  openBlock(BlockKind::IfNot,
             Record::make({{"type", "if"},
                           {"if", std::move(cond).value()},
                           {"onFalse", Value(sequenceRecord(list))}}),
@@ -168,21 +184,22 @@ void TaskScriptFlow::IF_NOT(ScriptValue cond) {
 
 void TaskScriptFlow::ELSE() {
   ensureOpen();
-  if (_blockStack.empty() || !_blockStack.back().type.starts_with("IF"))
+  Block* block = _blockStack.empty() ? nullptr : &_blockStack.back();
+  if (!block || (block->kind != BlockKind::If && block->kind != BlockKind::IfNot))
     error("ELSE appears out of an IF block", "Invalid ELSE");
-  Block& block = _blockStack.back();
   auto list = std::make_shared<List>();
-  block.config->set(block.type == "IF" ? "onFalse" : "onTrue", Value(sequenceRecord(list)));
+  block->config->set(block->kind == BlockKind::If ? "onFalse" : "onTrue",
+                     Value(sequenceRecord(list)));
   _contextStack.back() = list;
-  block.type = "ELSE";
+  block->kind = BlockKind::Else;
   ++_commandCount;
 }
 
-void TaskScriptFlow::END_IF() { closeBlock({"IF", "IF_NOT", "ELSE"}); }
+void TaskScriptFlow::END_IF() { closeBlock({BlockKind::If, BlockKind::IfNot, BlockKind::Else}); }
 
 void TaskScriptFlow::SWITCH(ScriptValue by, Value args) {
   openBlock(
-      "SWITCH",
+      BlockKind::Switch,
       Record::make({{"type", "switch"}, {"by", std::move(by).value()}, {"args", std::move(args)}}),
       nullptr);
 }
@@ -198,32 +215,33 @@ void TaskScriptFlow::CASE(const Value& caseName) {
   if (_blockStack.empty())
     error("Invalid CASE('" + name + "') statement. Block start not found", shortText);
   Block& block = _blockStack.back();
-  if (block.type != "SWITCH")
-    error("Invalid CASE statemnet out of a SWITCH block. Currently in '" + block.type + "' block",
+  if (block.kind != BlockKind::Switch)
+    error("Invalid CASE statemnet out of a SWITCH block. Currently in '" +
+              statementOf(block.kind) + "' block",
           shortText);
   auto list = std::make_shared<List>();
   block.config->set(name, Value(sequenceRecord(list)));
   _contextStack.back() = list;
-  block.type = "CASE";
+  block.kind = BlockKind::Case;
   ++_commandCount;
 }
 
 void TaskScriptFlow::DEFAULT() { CASE("default"); }
 
 void TaskScriptFlow::END_CASE() {
-  Block closed = closeBlock({"CASE"});
-  closed.type = "SWITCH";
+  Block closed = closeBlock({BlockKind::Case});
+  closed.kind = BlockKind::Switch;
   _blockStack.push_back(std::move(closed));
   _contextStack.push_back(nullptr);
 }
 
 void TaskScriptFlow::END_DEFAULT() { END_CASE(); }
 
-void TaskScriptFlow::END_SWITCH() { closeBlock({"SWITCH"}); }
+void TaskScriptFlow::END_SWITCH() { closeBlock({BlockKind::Switch}); }
 
 void TaskScriptFlow::LOOP(Value times, Value counter) {
   auto list = std::make_shared<List>();
-  openBlock("LOOP",
+  openBlock(BlockKind::Loop,
             Record::make({{"type", "loop"},
                           {"times", std::move(times)},
                           {"counter", std::move(counter)},
@@ -231,19 +249,19 @@ void TaskScriptFlow::LOOP(Value times, Value counter) {
             list);
 }
 
-void TaskScriptFlow::conditionLoop(std::string blockType, std::string_view key, ScriptValue cond,
+void TaskScriptFlow::conditionLoop(BlockKind kind, std::string_view key, ScriptValue cond,
                                    Value counter, Value args) {
   auto list = std::make_shared<List>();
   RecordPtr record = Record::make({{"type", "loop"}, {"counter", std::move(counter)}});
   record->set(key, std::move(cond).value());
   record->set("args", std::move(args));
   record->set("task", Value(sequenceRecord(list)));
-  openBlock(std::move(blockType), std::move(record), list);
+  openBlock(kind, std::move(record), list);
 }
 
 void TaskScriptFlow::TIMED_LOOP(Value seconds, Value counter) {
   auto list = std::make_shared<List>();
-  openBlock("TIMED_LOOP",
+  openBlock(BlockKind::TimedLoop,
             Record::make({{"type", "loop"},
                           {"counter", std::move(counter)},
                           {"time", std::move(seconds)},
@@ -261,7 +279,7 @@ void TaskScriptFlow::eventLoop(Value source, Value event, Value counter,
                                    {"task", Value(sequenceRecord(list))}});
   addEndPairs(*record, more);
   if (more.size() % 2 == 1) record->set("endType", more.back());
-  openBlock("LOOP_UNTIL_EVENT", std::move(record), list);
+  openBlock(BlockKind::LoopUntilEvent, std::move(record), list);
 }
 
 void TaskScriptFlow::ADVANCED_LOOP(RecordPtr record) {
@@ -269,18 +287,19 @@ void TaskScriptFlow::ADVANCED_LOOP(RecordPtr record) {
   auto list = std::make_shared<List>();
   record->set("type", "loop");
   record->set("task", Value(sequenceRecord(list)));
-  openBlock("ADVANCED_LOOP", std::move(record), list);
+  openBlock(BlockKind::AdvancedLoop, std::move(record), list);
 }
 
 void TaskScriptFlow::END_LOOP() {
-  closeBlock(
-      {"LOOP", "LOOP_WHILE", "LOOP_UNTIL", "TIMED_LOOP", "LOOP_UNTIL_EVENT", "ADVANCED_LOOP"});
+  closeBlock({BlockKind::Loop, BlockKind::LoopWhile, BlockKind::LoopUntil, BlockKind::TimedLoop,
+              BlockKind::LoopUntilEvent, BlockKind::AdvancedLoop});
 }
 
 void TaskScriptFlow::END_SCRIPT() {
   if (_closed) error("Unexpected end of script. Script already ended", std::string(END_OF_SCRIPT));
   if (!_blockStack.empty())
-    error("Unexpected end of script while in '" + _blockStack.back().type + "' block",
+    error("Unexpected end of script while in '" + statementOf(_blockStack.back().kind) +
+              "' block",
           std::string(END_OF_SCRIPT));
   _task = TaskFactory::create(Value(_scriptConfig));
   if (_task) listenTo(_task, END, Listener::member(this, &TaskScriptFlow::onRootEnd), TREE_PRIORITY);

@@ -139,12 +139,12 @@ class TaskScriptFlow : public Task {
   void LOOP(Value times, Value counter = Value::none());
   template <class... Args>
   void LOOP_WHILE(ScriptValue cond, Value counter = Value::none(), Args&&... args) {
-    conditionLoop("LOOP_WHILE", "continueCondition", std::move(cond), std::move(counter),
+    conditionLoop(BlockKind::LoopWhile, "continueCondition", std::move(cond), std::move(counter),
                   Value::list({Value(std::forward<Args>(args))...}));
   }
   template <class... Args>
   void LOOP_UNTIL(ScriptValue cond, Value counter = Value::none(), Args&&... args) {
-    conditionLoop("LOOP_UNTIL", "endCondition", std::move(cond), std::move(counter),
+    conditionLoop(BlockKind::LoopUntil, "endCondition", std::move(cond), std::move(counter),
                   Value::list({Value(std::forward<Args>(args))...}));
   }
   void TIMED_LOOP(Value seconds, Value counter = Value::none());
@@ -181,19 +181,39 @@ class TaskScriptFlow : public Task {
     return operation(op, Value::list({std::move(a), std::move(b)}));
   }
 
+  // The kinds of block the statements open; a case is a kind of its own, in place of the switch
+  // it is in until it ends.
+  enum class BlockKind {
+    Block,
+    Parallel,
+    If,
+    IfNot,
+    Else,
+    Switch,
+    Case,
+    Loop,
+    LoopWhile,
+    LoopUntil,
+    TimedLoop,
+    LoopUntilEvent,
+    AdvancedLoop,
+  };
+  // The statement that opens the kind, as error lines name a block.
+  static std::string statementOf(BlockKind kind);
+
   struct Block {
-    std::string type;
+    BlockKind kind;
     unsigned line;
     RecordPtr config;
   };
 
   [[noreturn]] void error(const std::string& longText, const std::string& shortText) const;
   void ensureOpen() const;
-  // Opens a block of that type with its record; list is its statement list, null inside a
+  // Opens a block of that kind with its record; list is its statement list, null inside a
   // SWITCH before a CASE.
-  void openBlock(std::string type, RecordPtr record, ListPtr list);
-  Block closeBlock(std::initializer_list<std::string_view> types);
-  void conditionLoop(std::string blockType, std::string_view key, ScriptValue cond, Value counter,
+  void openBlock(BlockKind kind, RecordPtr record, ListPtr list);
+  Block closeBlock(std::initializer_list<BlockKind> kinds);
+  void conditionLoop(BlockKind kind, std::string_view key, ScriptValue cond, Value counter,
                      Value args);
   void eventLoop(Value source, Value event, Value counter, const std::vector<Value>& more);
   void waitForEvents(Value source, Value event, const std::vector<Value>& more);

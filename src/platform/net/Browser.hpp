@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/ScopedGlobal.hpp"
+
 namespace zz {
 
 class Browser {
@@ -27,6 +29,8 @@ class Browser {
   // Replaces what opens addresses (SDL_OpenURL by default), returning the previous opener;
   // an empty opener puts the default back. Headless runs record the addresses instead.
   static Opener setOpener(Opener opener);
+  // An opener in place while it lives, then the one before.
+  using ScopedOpener = ScopedGlobal<Opener, &setOpener>;
 };
 
 }  // namespace zz

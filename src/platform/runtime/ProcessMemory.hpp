@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/runtime/ScopedGlobal.hpp"
+
 namespace zz {
 
 // Bytes of private resident memory; 0 when the system does not tell. A reader set with
@@ -15,5 +17,7 @@ std::uint64_t processMemoryBytes();
 // Returns the reader it replaces (empty for the system's).
 using ProcessMemoryReader = std::function<std::uint64_t()>;
 ProcessMemoryReader setProcessMemoryReader(ProcessMemoryReader reader);
+// A reader in place while it lives, then the one before.
+using ScopedProcessMemoryReader = ScopedGlobal<ProcessMemoryReader, &setProcessMemoryReader>;
 
 }  // namespace zz

@@ -38,9 +38,7 @@ TraceSink setTraceSink(TraceSink sink) {
 }
 
 TraceCapture::TraceCapture()
-    : _previous(setTraceSink([this](std::string_view line) { _lines.emplace_back(line); })) {}
-
-TraceCapture::~TraceCapture() { setTraceSink(std::move(_previous)); }
+    : _sink([this](std::string_view line) { _lines.emplace_back(line); }) {}
 
 bool TraceCapture::contains(std::string_view text) const {
   return std::any_of(_lines.begin(), _lines.end(),

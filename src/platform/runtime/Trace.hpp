@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/ScopedGlobal.hpp"
+
 namespace zz {
 
 // Writes one line to the debug log.
@@ -15,13 +17,14 @@ void trace(std::string_view line);
 // Where trace lines go. Installing a sink returns the previous one, so it can be put back.
 using TraceSink = std::function<void(std::string_view line)>;
 TraceSink setTraceSink(TraceSink sink);  // an empty sink means standard output
+// Sends the lines to a sink while it lives, then back where they went before.
+using ScopedTraceSink = ScopedGlobal<TraceSink, &setTraceSink>;
 
 // Collects the trace lines written while it lives (and nothing reaches standard output);
 // the sink in place before it is restored when it ends. For tests.
 class TraceCapture {
  public:
   TraceCapture();
-  ~TraceCapture();
   TraceCapture(const TraceCapture&) = delete;
   TraceCapture& operator=(const TraceCapture&) = delete;
 
@@ -32,7 +35,7 @@ class TraceCapture {
 
  private:
   std::vector<std::string> _lines;
-  TraceSink _previous;
+  ScopedTraceSink _sink;
 };
 
 }  // namespace zz

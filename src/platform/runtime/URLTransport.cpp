@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <utility>
 
 #include "platform/runtime/DelayedCall.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
@@ -65,12 +66,12 @@ URLCancel fetchPackaged(const URLRequest& request, URLDone done) {
 
 }  // namespace
 
-void setURLTransport(std::string_view scheme, URLTransport transport) {
-  if (transport) {
-    transports()[lowerCase(scheme)] = std::move(transport);
-  } else {
-    transports().erase(lowerCase(scheme));
-  }
+URLTransport setURLTransport(std::string_view scheme, URLTransport transport) {
+  const std::string key = lowerCase(scheme);
+  URLTransport& slot = transports()[key];
+  URLTransport previous = std::exchange(slot, std::move(transport));
+  if (!slot) transports().erase(key);
+  return previous;
 }
 
 URLCancel fetchURL(const URLRequest& request, URLDone done) {

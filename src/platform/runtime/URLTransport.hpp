@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/ScopedGlobal.hpp"
 #include "platform/runtime/URLRequest.hpp"
 
 namespace zz {
@@ -25,8 +26,10 @@ using URLCancel = std::function<void()>;
 using URLTransport = std::function<URLCancel(const URLRequest& request, URLDone done)>;
 
 // Serves the addresses of `scheme` (case-insensitive) from now on; an empty transport
-// removes the scheme's.
-void setURLTransport(std::string_view scheme, URLTransport transport);
+// removes the scheme's. Returns the scheme's transport it replaces (empty when none).
+URLTransport setURLTransport(std::string_view scheme, URLTransport transport);
+// A scheme's transport in place while it lives, then the one before (or none).
+using ScopedURLTransport = ScopedGlobal<URLTransport, &setURLTransport, std::string>;
 
 // Starts a fetch with the transport the address calls for. An address of a scheme without
 // a transport, or a packaged path that leaves the package folder, fails through `done` as

@@ -277,11 +277,16 @@ KeyValueStore::KeyValueStore(std::filesystem::path file, std::unique_ptr<Databas
 KeyValueStore::~KeyValueStore() = default;
 
 std::optional<StoredValue> KeyValueStore::get(std::string_view key) const {
-  if (auto known = _known.find(key); known != _known.end()) return known->second.value;
+  if (const Known* known = knownOf(key)) return known->value;
   bool ok = true;
   std::optional<StoredValue> value = stored(key, ok);
   if (ok) remember(key, value, true);
   return value;
+}
+
+const KeyValueStore::Known* KeyValueStore::knownOf(std::string_view key) const {
+  auto known = _known.find(key);
+  return known == _known.end() ? nullptr : &known->second;
 }
 
 void KeyValueStore::remember(std::string_view key, const std::optional<StoredValue>& value,
@@ -356,8 +361,9 @@ bool KeyValueStore::remove(std::string_view key) {
 
 StoredValue KeyValueStore::update(
     std::string_view key, const std::function<StoredValue(const std::optional<StoredValue>&)>& change) {
-  if (auto known = _known.find(key); known != _known.end() && !known->second.stored) {
-    StoredValue next = change(known->second.value);
+  const Known* known = knownOf(key);
+  if (known && !known->stored) {
+    StoredValue next = change(known->value);
     settle(write(key, next), "store", key, next);
     return next;
   }
@@ -366,13 +372,17 @@ StoredValue KeyValueStore::update(
   // on in memory, as for any write that fails.
   std::string why;
   int rc = _db->execPatiently("BEGIN IMMEDIATE", why);
-  bool ok = true;
-  StoredValue next = change(rc == SQLITE_OK ? stored(key, ok) : get(key));
   if (rc != SQLITE_OK) {
+    StoredValue next = change(get(key));
     settle(rc, "store", key, next);
     return next;
   }
-  rc = write(key, next);
+  // A value that cannot be read under the lock is not counted on from nothing: the transaction
+  // is rolled back and the count goes on in memory from the value this run remembers.
+  bool read = true;
+  std::optional<StoredValue> current = stored(key, read);
+  StoredValue next = change(read ? current : known ? known->value : std::nullopt);
+  rc = read ? write(key, next) : SQLITE_ERROR;
   if (rc == SQLITE_DONE && _db->execPatiently("COMMIT", why) != SQLITE_OK) rc = SQLITE_ERROR;
   if (!settle(rc, "store", key, next)) _db->exec("ROLLBACK", why);
   return next;

@@ -12,7 +12,9 @@
 // counts (update) still read the file inside their transaction, so copies of the game sharing
 // the store never lose a count. A write that cannot be stored (a read-only file, a full disk)
 // is remembered the same way, as not stored: readings and counts go on from what was computed
-// for the rest of the run; the first such failure is traced, later ones are not.
+// for the rest of the run; the first such failure is traced, later ones are not. A count whose
+// value cannot be read inside its transaction (the table broken, the file damaged) is handled
+// as such a write: nothing is written, and the count goes on from the value remembered.
 
 #include <cstdint>
 #include <filesystem>
@@ -103,6 +105,8 @@ class KeyValueStore {
     std::optional<StoredValue> value;
     bool stored;
   };
+  // What this run remembers of `key`; none when it has neither read nor written it.
+  const Known* knownOf(std::string_view key) const;
   void remember(std::string_view key, const std::optional<StoredValue>& value, bool stored) const;
   mutable std::map<std::string, Known, std::less<>> _known;
   bool _writesStored = true;

@@ -50,15 +50,7 @@ bool Tween::reusable(const TweenPtr& motion, bool call) {
   // running again.
   if (!motion || motion->active() || motion->_isCall != call || TweenEngine::current().walking())
     return false;
-  Tween& t = *motion;
-  t._tint.reset();
-  t._tintColor.reset();
-  t._untint = false;
-  t._ease = Value();
-  t._easeFn = Ease::quadOut;
-  t._dueMs = t._startMs = t._heldMs = 0;
-  t._state = State::Waiting;
-  t._paused = false;
+  motion->_run = Run();
   return true;
 }
 
@@ -75,12 +67,12 @@ void Tween::restartCall(TweenPtr& call, double seconds, std::function<void()> fn
 
 void Tween::setUp(const ObjectPtr& target, double seconds, const Record& params) {
   TweenEngine& engine = TweenEngine::current();
-  _target = target;
-  _hasTarget = true;
+  _run.target = target;
+  _run.hasTarget = true;
   double unit = params.get("useFrames").truthy() ? FrameTicker::FRAME_MS : 1000;
-  _durationMs = std::isfinite(seconds) ? std::max(0.0, seconds) * unit : 0;
+  _run.durationMs = std::isfinite(seconds) ? std::max(0.0, seconds) * unit : 0;
   double delay = params.get("delay").toNumber();
-  _delayMs = std::isfinite(delay) ? std::max(0.0, delay) * unit : 0;
+  _run.delayMs = std::isfinite(delay) ? std::max(0.0, delay) * unit : 0;
   configure(params);
   engine.add(std::static_pointer_cast<Tween>(shared_from_this()));
   start(params.get("paused").truthy());
@@ -95,42 +87,42 @@ TweenPtr Tween::delayedCall(double seconds, std::function<void()> fn) {
 TweenPtr Tween::idleCall() {
   auto t = std::make_shared<Tween>();
   t->_isCall = true;
-  t->_state = State::Done;
+  t->_run.state = State::Done;
   return t;
 }
 
 void Tween::setUpCall(double seconds, std::function<void()> fn) {
   TweenEngine& engine = TweenEngine::current();
-  _delayMs = std::isfinite(seconds) ? std::max(0.0, seconds) * 1000 : 0;
-  _call = std::move(fn);
+  _run.delayMs = std::isfinite(seconds) ? std::max(0.0, seconds) * 1000 : 0;
+  _run.call = std::move(fn);
   _isCall = true;
   engine.add(std::static_pointer_cast<Tween>(shared_from_this()));
   start(false);
 }
 
 void Tween::configure(const Record& params) {
-  _onInit = {params.get("onInit"), params.get("onInitParams")};
-  _onStart = {params.get("onStart"), params.get("onStartParams")};
-  _onUpdate = {params.get("onUpdate"), params.get("onUpdateParams")};
-  _onComplete = {params.get("onComplete"), params.get("onCompleteParams")};
-  _onError = {params.get("onError"), Value()};
+  _run.onInit = {params.get("onInit"), params.get("onInitParams")};
+  _run.onStart = {params.get("onStart"), params.get("onStartParams")};
+  _run.onUpdate = {params.get("onUpdate"), params.get("onUpdateParams")};
+  _run.onComplete = {params.get("onComplete"), params.get("onCompleteParams")};
+  _run.onError = {params.get("onError"), Value()};
   Value overwrite = params.get("overwrite");
-  _overwrite = overwrite.isUnset() ||
+  _run.overwrite = overwrite.isUnset() ||
                (overwrite.truthy() && !(overwrite.isText() && overwrite.asText() == "none"));
   Value ease = params.get("ease");
   if (ease.isText()) {
-    if (Ease::Fn fn = Ease::byName(ease.asText())) _easeFn = fn;
+    if (Ease::Fn fn = Ease::byName(ease.asText())) _run.easeFn = fn;
     else trace("WARNING - unknown ease '" + ease.asText() + "': the default is used");
   } else if (ease.isCallable()) {
-    _ease = ease;
+    _run.ease = ease;
   }
   _tracks.reserve(params.size());  // a new tween grows once
   std::size_t used = 0;
   for (const auto& [key, value] : params) {
     if (isControl(key) || isPath(key)) continue;
     if (key == "tint") {
-      if (value.isNull()) _untint = true;
-      else _tintColor = static_cast<std::uint32_t>(value.toNumber());
+      if (value.isNull()) _run.untint = true;
+      else _run.tintColor = static_cast<std::uint32_t>(value.toNumber());
       continue;
     }
     nextTrack(used, key, value.toNumber(), TweenPath::Kind::Straight);
@@ -176,35 +168,36 @@ Tween::Track& Tween::nextTrack(std::size_t& used, std::string_view name, double 
 
 void Tween::start(bool paused) {
   if (paused) {
-    _paused = true;
-    _heldMs = _delayMs;
-  } else if (_delayMs <= 0) {
+    _run.paused = true;
+    _run.heldMs = _run.delayMs;
+  } else if (_run.delayMs <= 0) {
     begin();
   } else {
-    _dueMs = nowMs() + _delayMs;
+    _run.dueMs = nowMs() + _run.delayMs;
     scheduleNext();
   }
 }
 
 void Tween::scheduleNext() {
-  bool waiting = _state == State::Waiting;
+  bool waiting = _run.state == State::Waiting;
   // The call is cancelled whenever the tween ends, and the engine holds the tween until then,
   // so `this` is alive when it runs; a capture this small is stored without allocating.
-  _next = DelayedCall::at(waiting ? _dueMs : _startMs + _durationMs, [this, waiting] {
+  double due = waiting ? _run.dueMs : _run.startMs + _run.durationMs;
+  _run.next = DelayedCall::at(due, [this, waiting] {
     const auto keepAlive = shared_from_this();  // ending drops the engine's hold
     waiting ? begin() : finish();
   });
 }
 
 void Tween::begin() {
-  if (_state != State::Waiting) return;
+  if (_run.state != State::Waiting) return;
   if (targetGone()) return end();
-  _state = State::Running;
-  _startMs = nowMs();
-  _heldMs = 0;
+  _run.state = State::Running;
+  _run.startMs = nowMs();
+  _run.heldMs = 0;
   if (_isCall) return finish();
-  _onInit();
-  if (auto target = _target.lock()) {
+  _run.onInit();
+  if (auto target = _run.target.lock()) {
     for (std::size_t i = 0; i < _tracks.size();) {
       Track& k = _tracks[i];
       std::string why;
@@ -220,91 +213,95 @@ void Tween::begin() {
       }
       _tracks.erase(_tracks.begin() + static_cast<std::ptrdiff_t>(i));
       // Reported once out of the list: the callback may kill or change this tween.
-      if (_onError.fn.isCallable()) _onError.fn.asCallable()->call({why});
+      if (_run.onError.fn.isCallable()) _run.onError.fn.asCallable()->call({why});
       else trace("WARNING - tween: " + why);
     }
-    if (auto* d = dynamic_cast<DisplayObject*>(target.get()); d && (_tintColor || _untint))
-      _tint = Tint{d->colorTransform(), _tintColor ? ColorTransform::tint(*_tintColor) : ColorTransform{}};
+    if (auto* d = dynamic_cast<DisplayObject*>(target.get()); d && (_run.tintColor || _run.untint))
+      _run.tint = Tint{d->colorTransform(),
+                       _run.tintColor ? ColorTransform::tint(*_run.tintColor) : ColorTransform{}};
   }
-  if (_overwrite) {
+  if (_run.overwrite) {
     TweenEngine::current().forEachTween([this](Tween& other) {
       if (&other != this) other.takeAway(*this);
     });
   }
-  _onStart();
-  if (_state != State::Running || _paused) return;  // onStart killed or paused it
-  if (_durationMs <= 0) return finish();
+  _run.onStart();
+  if (_run.state != State::Running || _run.paused) return;  // onStart killed or paused it
+  if (_run.durationMs <= 0) return finish();
   render(0);
-  if (_state == State::Running && !_paused) scheduleNext();
+  if (_run.state == State::Running && !_run.paused) scheduleNext();
 }
 
 void Tween::finish() {
-  if (_state != State::Running) return;
+  if (_run.state != State::Running) return;
   if (_isCall) {
     end();
     // Run from outside the tween: the body may start this call again with a new one.
-    const auto body = std::move(_call);
+    const auto body = std::move(_run.call);
     body();
     return;
   }
   render(1);
-  if (_state == State::Done) return;  // the object was gone
+  if (_run.state == State::Done) return;  // the object was gone
   end();
-  const Callback done = _onComplete;  // the call may start this tween again
+  const Callback done = _run.onComplete;  // the call may start this tween again
   done();
 }
 
 void Tween::render(double progress) {
-  auto target = _target.lock();  // the accessors point into it: keep it alive meanwhile
-  if (_hasTarget && !target) return end();
-  double t = _ease.isCallable() ? _ease.asCallable()->call({progress}).toNumber() : _easeFn(progress);
+  auto target = _run.target.lock();  // the accessors point into it: keep it alive meanwhile
+  if (_run.hasTarget && !target) return end();
+  double t = _run.ease.isCallable() ? _run.ease.asCallable()->call({progress}).toNumber()
+                                    : _run.easeFn(progress);
   if (progress >= 1) t = 1;
   for (auto& track : _tracks) track.access->set(track.path.at(track.start, track.end, t));
-  if (_tint) {
+  if (_run.tint) {
     if (auto* d = dynamic_cast<DisplayObject*>(target.get()))
-      d->setColorTransform(mixColor(_tint->from, _tint->to, t));
+      d->setColorTransform(mixColor(_run.tint->from, _run.tint->to, t));
   }
-  _onUpdate();
+  _run.onUpdate();
 }
 
 void Tween::takeAway(const Tween& newcomer) {
-  if (_state != State::Running || !_hasTarget || _target.lock() != newcomer._target.lock()) return;
+  if (_run.state != State::Running || !_run.hasTarget ||
+      _run.target.lock() != newcomer._run.target.lock())
+    return;
   std::erase_if(_tracks, [&](const Track& mine) {
     return std::any_of(newcomer._tracks.begin(), newcomer._tracks.end(),
                        [&](const Track& theirs) { return theirs.name == mine.name; });
   });
-  if (newcomer._tint) _tint.reset();
-  if (_tracks.empty() && !_tint) kill();
+  if (newcomer._run.tint) _run.tint.reset();
+  if (_tracks.empty() && !_run.tint) kill();
 }
 
-bool Tween::targetGone() const { return _hasTarget && _target.expired(); }
+bool Tween::targetGone() const { return _run.hasTarget && _run.target.expired(); }
 
 void Tween::end() {
-  _state = State::Done;
-  _next.cancel();
+  _run.state = State::Done;
+  _run.next.cancel();
   TweenEngine::current().remove(this);
 }
 
 void Tween::pause() {
-  if (_paused || _state == State::Done) return;
-  _paused = true;
-  _next.cancel();
+  if (_run.paused || _run.state == State::Done) return;
+  _run.paused = true;
+  _run.next.cancel();
   double now = nowMs();
   // What is left of the delay, or how far the motion has come.
-  _heldMs = _state == State::Waiting ? std::max(0.0, _dueMs - now) : now - _startMs;
+  _run.heldMs = _run.state == State::Waiting ? std::max(0.0, _run.dueMs - now) : now - _run.startMs;
 }
 
 void Tween::resume() {
-  if (!_paused || _state == State::Done) return;
-  _paused = false;
+  if (!_run.paused || _run.state == State::Done) return;
+  _run.paused = false;
   double now = nowMs();
-  if (_state == State::Waiting) _dueMs = now + _heldMs;
-  else _startMs = now - _heldMs;
+  if (_run.state == State::Waiting) _run.dueMs = now + _run.heldMs;
+  else _run.startMs = now - _run.heldMs;
   scheduleNext();
 }
 
 void Tween::kill() {
-  if (_state == State::Done) return;
+  if (_run.state == State::Done) return;
   end();
 }
 
@@ -312,7 +309,7 @@ template <class F>
 void Tween::forEachTweenOf(const Object& target, F&& fn) {
   if (!TweenEngine::exists()) return;
   TweenEngine::current().forEachTween([&](Tween& t) {
-    if (t._hasTarget && t._target.lock().get() == &target) fn(t);
+    if (t._run.hasTarget && t._run.target.lock().get() == &target) fn(t);
   });
 }
 
@@ -331,11 +328,11 @@ void Tween::killTweensOf(const Object& target, std::span<const std::string> prop
     };
     std::erase_if(t._tracks, [&](const Track& k) { return onPath(k.path, k.name); });
     if (named("tint")) {
-      t._tint.reset();
-      t._tintColor.reset();
-      t._untint = false;
+      t._run.tint.reset();
+      t._run.tintColor.reset();
+      t._run.untint = false;
     }
-    bool nothingLeft = t._tracks.empty() && !t._tint && !t._tintColor && !t._untint;
+    bool nothingLeft = t._tracks.empty() && !t._run.tint && !t._run.tintColor && !t._run.untint;
     if (nothingLeft) t.kill();
   });
 }

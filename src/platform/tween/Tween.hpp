@@ -87,10 +87,10 @@ class Tween : public Object {
   void pause();
   void resume();
   void kill();
-  bool paused() const { return _paused; }
+  bool paused() const { return _run.paused; }
   // Not yet ended nor killed.
-  bool active() const { return _state != State::Done; }
-  double durationMs() const { return _durationMs; }
+  bool active() const { return _run.state != State::Done; }
+  double durationMs() const { return _run.durationMs; }
 
   // Internal: tweens are made by `to` and `delayedCall`.
   Tween() = default;
@@ -136,26 +136,31 @@ class Tween : public Object {
   double nowMs() const;
   void end();
 
-  std::weak_ptr<Object> _target;
-  bool _hasTarget = false;
-  std::vector<Track> _tracks;
-  std::optional<Tint> _tint;
-  std::optional<std::uint32_t> _tintColor;
-  bool _untint = false;
-  Value _ease;
-  Ease::Fn _easeFn = Ease::quadOut;
-  Callback _onInit, _onStart, _onUpdate, _onComplete, _onError;
-  std::function<void()> _call;  // a delayed call's body
+  // What one run is made of: a tween started again in place begins from a fresh one. Only its
+  // kind and its tracks, whose storage the next run reuses, outlive a run.
+  struct Run {
+    std::weak_ptr<Object> target;
+    bool hasTarget = false;
+    std::optional<Tint> tint;
+    std::optional<std::uint32_t> tintColor;
+    bool untint = false;
+    Value ease;
+    Ease::Fn easeFn = Ease::quadOut;
+    Callback onInit, onStart, onUpdate, onComplete, onError;
+    std::function<void()> call;  // a delayed call's body
+    bool overwrite = true;
+    double durationMs = 0;
+    double delayMs = 0;
+    double dueMs = 0;    // when waiting: the start
+    double startMs = 0;  // when running: the clock at progress 0
+    double heldMs = 0;   // when paused: the delay left, or the time already run
+    State state = State::Waiting;
+    bool paused = false;
+    DelayedCall next;  // the start or the end
+  };
   bool _isCall = false;
-  bool _overwrite = true;
-  double _durationMs = 0;
-  double _delayMs = 0;
-  double _dueMs = 0;    // when waiting: the start
-  double _startMs = 0;  // when running: the clock at progress 0
-  double _heldMs = 0;   // when paused: the delay left, or the time already run
-  State _state = State::Waiting;
-  bool _paused = false;
-  DelayedCall _next;  // the start or the end
+  std::vector<Track> _tracks;
+  Run _run;
 };
 
 }  // namespace zz

@@ -17,8 +17,8 @@ TweenEngine::~TweenEngine() {
   _ticker.stop();
   // Tweens outliving the engine must not reach back into it.
   for (auto& t : _tweens) {
-    t->_state = Tween::State::Done;
-    t->_next.cancel();
+    t->_run.state = Tween::State::Done;
+    t->_run.next.cancel();
   }
   _current = _previous;
 }
@@ -43,8 +43,8 @@ void TweenEngine::remove(const Tween* tween) {
 void TweenEngine::onTick(const Event&) {
   double now = Runtime::current().clock().now();
   forEachTween([now](Tween& t) {
-    if (t._state != Tween::State::Running || t._paused || t._durationMs <= 0) return;
-    t.render(std::clamp((now - t._startMs) / t._durationMs, 0.0, 1.0));
+    if (t._run.state != Tween::State::Running || t._run.paused || t._run.durationMs <= 0) return;
+    t.render(std::clamp((now - t._run.startMs) / t._run.durationMs, 0.0, 1.0));
   });
 }
 

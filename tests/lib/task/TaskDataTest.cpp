@@ -7,6 +7,7 @@
 #include "lib/task/data/VarsAccessor.hpp"
 #include "lib/task/data/WritableTaskData.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "support/ScopedGlobals.hpp"
 
 namespace zz {
 namespace {
@@ -21,13 +22,6 @@ void write(const Value& deferred, const RecordPtr& token, const Value& v) {
 
 const VarsAccessor& vars = VarsAccessor::ACCESSOR();
 
-// Failed accesses raise only in strict mode; the flag is restored whatever the test does.
-class StrictAccess {
- public:
-  StrictAccess() { Task::strictAccessMode = true; }
-  ~StrictAccess() { Task::strictAccessMode = false; }
-};
-
 TEST(TokenField, ReadsVariablesAndPathsOfTheToken) {
   auto token = Record::make({{"a", Value::record({{"b", Value::list({10, 11, 12})}})},
                              {"n", Value::none()},
@@ -39,7 +33,7 @@ TEST(TokenField, ReadsVariablesAndPathsOfTheToken) {
   EXPECT_TRUE(read(vars("x"), token).isUnset());
   EXPECT_TRUE(read(vars("n", "b"), token).isNone());
 
-  StrictAccess strict;
+  const test::ScopedValue<bool> strict(Task::strictAccessMode, true);
   EXPECT_TRUE(read(vars("x"), token).isUnset()) << "a missing key is no failed access";
   EXPECT_THROW(read(vars("n", "b"), token), Error);
 }
@@ -59,7 +53,7 @@ TEST(TaskData, FailedAccessesRaiseTheirTextInStrictMode) {
   };
   auto token = Record::make();
   for (const Row& row : rows) EXPECT_TRUE(read(row.deferred, token).isNone()) << row.what;
-  StrictAccess strict;
+  const test::ScopedValue<bool> strict(Task::strictAccessMode, true);
   for (const Row& row : rows) {
     try {
       read(row.deferred, token);
@@ -93,7 +87,7 @@ TEST(TokenField, WritesIntoTheObjectsTheTokenHolds) {
   EXPECT_EQ(list->size(), 3u);
   EXPECT_TRUE(capture.contains("ERROR: Failed to access field '9'")) << "a hole is refused";
 
-  StrictAccess strict;
+  const test::ScopedValue<bool> strict(Task::strictAccessMode, true);
   EXPECT_THROW(write(vars("missing", "b"), token, 5), Error);
 }
 
@@ -174,7 +168,7 @@ TEST(ObjectField, ReadsAndWritesNamedPropertiesOfObjects) {
   TraceCapture capture;
   write(TaskData::OBJ_FIELD(gauge, "nothing"), token, 1);
   EXPECT_TRUE(capture.contains("ERROR: Failed to access field 'nothing' of [object Gauge]"));
-  StrictAccess strict;
+  const test::ScopedValue<bool> strict(Task::strictAccessMode, true);
   EXPECT_THROW(write(TaskData::OBJ_FIELD(gauge, "level"), token, Value::list()), Error);
 }
 

@@ -275,6 +275,44 @@ TEST(TaskScriptFlow, RefusesMalformedScriptsAtTheFaultyStatement) {
   }
 }
 
+// An error line names the open block by the statement that opened it, whatever its kind.
+TEST(TaskScriptFlow, AnErrorNamesEachOpenBlockByItsStatement) {
+  auto f = Function::action([](Function::Args) {});
+  const std::pair<std::function<void(TaskScriptFlow&)>, std::string> rows[] = {
+      {[](S& s) { s.BLOCK(); }, "BLOCK"},
+      {[](S& s) { s.PARALLEL(); }, "PARALLEL"},
+      {[](S& s) { s.IF(1); }, "IF"},
+      {[](S& s) { s.IF_NOT(1); }, "IF_NOT"},
+      {[](S& s) {
+         s.IF(1);
+         s.ELSE();
+       },
+       "ELSE"},
+      {[](S& s) { s.SWITCH(1); }, "SWITCH"},
+      {[](S& s) {
+         s.SWITCH(1);
+         s.DEFAULT();
+       },
+       "CASE"},
+      {[](S& s) { s.LOOP(2); }, "LOOP"},
+      {[&](S& s) { s.LOOP_WHILE(f); }, "LOOP_WHILE"},
+      {[&](S& s) { s.LOOP_UNTIL(f); }, "LOOP_UNTIL"},
+      {[](S& s) { s.TIMED_LOOP(1); }, "TIMED_LOOP"},
+      {[](S& s) { s.LOOP_UNTIL_EVENT(Value::none(), "e"); }, "LOOP_UNTIL_EVENT"},
+      {[](S& s) { s.ADVANCED_LOOP(nullptr); }, "ADVANCED_LOOP"},
+  };
+  for (const auto& [open, statement] : rows) {
+    TraceCapture capture;
+    TaskScriptFlow s;
+    open(s);
+    EXPECT_THROW(s.END_SCRIPT(), TaskScriptError) << statement;
+    ASSERT_EQ(capture.lines().size(), 1u) << statement;
+    EXPECT_TRUE(capture.lines()[0].ends_with(
+        "Unexpected end of script while in '" + statement + "' block"))
+        << capture.lines()[0];
+  }
+}
+
 TEST(TaskScriptFlow, AnUnnamedScriptNamesOnlyTheLine) {
   TraceCapture capture;
   TaskScriptFlow s;

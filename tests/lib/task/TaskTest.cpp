@@ -13,6 +13,7 @@
 #include "lib/task/data/TaskData.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "support/ScopedGlobals.hpp"
 
 namespace zz {
 namespace {
@@ -245,13 +246,14 @@ TEST(TaskFactory, CreatesRegisteredKindsWithTheirOwnTypeName) {
 
 TEST(Task, DebugTraceIndentsTheChildrenOfContainers) {
   TraceCapture capture;
-  Task::debugMode = true;
-  TaskPtr seq = makeTask(
-      {{"type", "sequence"},
-       {"tasks", tasks({Value::record({{"type", "func"}}), Value::record({{"type", "wait"}})})}});
   auto token = Record::make();
-  seq->start(token);
-  Task::debugMode = false;
+  {
+    const test::ScopedValue<bool> debug(Task::debugMode, true);
+    TaskPtr seq = makeTask(
+        {{"type", "sequence"},
+         {"tasks", tasks({Value::record({{"type", "func"}}), Value::record({{"type", "wait"}})})}});
+    seq->start(token);
+  }
   EXPECT_EQ(capture.lines(),
             (Lines{"---------------", ">> [sequence]", "   ---------------", "   >> [func]",
                    "   ---------------", "   >> [wait]", "---------------"}));

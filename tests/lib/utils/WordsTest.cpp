@@ -4,6 +4,7 @@
 
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "support/ScopedWords.hpp"
 #include "support/TempPackageFolder.hpp"
 
 namespace zz {
@@ -28,8 +29,8 @@ TEST(WordsTest, TheStoredChoiceComesFirstThenTheSystemsFirstLanguageTheGameSpeak
 
 class WordsUseTest : public testing::Test {
  protected:
-  ~WordsUseTest() override { Words::reset(); }
   test::TempPackageFolder package;
+  test::ScopedWords words{""};
 };
 
 TEST_F(WordsUseTest, ALanguageBringsItsTableAndItsFiles) {

@@ -11,16 +11,11 @@ namespace {
 
 class BrowserTest : public ::testing::Test {
  protected:
-  BrowserTest() {
-    _previous = Browser::setOpener([this](const std::string& url) {
-      _opened.push_back(url);
-      return true;
-    });
-  }
-  ~BrowserTest() override { Browser::setOpener(_previous); }
-
-  Browser::Opener _previous;
   std::vector<std::string> _opened;
+  Browser::ScopedOpener _opener{[this](const std::string& url) {
+    _opened.push_back(url);
+    return true;
+  }};
 };
 
 TEST_F(BrowserTest, OpensPlainWebAddressesOnly) {
@@ -50,7 +45,7 @@ TEST_F(BrowserTest, OpensPlainWebAddressesOnly) {
 }
 
 TEST_F(BrowserTest, APlatformRefusalIsReported) {
-  Browser::setOpener([](const std::string&) { return false; });
+  const Browser::ScopedOpener refusing([](const std::string&) { return false; });
   TraceCapture log;
   EXPECT_FALSE(Browser::open("https://example.org"));
   EXPECT_TRUE(log.contains("could not open"));

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <map>
 
 #include "core/Record.hpp"
@@ -11,6 +9,7 @@
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/URLLoader.hpp"
 #include "support/LoopbackHttpServer.hpp"
+#include "support/ScopedGlobals.hpp"
 
 namespace zz {
 namespace {
@@ -88,16 +87,14 @@ TEST_F(HttpClientTest, ALoaderGetCarriesItsVariablesUrlEncodedAndIntact) {
 TEST_F(HttpClientTest, ProxyVariablesAreIgnored) {
   test::LoopbackHttpServer server({200, "direct", false});
   const std::string nowhere = "http://127.0.0.1:" + std::to_string(test::LoopbackHttpServer::closedPort());
-  const char* names[] = {"http_proxy", "HTTPS_PROXY", "https_proxy", "ALL_PROXY", "all_proxy"};
-  for (const char* name : names) setenv(name, nowhere.c_str(), 1);
-  unsetenv("no_proxy");
-  unsetenv("NO_PROXY");
+  const test::ScopedEnv proxies[] = {
+      {"http_proxy", nowhere}, {"HTTPS_PROXY", nowhere},    {"https_proxy", nowhere},
+      {"ALL_PROXY", nowhere},  {"all_proxy", nowhere},      {"no_proxy", std::nullopt},
+      {"NO_PROXY", std::nullopt}};
   HttpClient client(waitingOptions());
   std::optional<URLResponse> response;
   client.get(server.url("/"), [&](URLResponse r) { response = std::move(r); });
-  const bool answered = await(response);
-  for (const char* name : names) unsetenv(name);
-  ASSERT_TRUE(answered);
+  ASSERT_TRUE(await(response));
   EXPECT_EQ(response->status, URLResponse::Status::Complete) << response->error;
   EXPECT_EQ(response->body, "direct");
 }

@@ -8,6 +8,7 @@
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "support/ScopedGlobals.hpp"
 #include "support/TempPackageFolder.hpp"
 
 namespace zz {
@@ -37,6 +38,7 @@ class PackagedFilesTest : public testing::Test {
  protected:
   HeadlessRuntime rt;
   test::TempPackageFolder package;
+  test::ScopedPackageLanguage language{""};
 };
 
 TEST_F(PackagedFilesTest, LoadsTextAndBytesThroughTheLoop) {

@@ -20,6 +20,7 @@ TEST(ProcessMemoryTest, GrowsWithMemoryTheProcessTouches) {
 }
 
 TEST(ProcessMemoryTest, AReplacedReaderAnswersUntilEmptied) {
+  const ScopedProcessMemoryReader systems({});  // and whatever was in place before, at the end
   const ProcessMemoryReader before = setProcessMemoryReader([] { return std::uint64_t{0}; });
   EXPECT_FALSE(before) << "the system's reading is in place at first";
   EXPECT_EQ(processMemoryBytes(), 0u) << "a run that fixes the figure gets it";

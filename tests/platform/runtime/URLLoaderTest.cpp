@@ -101,7 +101,7 @@ TEST_F(URLLoaderTest, AHandlerMayDropTheLastOwnerOfItsLoader) {
 
 TEST_F(URLLoaderTest, OtherSchemesGoThroughTheirTransport) {
   std::vector<std::string> asked;
-  setURLTransport("Test", [&](const URLRequest& r, URLDone done) -> URLCancel {
+  const ScopedURLTransport transport("Test", [&](const URLRequest& r, URLDone done) -> URLCancel {
     asked.push_back(r.method + " " + r.url + "?" + r.queryString());
     auto call = DelayedCall::after(0.5, [done] {
       done({URLResponse::Status::Complete, "reply", {}});
@@ -122,7 +122,34 @@ TEST_F(URLLoaderTest, OtherSchemesGoThroughTheirTransport) {
             std::vector<std::string>{"GET test://host/AnalyticsWeb/el?name=view%20new&eventID=3"});
   EXPECT_EQ(log.lines.back(), "complete");
   EXPECT_EQ(loader.data().toString(), "reply");
-  setURLTransport("test", nullptr);
+}
+
+// A transport put in place for a while gives its scheme back the transport before it, or none.
+TEST_F(URLLoaderTest, ATransportInPlaceForAWhileGivesBackTheOneBefore) {
+  const auto replying = [](std::string body) -> URLTransport {
+    return [body](const URLRequest&, URLDone done) -> URLCancel {
+      auto call = DelayedCall::after(0, [body, done] {
+        done({URLResponse::Status::Complete, body, {}});
+      });
+      return [call]() mutable { call.cancel(); };
+    };
+  };
+  const auto answer = [&] {
+    URLLoader loader;
+    EventLog log(loader);
+    loader.load(URLRequest("test://host/"));
+    rt.advance(0);
+    return log.lines.back() == "complete" ? loader.data().toString() : log.lines.back();
+  };
+  {
+    const ScopedURLTransport outer("test", replying("outer"));
+    {
+      const ScopedURLTransport inner("TEST", replying("inner"));
+      EXPECT_EQ(answer(), "inner");
+    }
+    EXPECT_EQ(answer(), "outer");
+  }
+  EXPECT_EQ(answer(), "ioError cannot load test://host/: no transport for test addresses");
 }
 
 TEST(URLRequestTest, QueryStringEncodesEveryReservedCharacter) {

@@ -28,6 +28,19 @@ std::string readFile(const std::filesystem::path& file) {
   return s.str();
 }
 
+// The first column of the first row of `sql` as text; empty when there is none.
+std::string firstAnswer(sqlite3* db, const char* sql) {
+  std::string answer;
+  sqlite3_exec(
+      db, sql,
+      [](void* out, int, char** row, char**) {
+        if (row[0]) *static_cast<std::string*>(out) = row[0];
+        return 1;  // the first row is enough
+      },
+      &answer, nullptr);
+  return answer;
+}
+
 class KeyValueStoreTest : public ::testing::Test {
  protected:
   test::TempPackageFolder _folder;
@@ -338,6 +351,38 @@ TEST_F(KeyValueStoreTest, ACountWaitsForALockHeldPastOneBusyTimeout) {
   sqlite3_close(other);
   EXPECT_EQ(std::get<std::int64_t>(next), 7) << "the other copy's count was read around or lost";
   EXPECT_EQ(KeyValueStore::open("held", folder())->getInt("events"), 7);
+}
+
+// Another connection moves the table away between two counts: the count that cannot read its
+// value under the lock writes nothing, gives the lock back and goes on, in memory, from the
+// value this run remembers rather than from nothing.
+TEST_F(KeyValueStoreTest, ACountThatCannotReadItsValueGoesOnFromTheValueRemembered) {
+  auto store = KeyValueStore::open("moved", folder());
+  ASSERT_TRUE(store->set("events", std::int64_t{5}));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(store->file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "ALTER TABLE kv RENAME TO moved", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+
+  TraceCapture log;
+  const auto add = [](const std::optional<StoredValue>& v) {
+    return StoredValue((v ? std::get<std::int64_t>(*v) : 0) + 1);
+  };
+  EXPECT_EQ(store->update("events", add), StoredValue(std::int64_t{6})) << "the count restarted";
+  EXPECT_EQ(store->update("events", add), StoredValue(std::int64_t{7}));
+  EXPECT_EQ(store->getInt("events"), 7);
+  EXPECT_FALSE(store->flush());
+  EXPECT_TRUE(log.contains("cannot read 'events'"));
+  EXPECT_TRUE(log.contains("keeps its values in memory"));
+
+  EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK)
+      << "the count kept the write lock";
+  EXPECT_EQ(firstAnswer(other, "SELECT group_concat(name) FROM sqlite_master WHERE type = 'table'"),
+            "moved")
+      << "a table was made";
+  EXPECT_EQ(firstAnswer(other, "SELECT value FROM moved WHERE key = 'events'"), "5")
+      << "the value was written over";
+  sqlite3_close(other);
 }
 
 // A writer process is killed at an arbitrary moment of a run of writes: the store must still

@@ -79,6 +79,33 @@ TEST_F(TweenFixture, RestartReusesAnEndedMotionAndReplacesARunningOne) {
   EXPECT_DOUBLE_EQ(item->alpha(), 0);
 }
 
+// A motion killed while paused halfway, then started again in place, takes nothing of that run:
+// neither its ease, its tint, its callbacks nor its pause.
+TEST_F(TweenFixture, AMotionStartedAgainInPlaceKeepsNothingOfItsEarlierRun) {
+  TweenPtr motion;
+  const Value half = Function::make([](Function::Args) { return Value(0.5); });
+  Tween::restart(motion, item, 0.4, Record{{"x", 100}, {"tint", 0xFF0000}, {"ease", half},
+                                           {"onUpdate", note("update")}});
+  rt.advance(200);
+  ASSERT_DOUBLE_EQ(item->x(), 50);
+  motion->pause();
+  motion->kill();
+  const Tween* first = motion.get();
+  item->setColorTransform({});
+  log.clear();
+
+  Tween::restart(motion, item, 0.4, Record{{"x", 0}});
+  ASSERT_EQ(motion.get(), first);
+  EXPECT_FALSE(motion->paused());
+  rt.advance(200);
+  EXPECT_DOUBLE_EQ(item->x(), 12.5) << "the default ease at half time: three quarters of the way";
+  EXPECT_TRUE(item->colorTransform().isIdentity()) << "the earlier tint came back";
+  EXPECT_TRUE(log.empty()) << "the earlier onUpdate came back";
+  rt.advance(200);
+  EXPECT_DOUBLE_EQ(item->x(), 0);
+  EXPECT_FALSE(motion->active());
+}
+
 TEST_F(TweenFixture, DelayReadsStartValuesAtTheStartAndCallsOnStart) {
   item->setAlpha(0.2);
   Tween::to(item, 0.4, Record{{"alpha", 1}, {"delay", 0.3}, {"onStart", note("start")},

@@ -8,9 +8,9 @@
 #include "lib/sound/SoundsCache.hpp"
 #include "lib/task/TaskFactory.hpp"
 #include "lib/task/media/MediaTasks.hpp"
-#include "lib/task/media/SoundTask.hpp"
 #include "platform/audio/RecordingAudioDevice.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
+#include "support/FreshSoundGroups.hpp"
 #include "support/TempPackageFolder.hpp"
 
 namespace zz::test {
@@ -19,11 +19,9 @@ class MediaTaskTest : public ::testing::Test {
  protected:
   MediaTaskTest() {
     registerMediaTasks();
-    SoundTask::resetGroupIds();
     _device.addFile("a.mp3", 1000);
     _device.addFile("b.mp3", 400);
   }
-  ~MediaTaskTest() override { SoundTask::defaultSoundsCache.reset(); }
 
   // A started task of the record; it must have started.
   TaskPtr run(RecordPtr config) {
@@ -35,6 +33,7 @@ class MediaTaskTest : public ::testing::Test {
     return task;
   }
 
+  FreshSoundGroups _groups;
   HeadlessPlatform _platform;
   TempPackageFolder _package;
   RecordingAudioDevice _device{4};

@@ -1,6 +1,7 @@
 #include "lib/task/media/MediaTaskFixture.hpp"
 #include "lib/task/media/SoundTask.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "support/ScopedGlobals.hpp"
 
 namespace zz {
 namespace {
@@ -91,7 +92,8 @@ TEST_F(SoundTaskTest, BadLoadsAreTracedAndEnd) {
 }
 
 TEST_F(SoundTaskTest, TheDefaultCacheServesRecordsThatNameNone) {
-  SoundTask::defaultSoundsCache = _cache;
+  const test::ScopedValue<std::shared_ptr<SoundsCache>> byDefault(SoundTask::defaultSoundsCache,
+                                                                  _cache);
   TaskPtr task = run(Record::make({{"type", "sound"}, {"sound", "b"}, {"wait4end", false}}));
   EXPECT_TRUE(task->ended());
   EXPECT_EQ(_device.playsOf("b.mp3").size(), 1u);
