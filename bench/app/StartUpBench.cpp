@@ -19,6 +19,8 @@
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/pzSO.hpp"
+#include "support/ScopedGlobals.hpp"
+#include "support/ScopedStore.hpp"
 #include "support/BenchGame.hpp"
 
 namespace {
@@ -105,8 +107,10 @@ std::size_t readAndDecode(const std::vector<std::string>& paths, AudioDevice& de
 void BM_StartUpAgainstReadingAndDecoding(benchmark::State& state) {
   TraceCapture traces;
   const auto storeFolder = std::filesystem::temp_directory_path() / "zz-bench-start-up";
-  pzSO::setFolder(storeFolder);
-  PackagedFiles::setFolder(ZZ_BENCH_PACKAGE_DIR);
+  const test::ScopedStoreFolder store(storeFolder);
+  const test::ScopedStoreSounds sounds(nullptr);
+  const test::ScopedTipsSwitch tips({});
+  const test::ScopedPackageFolder package(ZZ_BENCH_PACKAGE_DIR);
   opened().clear();
   opens = 0;
   watching = true;
@@ -134,9 +138,6 @@ void BM_StartUpAgainstReadingAndDecoding(benchmark::State& state) {
   state.counters["opens"] = static_cast<double>(opens);
   state.counters["floor_us"] = std::chrono::duration<double, std::micro>(floorTime).count() / n;
   state.counters["ratio"] = static_cast<double>(goalTime.count()) / static_cast<double>(floorTime.count());
-  pzSO::setSoundManager(nullptr);
-  pzSO::setTipsSwitch({});
-  pzSO::setFolder({});
   std::filesystem::remove_all(storeFolder);
 }
 BENCHMARK(BM_StartUpAgainstReadingAndDecoding)->UseManualTime()->Unit(benchmark::kMillisecond);

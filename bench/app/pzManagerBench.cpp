@@ -18,6 +18,8 @@
 #include "sound/pzSoundManager.hpp"
 #include "store/pzSO.hpp"
 #include "support/AllocationCount.hpp"
+#include "support/ScopedGlobals.hpp"
+#include "support/ScopedStore.hpp"
 #include "support/BenchGame.hpp"
 
 namespace zz {
@@ -28,10 +30,12 @@ using bench::BenchGame;
 void BM_ManagerFrameBusiest(benchmark::State& state) {
   // The game's lines are dropped as they come, as standard output takes them: a capture would
   // allocate for each one.
-  const TraceSink output = setTraceSink([](std::string_view) {});
+  const ScopedTraceSink dropped([](std::string_view) {});
   const auto storeFolder = std::filesystem::temp_directory_path() / "zz-bench-store";
-  pzSO::setFolder(storeFolder);
-  PackagedFiles::setFolder(ZZ_BENCH_PACKAGE_DIR);
+  const test::ScopedStoreFolder store(storeFolder);
+  const test::ScopedStoreSounds sounds(nullptr);
+  const test::ScopedTipsSwitch tips({});
+  const test::ScopedPackageFolder package(ZZ_BENCH_PACKAGE_DIR);
   {
     BenchGame game(11, sim::Bot::Idle, {.mode = pzMode::Classic, .creature = pzZibColor::Pink, .retry = true});
     if (!game.reachFirstRound()) {
@@ -63,11 +67,7 @@ void BM_ManagerFrameBusiest(benchmark::State& state) {
         static_cast<double>(test::allocationCount() - before) / static_cast<double>(frames);
     state.counters["ready"] = manager->state().ready ? 1 : 0;
   }
-  pzSO::setSoundManager(nullptr);
-  pzSO::setTipsSwitch({});
-  pzSO::setFolder({});
   std::filesystem::remove_all(storeFolder);
-  setTraceSink(output);
 }
 BENCHMARK(BM_ManagerFrameBusiest)->Unit(benchmark::kMicrosecond);
 

@@ -11,13 +11,14 @@
 #include "game/pzParamsFile.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
+#include "support/ScopedGlobals.hpp"
 
 namespace zz::test {
 
 // The shipped pzParams.xml, from the package folder of this build.
 inline pzParamsFile shippedParams() {
   HeadlessRuntime runtime;
-  PackagedFiles::setFolder(ZZ_TEST_PACKAGE_DIR);
+  ScopedPackageFolder package(ZZ_TEST_PACKAGE_DIR);
   std::optional<pzParamsFile> read;
   pzParamsFile::load([&](pzParamsFile file) { read = std::move(file); });
   runtime.advance(0);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "game/ParamsFixtures.hpp"
+#include "support/ScopedGlobals.hpp"
 #include "game/pzParamsFile.hpp"
 #include "platform/runtime/Trace.hpp"
 
@@ -259,7 +260,7 @@ TEST(pzParamsFile, CommentsPiAndOtherElementsAreIgnoredAndLatin1BecomesUtf8) {
 
 TEST(pzParamsFile, AFileThatCannotBeReadIsTracedAndNeverHandedOn) {
   HeadlessRuntime runtime;
-  PackagedFiles::setFolder(std::string(ZZ_TEST_PACKAGE_DIR) + "/no such folder");
+  test::ScopedPackageFolder missing(std::string(ZZ_TEST_PACKAGE_DIR) + "/no such folder");
   TraceCapture log;
   bool handed = false;
   pzParamsFile::load([&](pzParamsFile) { handed = true; });
@@ -269,7 +270,6 @@ TEST(pzParamsFile, AFileThatCannotBeReadIsTracedAndNeverHandedOn) {
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.lines()[0].starts_with("ERROR - pzParams.xml: cannot be read ("))
       << log.lines()[0];
-  PackagedFiles::setFolder(ZZ_TEST_PACKAGE_DIR);
 }
 
 }  // namespace

@@ -19,15 +19,10 @@ class RateTest : public DialogFixture {
  protected:
   RateTest() {
     withSounds();
-    previous = Browser::setOpener([this](const std::string& url) {
-      opened.push_back(url);
-      return true;
-    });
     manager->make(manager->rate);
     manager->make(manager->gate);
     manager->rate->addEventListener(pz::RATE_SELECTION, Listener::of([this](const Event&) { ++answers; }));
   }
-  ~RateTest() override { Browser::setOpener(previous); }
   pzRate& rate() { return *manager->rate; }
   // Shows the request after `games` more ended games; true when it came up.
   bool asksAfter(int games) {
@@ -35,8 +30,11 @@ class RateTest : public DialogFixture {
     return rate().inside;
   }
 
-  Browser::Opener previous;
   std::vector<std::string> opened;
+  Browser::ScopedOpener opener{[this](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  }};
   int answers = 0;
 };
 
@@ -99,7 +97,7 @@ TEST_F(RateTest, SureAsksAGrownUpAndReturnsToTheMenuWhateverTheAnswer) {
 }
 
 TEST_F(RateTest, ARefusedRatingPageIsTracedAndTheRequestStillAnswered) {
-  Browser::setOpener([](const std::string&) { return false; });
+  Browser::ScopedOpener refusing([](const std::string&) { return false; });
   TraceCapture traces;
   pzSO::sessionCount(4);
   rate().show();

@@ -17,8 +17,8 @@
 #include "game/zib/pzBubble.hpp"
 #include "game/zib/pzZib.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
-#include "platform/runtime/PackagedFiles.hpp"
 #include "sound/pzSoundManager.hpp"
+#include "support/ScopedGlobals.hpp"
 #include "support/game/TestGame.hpp"
 
 namespace zz::test {
@@ -29,7 +29,7 @@ class FoodFixture {
                                pz::ZIB_PLAYING_Y + pz::MOUTH_OFFSET_Y};
 
   explicit FoodFixture(bool touch = true, std::uint64_t seed = 7)
-      : platform(seed, touch), test((PackagedFiles::setFolder(ZZ_TEST_PACKAGE_DIR), platform.stage())) {
+      : platform(seed, touch), test(platform.stage()) {
     game.sounds = &sounds;
     bonuses = test.make<pzBonuses>(game.bonuses);
     round = test.make<pzRound>(game.round);
@@ -78,6 +78,11 @@ class FoodFixture {
   }
 
   HeadlessPlatform platform;
+
+ private:
+  ScopedPackageFolder _package{ZZ_TEST_PACKAGE_DIR};
+
+ public:
 
   TestGame test;
   pzGameContext& game = test.context;

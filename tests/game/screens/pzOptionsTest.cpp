@@ -7,6 +7,7 @@
 #include "game/tip/pzTip.hpp"
 #include "platform/display/TextField.hpp"
 #include "store/pzSO.hpp"
+#include "support/ScopedStore.hpp"
 #include "support/game/ScreenFixture.hpp"
 
 namespace zz::test {
@@ -16,11 +17,10 @@ class OptionsTest : public ScreenFixture {
  protected:
   OptionsTest() {
     manager->make(manager->tip);
-    pzSO::setTipsSwitch([this](bool on) { manager->tip->on = on; });
     manager->make(manager->options);
   }
-  ~OptionsTest() override { pzSO::setTipsSwitch({}); }
   pzOptions& options() { return *manager->options; }
+  ScopedTipsSwitch tips{[this](bool on) { manager->tip->on = on; }};
   void tapControl(std::string_view name) { press(options().mc, name); }
 };
 

@@ -23,12 +23,7 @@ class CornerTest : public ScreenFixture {
     manager->make(manager->options);
     manager->make(manager->corner);
     manager->make(manager->gate);
-    _previous = Browser::setOpener([this](const std::string& url) {
-      opened.push_back(url);
-      return true;
-    });
   }
-  ~CornerTest() override { Browser::setOpener(_previous); }
   pzParentsCorner& corner() { return *manager->corner; }
   pzGate& gate() { return *manager->gate; }
   void answer(bool right) { press(gate().mc, right ? gate().rightButton() : gate().wrongButton()); }
@@ -43,7 +38,10 @@ class CornerTest : public ScreenFixture {
   std::vector<std::string> opened;
 
  private:
-  Browser::Opener _previous;
+  Browser::ScopedOpener _opener{[this](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  }};
 };
 
 TEST_F(CornerTest, TheCornerOpensOnlyOnTheRightAnswer) {

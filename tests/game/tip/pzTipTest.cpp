@@ -2,6 +2,7 @@
 #include "game/tip/pzTip.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/pzSO.hpp"
+#include "support/ScopedStore.hpp"
 #include "support/game/PlayFixture.hpp"
 
 namespace zz {
@@ -9,8 +10,9 @@ namespace {
 
 class pzTipTest : public test::PlayFixture {
  protected:
+  test::ScopedTipsSwitch tips{[this](bool on) { manager->tip->on = on; }};
+
   void SetUp() override {
-    pzSO::setTipsSwitch([this](bool on) { manager->tip->on = on; });
     manager->make(manager->food);
     manager->make(manager->tip);
     bool loaded = false;

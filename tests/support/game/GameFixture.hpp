@@ -17,7 +17,7 @@
 #include "game/round/pzRound.hpp"
 #include "platform/audio/RecordingAudioDevice.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
-#include "platform/runtime/PackagedFiles.hpp"
+#include "support/ScopedGlobals.hpp"
 #include "sound/pzSoundManager.hpp"
 #include "store/StoreFolder.hpp"
 
@@ -28,7 +28,6 @@ class GameFixture : public ::testing::Test {
   static constexpr double FRAME_MS = 40;
 
   GameFixture() {
-    PackagedFiles::setFolder(ZZ_TEST_PACKAGE_DIR);
     manager = std::make_shared<pzManager>();
     platform.stage().addChild(manager);
   }
@@ -74,6 +73,7 @@ class GameFixture : public ::testing::Test {
 
   // Declared in the order they must be made: the store and sound device before the manager's
   // objects use them, the manager last so it goes first.
+  ScopedPackageFolder package{ZZ_TEST_PACKAGE_DIR};
   HeadlessPlatform platform{7};
   StoreFolder store;
   std::unique_ptr<RecordingAudioDevice> device;
