@@ -44,7 +44,7 @@ std::size_t Record::scan(std::string_view key) const {
     const std::string& k = _fields[i].first;
     if (k.size() == key.size() && (key.empty() || k.back() == last) && k == key) return i;
   }
-  return npos;
+  return NPOS;
 }
 
 std::size_t Record::probe(std::string_view key, std::size_t& slot) const {
@@ -54,7 +54,7 @@ std::size_t Record::probe(std::string_view key, std::size_t& slot) const {
   const std::size_t mask = _index.size() - 1;
   for (slot = static_cast<std::size_t>(hash ^ (hash >> 32)) & mask;; slot = (slot + 1) & mask) {
     const std::uint32_t entry = _index[slot];
-    if (entry == 0) return npos;
+    if (entry == 0) return NPOS;
     const std::string& k = _fields[entry - 1].first;
     if (k.size() == key.size() && k == key) return entry - 1;
   }
@@ -82,15 +82,15 @@ void Record::rebuildIndex() {
 
 Value Record::get(std::string_view key) const {
   std::size_t i = indexOf(key);
-  return i == npos ? Value() : _fields[i].second;
+  return i == NPOS ? Value() : _fields[i].second;
 }
 
-bool Record::has(std::string_view key) const { return indexOf(key) != npos; }
+bool Record::has(std::string_view key) const { return indexOf(key) != NPOS; }
 
 void Record::set(std::string_view key, Value value) {
   std::size_t slot = 0;
   const std::size_t i = find(key, slot);
-  if (i != npos) {
+  if (i != NPOS) {
     _fields[i].second = std::move(value);
   } else {
     append(key, std::move(value), slot);
@@ -100,7 +100,7 @@ void Record::set(std::string_view key, Value value) {
 Value& Record::operator[](std::string_view key) {
   std::size_t slot = 0;
   const std::size_t i = find(key, slot);
-  return i != npos ? _fields[i].second : append(key, Value(), slot);
+  return i != NPOS ? _fields[i].second : append(key, Value(), slot);
 }
 
 Value& Record::append(std::string_view key, Value value, std::size_t slot) {
@@ -116,7 +116,7 @@ Value& Record::append(std::string_view key, Value value, std::size_t slot) {
 
 bool Record::remove(std::string_view key) {
   std::size_t i = indexOf(key);
-  if (i == npos) return false;
+  if (i == NPOS) return false;
   _fields.erase(_fields.begin() + static_cast<std::ptrdiff_t>(i));
   if (!_index.empty()) rebuildIndex();  // the places after it moved
   ++_layout;

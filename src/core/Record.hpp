@@ -34,7 +34,7 @@ class Record {
   // Valid until the record next changes.
   const Value* find(std::string_view key) const {
     std::size_t i = indexOf(key);
-    return i == npos ? nullptr : &_fields[i].second;
+    return i == NPOS ? nullptr : &_fields[i].second;
   }
   // Sets the key; a new key goes to the end, an existing one keeps its place.
   void set(std::string_view key, Value value);
@@ -48,14 +48,14 @@ class Record {
   // Room for `count` keys without growing again.
   void reserve(std::size_t count) { _fields.reserve(count); }
 
-  // The place of key among the fields, or npos: valid while layout() stays the same.
+  // The place of key among the fields, or NPOS: valid while layout() stays the same.
   std::size_t indexOf(std::string_view key) const;
   // The value at a place indexOf gave under the current layout.
   const Value& valueAt(std::size_t i) const { return _fields[i].second; }
   // Changes whenever a key is added or removed or the record is assigned, never back to a value
   // it had: a reader may keep a place found once and skip the search while this holds.
   std::uint64_t layout() const { return _layout; }
-  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  static constexpr std::size_t NPOS = static_cast<std::size_t>(-1);
 
   // A reference to the value under key, inserting unset first when the key is new.
   Value& operator[](std::string_view key);
@@ -75,11 +75,11 @@ class Record {
   static constexpr std::size_t SCANNED = 16;
 
   std::size_t scan(std::string_view key) const;
-  // The place of key, scanned or through the index; npos with `slot` as probe gives it.
+  // The place of key, scanned or through the index; NPOS with `slot` as probe gives it.
   std::size_t find(std::string_view key, std::size_t& slot) const {
     return _index.empty() ? scan(key) : probe(key, slot);
   }
-  // The place of key through the index, or npos with `slot` the free slot where it would go.
+  // The place of key through the index, or NPOS with `slot` the free slot where it would go.
   std::size_t probe(std::string_view key, std::size_t& slot) const;
   // Adds a new key at the end; `slot` is where probe found no key, when the record is indexed.
   Value& append(std::string_view key, Value value, std::size_t slot);

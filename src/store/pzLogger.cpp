@@ -15,9 +15,9 @@ bool isHttpAddress(std::string_view url) {
 
 // Adds the round's counters to the statistics of the same names (absent ones count as 0).
 void addCounters(Record& stats, const pzReportSource::Counters& counters) {
-  for (std::size_t i = 0; i < pzLogger::fields.size(); ++i) {
-    const Value have = stats.get(pzLogger::fields[i]);
-    stats.set(pzLogger::fields[i], (have.isNull() ? 0.0 : have.toNumber()) + counters[i]);
+  for (std::size_t i = 0; i < pzLogger::FIELDS.size(); ++i) {
+    const Value have = stats.get(pzLogger::FIELDS[i]);
+    stats.set(pzLogger::FIELDS[i], (have.isNull() ? 0.0 : have.toNumber()) + counters[i]);
   }
 }
 
@@ -60,7 +60,7 @@ void pzLogger::onStartGame() {
   _stats.set("mode", _game.mode());
   _stats.set("avatar", _game.avatar());
   _stats.set("gameID", _gameID);
-  for (auto field : fields) _stats.set(field, 0);
+  for (auto field : FIELDS) _stats.set(field, 0);
 }
 
 void pzLogger::onLevelEnd() { addCounters(_stats, _game.counters()); }

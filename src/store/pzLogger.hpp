@@ -28,7 +28,7 @@ namespace zz {
 class pzLogger {
  public:
   // The round statistics carried in game reports, in this order.
-  static constexpr std::array<std::string_view, 9> fields{
+  static constexpr std::array<std::string_view, 9> FIELDS{
       "totalTime",  "totalFood",        "swipeCount", "errorCount", "missCount",
       "rightCount", "doubleClickCount", "bonusCount", "comboCount"};
 

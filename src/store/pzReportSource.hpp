@@ -9,7 +9,7 @@ namespace zz {
 
 class pzReportSource {
  public:
-  // The round's nine statistics, in the order of pzLogger::fields.
+  // The round's nine statistics, in the order of pzLogger::FIELDS.
   using Counters = std::array<int, 9>;
 
   virtual ~pzReportSource() = default;

@@ -83,7 +83,7 @@ int addToCount(std::string_view key, int delta) {
 
 bool isUserID(const std::string& id) {
   return id.size() == static_cast<std::size_t>(pzSO::USER_ID_LENGTH) &&
-         std::all_of(id.begin(), id.end(), [](char c) { return pzSO::lets.find(c) != std::string_view::npos; });
+         std::all_of(id.begin(), id.end(), [](char c) { return pzSO::LETTERS.find(c) != std::string_view::npos; });
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ std::string pzSO::getUserID() {
 std::string pzSO::newUserID() {
   std::string id;
   for (int i = 0; i < USER_ID_LENGTH; ++i) {
-    id += lets[static_cast<std::size_t>(random().next() * static_cast<double>(lets.size()))];
+    id += LETTERS[static_cast<std::size_t>(random().next() * static_cast<double>(LETTERS.size()))];
   }
   write("userID", id);
   return id;

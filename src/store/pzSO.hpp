@@ -32,7 +32,7 @@ class pzSO {
  public:
   static constexpr std::string_view SO_NAME = "plumpZibZibSharedObject";
   // The 26 letters a user identity is drawn from.
-  static constexpr std::string_view lets = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  static constexpr std::string_view LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   static constexpr int USER_ID_LENGTH = 10;
 
   // Where the preferences take effect: the game's sound manager and the tips' `on` flag. The
@@ -76,7 +76,7 @@ class pzSO {
   // `delta` is not 0).
   static int sessionCount(int delta = 0);
 
-  // The anonymous user identity: the stored one, or 10 letters drawn from `lets` with the one
+  // The anonymous user identity: the stored one, or 10 letters drawn from `LETTERS` with the one
   // random source, stored and returned.
   static std::string getUserID();
   // The language chosen on this device (a code such as "fr"), empty when none was; the game
@@ -100,7 +100,7 @@ class pzSO {
   static void forgetPlayer();
 
  private:
-  // A fresh identity of 10 letters drawn from `lets`, stored and returned.
+  // A fresh identity of 10 letters drawn from `LETTERS`, stored and returned.
   static std::string newUserID();
 };
 

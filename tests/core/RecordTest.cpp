@@ -43,9 +43,9 @@ TEST(Record, KeysAlikeInLengthStartOrEndAreEachFoundAtTheirOwnPlace) {
       {"eat0", 0}, {"eat1", 1}, {"bat1", 2}, {"", 3}, {"eat10", 4}};
   for (const auto& [key, place] : places) EXPECT_EQ(r.indexOf(key), place) << '"' << key << '"';
   for (const char* absent : {"eat2", "cat1", "eat", "at1", "eat01"})
-    EXPECT_EQ(r.indexOf(absent), Record::npos) << absent;
+    EXPECT_EQ(r.indexOf(absent), Record::NPOS) << absent;
   const Record one{{"a", 1}};
-  EXPECT_EQ(one.indexOf(""), Record::npos) << "the empty key only matches itself";
+  EXPECT_EQ(one.indexOf(""), Record::NPOS) << "the empty key only matches itself";
 }
 
 
@@ -77,7 +77,7 @@ class RecordLikeAList {
       EXPECT_EQ((r.begin() + static_cast<std::ptrdiff_t>(i))->first, key) << when;
     }
     for (const char* absent : {"", "k", "k-1", "x0", "k00", "k1000"})
-      EXPECT_EQ(r.indexOf(absent), Record::npos) << when << ": " << absent;
+      EXPECT_EQ(r.indexOf(absent), Record::NPOS) << when << ": " << absent;
   }
   Record record;
 
@@ -122,12 +122,12 @@ TEST(Record, AnyNumberOfKeysKeepsOrderPlacesAndRemovalsAsAShortRecordDoes) {
     Record moved = std::move(copy);
     EXPECT_TRUE(moved.has("extra")) << size;
     EXPECT_TRUE(copy.empty()) << size;               // NOLINT(bugprone-use-after-move)
-    EXPECT_EQ(copy.indexOf(keyOf(1)), Record::npos);  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(copy.indexOf(keyOf(1)), Record::NPOS);  // NOLINT(bugprone-use-after-move)
     copy.set("again", 2);
     EXPECT_EQ(copy.keys(), std::vector<std::string>{"again"}) << size << ": a moved-from record is usable";
     assigned = std::move(moved);
     EXPECT_EQ(assigned.indexOf("extra"), assigned.size() - 1) << size;
-    EXPECT_EQ(moved.indexOf("extra"), Record::npos) << size;  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(moved.indexOf("extra"), Record::NPOS) << size;  // NOLINT(bugprone-use-after-move)
 
     for (int i = 0; i < count; ++i) r.remove(keyOf(i));
     r.check(r.record, size + " all removed");

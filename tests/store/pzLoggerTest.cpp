@@ -296,7 +296,7 @@ TEST_F(pzLoggerTest, EachGameStartsItsStatisticsAndNumberAfresh) {
   EXPECT_EQ(logger->gameID(), "2");
   EXPECT_EQ(logger->stats().get("mode").toString(), "baby");
   EXPECT_EQ(logger->stats().get("avatar").toString(), "blue");
-  for (auto field : pzLogger::fields) EXPECT_EQ(logger->stats().get(field).toNumber(), 0) << field;
+  for (auto field : pzLogger::FIELDS) EXPECT_EQ(logger->stats().get(field).toNumber(), 0) << field;
   EXPECT_FALSE(logger->stats().has("sentWhen"));
 }
 

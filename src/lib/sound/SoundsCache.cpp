@@ -49,7 +49,7 @@ void SoundsCache::addGroup(const Value& description) {
 void SoundsCache::onGroupLoaded(const Event& e) {
   const auto* group = static_cast<const SoundsGroup*>(e.target());
   ++_current;
-  auto loaded = SoundsCacheEvent::Loaded(*group);
+  auto loaded = SoundsCacheEvent::loaded(*group);
   dispatchEvent(loaded);
   if (_current < _queue.size()) _queue[_current]->load();
 }

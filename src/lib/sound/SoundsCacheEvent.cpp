@@ -11,7 +11,7 @@ SoundsCacheEvent::SoundsCacheEvent(std::optional<std::string> groupId, std::vect
       _readySounds(std::move(readySounds)),
       _unavailableSounds(std::move(unavailableSounds)) {}
 
-SoundsCacheEvent SoundsCacheEvent::Loaded(const SoundsGroup& group) {
+SoundsCacheEvent SoundsCacheEvent::loaded(const SoundsGroup& group) {
   return SoundsCacheEvent(group.groupId(), group.readySoundIds(), group.unavailableSoundIds());
 }
 

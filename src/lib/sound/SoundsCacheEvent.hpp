@@ -20,7 +20,7 @@ class SoundsCacheEvent : public Event {
   SoundsCacheEvent(std::optional<std::string> groupId, std::vector<std::string> readySounds,
                    std::vector<std::string> unavailableSounds);
   // The event for a group that has loaded.
-  static SoundsCacheEvent Loaded(const SoundsGroup& group);
+  static SoundsCacheEvent loaded(const SoundsGroup& group);
   SoundsCacheEvent clone() const { return *this; }
 
   const std::optional<std::string>& groupId() const { return _groupId; }

@@ -23,14 +23,14 @@ class ConfigKey {
       _layout = record.layout();
       _index = record.indexOf(_name);
     }
-    return _index == Record::npos ? nullptr : &record.valueAt(_index);
+    return _index == Record::NPOS ? nullptr : &record.valueAt(_index);
   }
 
  private:
   std::string_view _name;
   mutable const Record* _record = nullptr;
   mutable std::uint64_t _layout = 0;
-  mutable std::size_t _index = Record::npos;
+  mutable std::size_t _index = Record::NPOS;
 };
 
 }  // namespace zz

@@ -15,14 +15,17 @@ namespace zz {
 
 class ScriptValue {
  public:
+  // Implicit by design; the constraints keep these from standing for the copy and the move.
   template <class T>
-  requires std::constructible_from<Value, T> ScriptValue(T&& v)
-      : _value(std::forward<T>(v)) {}  // NOLINT: implicit by design
+  requires std::constructible_from<Value, T>
+  ScriptValue(T&& v)  // NOLINT(bugprone-forwarding-reference-overload)
+      : _value(std::forward<T>(v)) {}
 
   template <class F>
   requires(!std::constructible_from<Value, F> &&
-           (std::invocable<F&, Function::Args> || std::invocable<F&>)) ScriptValue(F&& f)
-      : _value(wrap(std::forward<F>(f))) {}  // NOLINT: implicit by design
+           (std::invocable<F&, Function::Args> || std::invocable<F&>))
+  ScriptValue(F&& f)  // NOLINT(bugprone-forwarding-reference-overload)
+      : _value(wrap(std::forward<F>(f))) {}
 
   const Value& value() const& { return _value; }
   Value value() && { return std::move(_value); }

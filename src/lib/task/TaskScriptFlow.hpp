@@ -42,6 +42,10 @@ class TaskScriptFlow : public Task {
 
   // ---- Deferred values and operators ----
 
+  // The statements below take their values by value and move them on; the check misreads the
+  // moves inside these templates as reads.
+  // NOLINTBEGIN(performance-unnecessary-value-param)
+
   // The script variable `name`, further steps going into it: var("a", "b", 2) is the element
   // 2 of the field "b" of the variable "a".
   template <class... Steps>
@@ -155,6 +159,7 @@ class TaskScriptFlow : public Task {
     eventLoop(std::move(source), std::move(event), std::move(counter),
               {Value(std::forward<More>(more))...});
   }
+  // NOLINTEND(performance-unnecessary-value-param)
   // The caller's loop record itself, with its "type" and "task" set by the builder.
   void ADVANCED_LOOP(RecordPtr record);
   void END_LOOP();

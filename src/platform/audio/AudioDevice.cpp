@@ -24,7 +24,7 @@ AudioDevice::Cancel AudioDevice::load(const std::string& location, Loaded onLoad
   }
   auto call = PackagedFiles::loadBytes(
       location,
-      [this, location, onLoaded, onFailed](std::vector<std::uint8_t> bytes) {
+      [this, location, onLoaded = std::move(onLoaded), onFailed](std::vector<std::uint8_t> bytes) {
         std::string why;
         if (auto clip = decode(bytes, location, why)) {
           onLoaded(std::move(clip));

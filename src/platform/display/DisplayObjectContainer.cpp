@@ -17,9 +17,8 @@ void DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, int index
   if (!child) throw std::invalid_argument("addChild: no child");
   for (const DisplayObject* p = this; p; p = p->_parent)
     if (p == child.get()) throw std::invalid_argument("addChild: a container cannot hold itself");
-  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): its old parent may hold the
-  // last reference, which the removal below drops.
-  const DisplayObjectPtr keep = child;
+  // Its old parent may hold the last reference, which the removal below drops.
+  const DisplayObjectPtr keep = child;  // NOLINT(performance-unnecessary-copy-initialization)
   if (child->_parent) {
     DisplayObjectContainer* old = child->_parent;
     int at = old->getChildIndex(*child);

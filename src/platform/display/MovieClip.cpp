@@ -11,7 +11,8 @@ LiveList<MovieClip>& clips() {
 }
 std::shared_ptr<const ClipTimeline> orEmpty(std::shared_ptr<const ClipTimeline> timeline) {
   static const auto empty = std::make_shared<const ClipTimeline>();
-  return timeline ? std::move(timeline) : empty;
+  if (!timeline) return empty;
+  return timeline;
 }
 }  // namespace
 

@@ -21,8 +21,8 @@ class PointerEvent : public DisplayEvent {
 
   static constexpr int MOUSE_ID = 0;
 
-  PointerEvent(std::string type, int touchPointID, double stageX, double stageY)
-      : DisplayEvent(std::move(type), true), _id(touchPointID), _stageX(stageX), _stageY(stageY) {}
+  PointerEvent(std::string_view type, int touchPointID, double stageX, double stageY)
+      : DisplayEvent(type, true), _id(touchPointID), _stageX(stageX), _stageY(stageY) {}
 
   int touchPointID() const { return _id; }
   bool isMouse() const { return _id == MOUSE_ID; }

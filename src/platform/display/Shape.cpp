@@ -60,7 +60,7 @@ const Shape::Fill* Shape::solidFill(const Rectangle& cell) const {
                   covers(*it, cell.right() - 1e-9, cell.bottom() - 1e-9);
     return inside ? &*it : nullptr;
   }
-  return &_none;
+  return &NO_FILL;
 }
 
 void Shape::rasterize() {

@@ -32,12 +32,12 @@ class Shape : public DisplayObject {
     std::uint32_t argb;
   };
   static bool covers(const Fill& f, double x, double y);
-  // The fill that alone colours the whole pixel (`_none` when none touches it); null when an
+  // The fill that alone colours the whole pixel (`NO_FILL` when none touches it); null when an
   // edge runs through it.
   const Fill* solidFill(const Rectangle& cell) const;
   void rasterize();
 
-  static inline const Fill _none{false, {}, 0};
+  static inline const Fill NO_FILL{false, {}, 0};
   std::vector<Fill> _fills;
   ImagePtr _raster;  // the fills drawn at the bounds' whole-pixel origin
   Rectangle _rasterRect;

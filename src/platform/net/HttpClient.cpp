@@ -91,7 +91,7 @@ HttpClient::~HttpClient() {
   setURLTransport("https", {});
 }
 
-URLCancel HttpClient::get(std::string url, URLDone done) {
+URLCancel HttpClient::get(const std::string& url, URLDone done) {
   return _impl->submit(*this, url, std::move(done), std::nullopt);
 }
 
@@ -103,7 +103,7 @@ URLCancel HttpClient::fetch(const URLRequest& request, URLDone done) {
   std::string url = request.url;
   std::string query = request.queryString();
   if (!query.empty()) url += (url.find('?') == std::string::npos ? "?" : "&") + query;
-  return get(std::move(url), std::move(done));
+  return get(url, std::move(done));
 }
 
 void HttpClient::poll() {

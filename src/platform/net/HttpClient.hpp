@@ -40,7 +40,7 @@ class HttpClient {
 
   // Starts a GET of `url` (http or https only) and returns at once; `done` is called once,
   // later, on the game thread, unless the returned function cancels the transfer first.
-  URLCancel get(std::string url, URLDone done);
+  URLCancel get(const std::string& url, URLDone done);
 
   // Serves a loader's request: a GET of its URL with its variables URL-encoded in the query.
   // Other methods fail with an IoError.

@@ -10,7 +10,7 @@ namespace zz {
 
 class ErrorEvent : public Event {
  public:
-  ErrorEvent(std::string type, std::string text) : Event(std::move(type)), _text(std::move(text)) {}
+  ErrorEvent(std::string_view type, std::string text) : Event(type), _text(std::move(text)) {}
   const std::string& text() const { return _text; }
 
  private:

@@ -9,8 +9,8 @@ namespace zz {
 
 class ProgressEvent : public Event {
  public:
-  ProgressEvent(std::string type, double bytesLoaded, double bytesTotal)
-      : Event(std::move(type)), _bytesLoaded(bytesLoaded), _bytesTotal(bytesTotal) {}
+  ProgressEvent(std::string_view type, double bytesLoaded, double bytesTotal)
+      : Event(type), _bytesLoaded(bytesLoaded), _bytesTotal(bytesTotal) {}
   double bytesLoaded() const { return _bytesLoaded; }
   double bytesTotal() const { return _bytesTotal; }
 

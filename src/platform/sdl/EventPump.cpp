@@ -34,7 +34,8 @@ void EventPump::toLogical(float nx, float ny, double& x, double& y) const {
   int ww = 0, wh = 0;
   if (SDL_Window* win = SDL_RenderGetWindow(_renderer)) SDL_GetWindowSize(win, &ww, &wh);
   float lx = 0, ly = 0;
-  SDL_RenderWindowToLogical(_renderer, static_cast<int>(nx * ww), static_cast<int>(ny * wh), &lx, &ly);
+  SDL_RenderWindowToLogical(_renderer, static_cast<int>(nx * static_cast<float>(ww)),
+                            static_cast<int>(ny * static_cast<float>(wh)), &lx, &ly);
   x = lx;
   y = ly;
 }

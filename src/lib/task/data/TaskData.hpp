@@ -29,6 +29,7 @@ class TaskData : public Object {
   static Value TOKEN();
   // The field of host at the path of keys (lists among the keys count as their elements).
   template <class... Keys>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): moved on, which the check misreads
   static Value OBJ_FIELD(Value host, Keys&&... keys) {
     return objectField(std::move(host), Value::list({Value(std::forward<Keys>(keys))...}));
   }
