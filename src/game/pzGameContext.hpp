@@ -3,8 +3,7 @@
 // clips and the display the objects go into, the few calls they make on the game's flow, the
 // services below the game (sounds, usage reports), and the peers they talk to. The manager
 // makes one context, fills in each peer as it makes it and hands the context to every object;
-// a test fills in only the peers its objects use (a peer left null is skipped, as today's
-// callers check).
+// a test fills in only the peers its objects use (the callers skip a peer left null).
 //
 // The folders of the game stand in floors (docs/architecture.md): an object includes the
 // headers of its own floor and the ones below. A peer on a floor above a reader is seen here
