@@ -57,6 +57,19 @@ ObjectPtr create(const ClassInfo& cls) {
   return object;
 }
 
+using Names = std::vector<std::string_view>;
+
+bool contains(const Names& names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Adds name unless it is there already; true when added.
+bool addOnce(Names& names, std::string_view name) {
+  if (contains(names, name)) return false;
+  names.push_back(name);
+  return true;
+}
+
 }  // namespace
 
 // What one object read keeps: the tags read in the current pass over its nodes, and the
@@ -66,24 +79,12 @@ struct XMLishReader::ObjectRead {
   Object& object;
   const ClassInfo& cls;  // the class the object reports, which may derive from the item's
   bool strict;
-  std::vector<std::string_view> readTags;
-  std::vector<std::string_view> readProperties;
+  Names readTags;
+  Names readProperties;
 
   std::string fieldPrefix(std::string_view tag) const {
     return "Parse Error in class " + ci.targetClass().toString() + ", field '" + std::string(tag) +
            "': ";
-  }
-  const ClassInfo::Property* property(const Item& item) const {
-    return cls.findProperty(item.prop);
-  }
-  static bool has(const std::vector<std::string_view>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-  }
-  // Adds name unless it is there already; true when added.
-  static bool add(std::vector<std::string_view>& names, std::string_view name) {
-    if (has(names, name)) return false;
-    names.push_back(name);
-    return true;
   }
 };
 
@@ -120,8 +121,8 @@ Value XMLishReader::readChildArray(const Item& item, const XmlRef& node, Object*
   DepthGuard level(_depth);
   auto values = std::make_shared<List>();
   // An attribute has no children to read.
-  for (pugi::xml_node child : node.node.children()) {
-    if (node.attribute) break;
+  const pugi::xml_node element = node.attribute ? pugi::xml_node() : node.node;
+  for (pugi::xml_node child : element.children()) {
     if (child.type() != pugi::node_element) continue;
     const Item* instructions = item.arrayItemInstructions.get();
     if (item.byTag) {
@@ -171,11 +172,11 @@ Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
     setOrReject(read, p, list->tag, read.strict || list->isStrict(), whole);
   }
   for (const auto& [prop, value] : read.ci.defaultValues()) {
-    if (!ObjectRead::add(read.readProperties, prop)) continue;
+    if (!addOnce(read.readProperties, prop)) continue;
     setOrReject(read, read.cls.findProperty(prop), prop, read.strict, value);
   }
   for (const auto& [prop, tag] : read.ci.mandatoryProperties())
-    if (!ObjectRead::has(read.readProperties, prop))
+    if (!contains(read.readProperties, prop))
       throw XMLishError(Level::Error, "Parse Error in class " + cls.toString() +
                                           ": Missing mandatory property '" + tag + "'");
 
@@ -190,11 +191,11 @@ void XMLishReader::readNamed(ObjectRead& read, std::string_view name, const XmlR
 }
 
 void XMLishReader::readField(ObjectRead& read, const Item* item, const XmlRef& node, Kind kind) {
-  if (!item || ObjectRead::has(read.readTags, item->tag) ||
+  if (!item || contains(read.readTags, item->tag) ||
       !readAndStore(read, *item, node, kind))
     return;
   if (!item->isArrayItem) read.readTags.push_back(item->tag);
-  ObjectRead::add(read.readProperties, item->prop);
+  addOnce(read.readProperties, item->prop);
 }
 
 bool XMLishReader::readAndStore(ObjectRead& read, const Item& item, const XmlRef& node, Kind kind) {
@@ -213,7 +214,7 @@ bool XMLishReader::readAndStore(ObjectRead& read, const Item& item, const XmlRef
 }
 
 bool XMLishReader::store(ObjectRead& read, const Item& item, Value&& value) {
-  const ClassInfo::Property* p = read.property(item);
+  const ClassInfo::Property* p = read.cls.findProperty(item.prop);
   if (item.isArrayItem) {
     // Repeated nodes append to the list the property holds, a new one at the first.
     Value current = p ? p->get(read.object) : Value();
