@@ -7,6 +7,7 @@
 
 #include "constants/pz.hpp"
 #include "core/NumberChars.hpp"
+#include "lib/parsing/XMLishError.hpp"
 #include "lib/parsing/XmlNode.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
@@ -187,9 +188,11 @@ std::optional<pzRoundParams> readRound(const XmlNode& element, std::string_view 
 
 pzParamsFile pzParamsFile::parse(std::string_view text) {
   pzParamsFile file;
-  const std::shared_ptr<XmlNode> root = XmlNode::parse(text);
-  if (!root) {
-    trace(std::string(ERROR_PREFIX) + "not XML with one root element");
+  std::shared_ptr<XmlNode> root;
+  try {
+    root = XmlNode::parse(text);
+  } catch (const XMLishError& e) {
+    trace(std::string(ERROR_PREFIX) + "not XML with one root element: " + e.what());
     return file;
   }
   if (root->name() != "data") {

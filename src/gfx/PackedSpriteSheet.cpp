@@ -43,7 +43,8 @@ PackedSpriteSheet::Frames PackedSpriteSheet::readDescription(std::string_view te
   if (tiles.isList())
     for (const Value& v : *tiles.asList())
       if (auto tile = v.objectAs<SpriteSheetTileData>()) frames.push_back(std::move(tile));
-  if (frames.empty()) throw XMLishError(XMLishError::EMPTY, "the description has no SubTexture");
+  if (frames.empty())
+    throw XMLishError(XMLishError::Level::Empty, "the description has no SubTexture");
   // Equal names keep the order of the file.
   std::stable_sort(frames.begin(), frames.end(), [](const auto& a, const auto& b) {
     return SpriteSheetTileData::compare(*a, *b) < 0;

@@ -26,7 +26,8 @@ void pzSoundManager::configLoaded(const std::string& text) {
   _loader = {};
   std::shared_ptr<pzSoundConfig> config;
   try {
-    config = XMLish::parse(Value(text), soundConfigClass().asValue()).objectAs<pzSoundConfig>();
+    config = XMLish::parse(Value(text), soundConfigClass().asValue(), pzSoundConfig::URL)
+                 .objectAs<pzSoundConfig>();
     if (!config) throw Error("the file gives no sound configuration");
   } catch (const std::exception& e) {
     trace(std::string("SOUND CONFIG FILE ERROR ") + e.what());

@@ -74,14 +74,28 @@ const Value& instructionSet(std::uint8_t pick) {
   return sets[pick % std::size(sets)];
 }
 
+std::string refusal(const XMLishError& e) {
+  return std::to_string(static_cast<int>(e.level())) + " " + e.what();
+}
+
 // What the reader answers for the input: the text form of the value, or the refusal.
 std::string answer(const Value& input, const Value& instructions) {
   try {
     return "read " + XMLish::parse(input, instructions).toString();
   } catch (const XMLishError& e) {
-    // A refusal is an answer.
-    return e.level() + " " + e.what();
+    return refusal(e);
   }
+}
+
+// The answer for the text parsed into a node first.
+std::string answerViaNode(const std::string& text, const Value& instructions) {
+  std::shared_ptr<XmlNode> node;
+  try {
+    node = XmlNode::parse(text);
+  } catch (const XMLishError& e) {
+    return refusal(e);
+  }
+  return answer(Value(node), instructions);
 }
 
 }  // namespace
@@ -91,12 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   const zz::Value& instructions = zz::instructionSet(data[0]);
-  // A text read as it is and the same text parsed into a node first get the same answer: the
-  // reader checks a text's attributes as it goes, the node's were checked when it was parsed.
-  const std::string direct = zz::answer(text, instructions);
-  const std::shared_ptr<zz::XmlNode> node = zz::XmlNode::parse(text);
-  const std::string viaNode =
-      node ? zz::answer(zz::Value(node), instructions) : "CRITICAL Invalid XML input";
-  if (direct != viaNode) __builtin_trap();
+  // A text read as it is and the same text parsed into a node first get the same answer.
+  if (zz::answer(text, instructions) != zz::answerViaNode(text, instructions)) __builtin_trap();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "core/Error.hpp"
 #include "core/NumberChars.hpp"
 #include "lib/parsing/ParsingUtils.hpp"
+#include "lib/parsing/XMLishError.hpp"
 #include "lib/parsing/XmlNode.hpp"
 #include "lib/utils/Words.hpp"
 #include "platform/display/Bitmap.hpp"
@@ -259,8 +260,12 @@ std::shared_ptr<ClipLibrary> ClipLibrary::read(std::string_view text, const std:
 
 std::shared_ptr<ClipLibrary> ClipLibrary::read(std::string_view text, const std::string& file,
                                                const ImageSource& images, ImageCache& imageCache) {
-  Node root = XmlNode::parse(text);
-  if (!root) throw Error(file + ": not an XML text");
+  Node root;
+  try {
+    root = XmlNode::parse(text);
+  } catch (const XMLishError& e) {
+    throw Error(file + ": not an XML text: " + e.what());
+  }
   if (root->name() != "clips") throw Error(file + ": the root element is <" + std::string(root->name()) + ">, not <clips>");
   auto lib = std::make_shared<ClipLibrary>();
   std::map<std::string, std::vector<NestedClip>> nested;  // by the symbol holding them

@@ -25,7 +25,9 @@ class ClipLibrary {
 
   // Reads a library's text. `file` names the library in messages; `images` reads the images
   // it names (each path once). Bad input throws zz::Error with a message naming the file and
-  // the symbol: "clips/a.xml: symbol 'introMC': label 'show' given twice".
+  // the symbol: "clips/a.xml: symbol 'introMC': label 'show' given twice", or for a text that
+  // is not XML where it went wrong: "clips/a.xml: not an XML text: Invalid XML input at line 3,
+  // column 27".
   static std::shared_ptr<ClipLibrary> read(std::string_view text, const std::string& file,
                                            const ImageSource& images);
   // The same, with the images read before kept in `cache`, which gains the new ones: libraries

@@ -1,7 +1,6 @@
 #include "lib/parsing/ParsingUtils.hpp"
 
 #include <cmath>
-#include <cstdint>
 
 #include "core/NumberChars.hpp"
 #include "lib/utils/ASUtils.hpp"
@@ -36,45 +35,16 @@ double decimalDigits(std::string_view digits) {
   return v;
 }
 
-constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
-                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// The number at text[at] when it has up to 15 digits, at most 15 of them after the point, and
-// no exponent: the digits as a whole number and its power of ten are both exact doubles, so one
-// division rounds exactly as the full reading would. False for any other (an 'e' after the
-// digits included, which may start an exponent).
-bool shortDecimalAt(std::string_view text, std::size_t at, double& value) {
-  const char* const start = text.data() + at;
-  const char* const end = text.data() + text.size();
-  const char* c = start;
-  std::uint64_t digits = 0;  // wraps for long numbers, which are refused below
-  for (; c != end && isDigit(*c); ++c) digits = digits * 10 + static_cast<unsigned>(*c - '0');
-  std::size_t count = static_cast<std::size_t>(c - start);
-  std::size_t decimals = 0;
-  if (c != end && *c == '.') {
-    const char* const fraction = ++c;
-    for (; c != end && isDigit(*c); ++c) digits = digits * 10 + static_cast<unsigned>(*c - '0');
-    decimals = static_cast<std::size_t>(c - fraction);
-    count += decimals;
-  }
-  if (count == 0 || count > 15 || (c != end && (*c == 'e' || *c == 'E'))) return false;
-  value = static_cast<double>(digits) / POWERS_OF_TEN[decimals];
-  return true;
-}
-
 }  // namespace
 
 double decimalAtStart(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
-  while (i < n && text[i] <= ' ' && isSpace(text[i])) ++i;
+  while (i < n && isSpace(text[i])) ++i;
   bool negative = false;
   if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   if (i < n && text[i] == 'I' && text.substr(i).starts_with("Infinity"))
     return negative ? -INF : INF;
-
-  // Most numbers in the game's files are short: read in one pass.
-  if (double value = 0; shortDecimalAt(text, i, value)) return negative ? -value : value;
 
   // Scan the longest number, noting where its first significant digit stands so that a
   // reading out of the range of reals can tell an overflow from an underflow.
@@ -114,7 +84,6 @@ double decimalAtStart(std::string_view text) {
     }
   }
   double value = 0;
-  if (shortDecimalAt(text.substr(start, end - start), 0, value)) return negative ? -value : value;
   auto [ptr, ec] = readDouble(text.data() + start, text.data() + end, value);
   if (ec == std::errc::result_out_of_range) value = magnitude > 0 ? INF : 0.0;
   return negative ? -value : value;

@@ -1,15 +1,14 @@
 #include "lib/parsing/XMLish.hpp"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "core/Error.hpp"
 #include "lib/parsing/ParsingUtils.hpp"
 #include "lib/parsing/XMLishItemInstructions.hpp"
-#include "lib/parsing/detail/TextConverter.hpp"
 #include "lib/parsing/detail/XMLishReader.hpp"
 #include "lib/parsing/detail/XmlDocument.hpp"
-#include "lib/parsing/detail/XmlWellFormed.hpp"
 #include "lib/utils/MathUtils.hpp"
 #include "lib/utils/TextUtils.hpp"
 
@@ -20,22 +19,13 @@ constexpr std::string_view ROOT_TAG = "<root element>";
 constexpr double LARGEST_REAL = std::numeric_limits<double>::max();
 
 [[noreturn]] void critical(const std::string& message) {
-  throw XMLishError(XMLishError::CRITICAL, message);
+  throw XMLishError(XMLishError::Level::Critical, message);
 }
 
 // The converter's text: what the reader passes, or the text form of a value given directly.
 std::string textArg(Function::Args args) {
   const Value& v = argAt(args, 0);
   return v.isNull() ? std::string() : v.toString();
-}
-
-// textArg seen in place when the value is a text, as it is when the reader passes it; other
-// values are written into spare.
-std::string_view textView(Function::Args args, std::string& spare) {
-  const Value& v = argAt(args, 0);
-  if (v.isText()) return v.asText();
-  spare = textArg(args);
-  return spare;
 }
 
 double numberArg(Function::Args args, std::size_t i, double absent) {
@@ -55,9 +45,9 @@ double inRange(std::string_view text, double value, double max, double min) {
   return value;
 }
 
-using Params = detail::TextConverter::Params;
+// The params of the converters of numbers: max, min and radix, as far as each takes them.
+using Params = std::array<double, 3>;
 
-// The params are max, min and radix, as far as each converter takes them.
 double readNumber(std::string_view text, const Params& p) {
   double v = ParsingUtils::decimalAtStart(text);
   if (std::isnan(v)) throw Error("Invalid number");
@@ -93,37 +83,29 @@ double readBoolean(std::string_view written, const Params&) {
   return v != 0 ? 1 : 0;
 }
 
-// A built-in converter of a text: its body and the value of each param when it is absent.
-struct TextBuiltIn {
-  detail::TextConverter::Body body;
+// A converter of a text to a number: its body and the value of each param when it is absent;
+// a Boolean one gives true for a number other than zero.
+struct NumberReading {
+  double (*body)(std::string_view text, const Params& params);
   Params absent;
   bool boolean = false;
-  detail::TextConverter with(Function::Args params) const;
 };
 
-constexpr TextBuiltIn NUMBER_READ{readNumber, {LARGEST_REAL, -2147483648.0, 10}};
-constexpr TextBuiltIn INT_READ{readInt, {2147483647.0, -2147483648.0, 10}};
-constexpr TextBuiltIn UINT_READ{readUInt, {4294967295.0, 0, 10}};
-constexpr TextBuiltIn COLOR_READ{readColor, {}};
-constexpr TextBuiltIn BOOLEAN_READ{readBoolean, {}, true};
+constexpr NumberReading NUMBER_READ{readNumber, {LARGEST_REAL, -2147483648.0, 10}};
+constexpr NumberReading INT_READ{readInt, {2147483647.0, -2147483648.0, 10}};
+constexpr NumberReading UINT_READ{readUInt, {4294967295.0, 0, 10}};
+constexpr NumberReading COLOR_READ{readColor, {}};
+constexpr NumberReading BOOLEAN_READ{readBoolean, {}, true};
 
-Params paramsOf(Function::Args params, const Params& absent) {
-  Params out{};
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = numberArg(params, i, absent[i]);
-  return out;
-}
-
-detail::TextConverter TextBuiltIn::with(Function::Args params) const {
-  return {body, paramsOf(params, absent), boolean};
-}
-
-// The built-in as a function value: the text, then its params.
-FunctionPtr functionOf(const TextBuiltIn& builtIn, std::string name) {
+// The converter as a function value: the text, then its params.
+FunctionPtr functionOf(const NumberReading& reading, std::string name) {
   return Function::make(
-      [&builtIn](Function::Args args) {
-        std::string spare;
-        const std::string_view text = textView(args, spare);
-        return builtIn.with(args.empty() ? args : args.subspan(1))(text);
+      [&reading](Function::Args args) {
+        Params params{};
+        for (std::size_t i = 0; i < params.size(); ++i)
+          params[i] = numberArg(args, i + 1, reading.absent[i]);
+        const double n = reading.body(textArg(args), params);
+        return reading.boolean ? Value(n != 0) : Value(n);
       },
       std::move(name));
 }
@@ -176,18 +158,7 @@ const FunctionPtr XMLish::BOOLEAN = functionOf(BOOLEAN_READ, "BOOLEAN");
 const FunctionPtr XMLish::VALUES_LIST = Function::make(toValuesList, "VALUES_LIST");
 const FunctionPtr XMLish::NON_EMPTY_STRING = Function::make(isNonEmptyString, "NON_EMPTY_STRING");
 
-std::optional<detail::TextConverter> detail::TextConverter::of(const Function& f,
-                                                               Function::Args params) {
-  static const std::pair<const Function*, const TextBuiltIn*> BUILT_INS[] = {
-      {XMLish::NUMBER.get(), &NUMBER_READ}, {XMLish::INT.get(), &INT_READ},
-      {XMLish::UINT.get(), &UINT_READ},     {XMLish::COLOR.get(), &COLOR_READ},
-      {XMLish::BOOLEAN.get(), &BOOLEAN_READ}};
-  for (const auto& [function, builtIn] : BUILT_INS)
-    if (function == &f) return builtIn->with(params);
-  return std::nullopt;
-}
-
-Value XMLish::parse(const Value& input, const Value& instructions) {
+Value XMLish::parse(const Value& input, const Value& instructions, std::string_view source) {
   if (instructions.isNull()) critical("Parse instructions required");
   XmlNode::describe();
 
@@ -203,36 +174,10 @@ Value XMLish::parse(const Value& input, const Value& instructions) {
   std::shared_ptr<XmlNode> node = input.objectAs<XmlNode>();
   if (!node && input.isList() && !input.asList()->empty())
     node = input.asList()->front().objectAs<XmlNode>();
-  // A text parsed here has its attributes checked by the reader as it reads them, and the
-  // rest of the tree after.
-  const bool parsedHere = !node;
-  bool plain = false;
-  std::size_t elements = 0;
-  if (parsedHere) {
-    // A text is parsed where it is; anything else by its text form.
-    std::string spare;
-    node = detail::parseUnchecked(input.isText() ? std::string_view(input.asText())
-                                                 : std::string_view(spare = input.toString()),
-                                  plain, elements);
-  }
-  if (!node) critical(std::string(detail::INVALID_XML));
-
-  const pugi::xml_node tree(node->nodeHandle());
-  detail::XMLishReader reader(node->document(),
-                              parsedHere ? std::optional<bool>(plain) : std::nullopt, elements);
-  Value value;
-  try {
-    value = reader.readItem(*root, detail::XmlRef::of(*node), std::nullopt, nullptr);
-  } catch (...) {
-    // Whatever the reading met, a text that is not well-formed is refused as such.
-    if (parsedHere && !detail::treeWellFormed(tree, plain)) critical(std::string(detail::INVALID_XML));
-    throw;
-  }
-  // Elements the reader did not read as objects are checked now.
-  if (parsedHere && reader.checked().size() != elements &&
-      !detail::treeWellFormed(tree, plain, reader.checked()))
-    critical(std::string(detail::INVALID_XML));
-  return value;
+  // Anything else is parsed by its text form.
+  if (!node) node = XmlNode::parse(input.toString(), source);
+  detail::XMLishReader reader(node->document());
+  return reader.readItem(*root, detail::XmlRef::of(*node), std::nullopt, nullptr);
 }
 
 }  // namespace zz

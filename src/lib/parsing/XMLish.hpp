@@ -40,15 +40,17 @@ class XMLish {
   static inline bool strict = false;
 
   // The deepest nesting of objects and child arrays that one parse reads. Deeper input fails
-  // with a CRITICAL error instead of exhausting the stack.
+  // with a critical error instead of exhausting the stack.
   static constexpr int MAX_DEPTH = 64;
 
   // The value read from input by the item definition instructions: usually a class, or a
   // record such as a child array definition. input is an XmlNode, a list whose first element is
-  // one, or anything else, whose text form is parsed as XML. Throws XMLishError: CRITICAL for
-  // wrong instructions or input that is not XML, ERROR or EMPTY as strictness decides (the root
-  // is strict unless its definition says strict false).
-  static Value parse(const Value& input, const Value& instructions);
+  // one, or anything else, whose text form is parsed as XML (see XmlNode::parse; source names
+  // the text in its error). Throws XMLishError: Critical for wrong instructions or input that
+  // is not XML, Error or Empty as strictness decides (the root is strict unless its definition
+  // says strict false).
+  static Value parse(const Value& input, const Value& instructions,
+                     std::string_view source = {});
 
   // Converters, for func or type in item definitions. The text comes first, then the params of
   // the definition; a failure throws zz::Error with the message given.

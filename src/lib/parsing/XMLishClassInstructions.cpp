@@ -14,7 +14,7 @@ using B = ClassInfo::Builtin;
 using Item = XMLishItemInstructions;
 
 [[noreturn]] void critical(const std::string& message) {
-  throw XMLishError(XMLishError::CRITICAL, message);
+  throw XMLishError(XMLishError::Level::Critical, message);
 }
 
 bool isReserved(std::string_view name) {
@@ -119,8 +119,6 @@ void XMLishClassInstructions::build() {
   }
 
   if (!_textItem && _parent) _textItem = _parent->_textItem;
-  _beforeParse = cls.findMethod(BEFORE_PARSE);
-  _afterParse = cls.findMethod(AFTER_PARSE);
   computeTables();
 }
 
@@ -158,20 +156,6 @@ void XMLishClassInstructions::computeTables() {
   for (const auto& [prop, list] : _arrayPostProps)
     if (list->postProcessors) withPostProcess.put(prop, list);
   _arrayPostProps = std::move(withPostProcess);
-
-  auto marksOf = [this](const ItemPtr& item, std::size_t tagPlace) {
-    if (!item) return Marks{_mandatory.size(), _defaults.size(), tagPlace};
-    return Marks{_mandatory.indexOf(item->prop), _defaults.indexOf(item->prop), tagPlace};
-  };
-  for (const auto& [tag, item] : _items) {
-    std::size_t tagPlace = _items.size();
-    if (item) {
-      for (std::size_t i = 0; i < _items.size() && tagPlace == _items.size(); ++i)
-        if (_items[i].second && _items[i].second->tag == item->tag) tagPlace = i;
-    }
-    _itemMarks.push_back(marksOf(item, tagPlace));
-  }
-  _textMarks = marksOf(_textItem, _items.size());
 }
 
 }  // namespace zz

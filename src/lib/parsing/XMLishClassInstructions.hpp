@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/ClassInfo.hpp"
 #include "lib/parsing/NamedTable.hpp"
@@ -31,7 +30,7 @@ class XMLishClassInstructions {
   static constexpr std::string_view AFTER_PARSE = "XMLish_AFTER_PARSE";
 
   // The kept instructions of cls, built on the first request and kept where they are for the
-  // life of the process. Throws a CRITICAL XMLishError when the class's declarations are wrong,
+  // life of the process. Throws a critical XMLishError when the class's declarations are wrong,
   // and again on every later request.
   static const Ptr& get(const ClassInfo& cls);
   // Builds the instructions of cls without looking at the kept ones.
@@ -54,20 +53,8 @@ class XMLishClassInstructions {
   const NamedTable<std::string>& mandatoryProperties() const { return _mandatory; }
   // Property name to default value, for every item that declares one.
   const NamedTable<Value>& defaultValues() const { return _defaults; }
-  // What reading an item marks, worked out once so that a parse compares no names: its
-  // property's places in mandatoryProperties() and defaultValues(), and the first position in
-  // items() of its tag (each at its table's size when absent; the text item has no tag place).
-  struct Marks {
-    std::size_t mandatory, defaults, tag;
-  };
-  // The marks of the item at position i of items(), and those of textItem().
-  const Marks& itemMarks(std::size_t i) const { return _itemMarks[i]; }
-  const Marks& textMarks() const { return _textMarks; }
   // The parent class's instructions; null above the topmost described class.
   const XMLishClassInstructions* parent() const { return _parent.get(); }
-  // The hooks XMLish_BEFORE_PARSE and XMLish_AFTER_PARSE of the class; null when it has none.
-  const ClassInfo::Method* beforeParse() const { return _beforeParse; }
-  const ClassInfo::Method* afterParse() const { return _afterParse; }
 
  private:
   explicit XMLishClassInstructions(const ClassInfo& cls);
@@ -85,10 +72,6 @@ class XMLishClassInstructions {
   Ptr _parent;
   NamedTable<std::string> _mandatory;
   NamedTable<Value> _defaults;
-  std::vector<Marks> _itemMarks;
-  Marks _textMarks{};
-  const ClassInfo::Method* _beforeParse = nullptr;
-  const ClassInfo::Method* _afterParse = nullptr;
 };
 
 }  // namespace zz

@@ -2,14 +2,14 @@
 
 namespace zz {
 
-XMLishError::XMLishError(std::string_view level, const std::string& message, int id)
+XMLishError::XMLishError(Level level, const std::string& message, int id)
     : Error(message, id), _level(level) {}
 
-XMLishError XMLishError::convert(const std::exception& error, std::string_view level,
-                                 std::string_view message) {
+XMLishError XMLishError::convert(const std::exception& error, Level level,
+                                 const std::string& message) {
   if (auto* own = dynamic_cast<const XMLishError*>(&error)) return *own;
   auto* coded = dynamic_cast<const Error*>(&error);
-  return XMLishError(level, message.empty() ? std::string(error.what()) : std::string(message),
+  return XMLishError(level, message.empty() ? std::string(error.what()) : message,
                      coded ? coded->code() : 0);
 }
 

@@ -1,8 +1,5 @@
 #include "lib/parsing/XMLishFunction.hpp"
 
-#include <algorithm>
-#include <array>
-
 #include "core/ClassInfo.hpp"
 #include "core/Error.hpp"
 #include "core/Record.hpp"
@@ -64,7 +61,7 @@ void appendEntry(const Value& x, std::vector<XMLishFunction>& out) {
     } else if (func.isList()) {
       appendEntries(func, out);
     } else {
-      throw XMLishError(XMLishError::CRITICAL, "Invalid function/method specified");
+      throw XMLishError(XMLishError::Level::Critical, "Invalid function/method specified");
     }
   }
 }
@@ -114,28 +111,10 @@ bool XMLishFunction::validate(const Chain& refs, const Value& value) {
 Value XMLishFunction::call(const Value& value, Object* target) const {
   // The value itself receives a method it is asked for, so it is not passed to it again.
   const bool valueIsReceiver = !_function && !target && !value.isNull();
-  // Without extra arguments the value is passed where it stands.
-  if (_args.empty())
-    return invoke(value, target, valueIsReceiver ? Function::Args() : Function::Args(&value, 1));
-  // Converters run once per field: their few arguments stay on the stack.
-  constexpr std::size_t INLINE_ARGS = 4;
-  std::array<Value, INLINE_ARGS> inlineArgs;
-  List heapArgs;
-  const std::size_t count = _args.size() + (valueIsReceiver ? 0 : 1);
-  Value* args = inlineArgs.data();
-  if (count > INLINE_ARGS) {
-    heapArgs.resize(count);
-    args = heapArgs.data();
-  }
-  Value* out = args;
-  if (!valueIsReceiver) *out++ = value;
-  std::copy(_args.begin(), _args.end(), out);
-  return invoke(value, target, Function::Args(args, count));
-}
-
-std::optional<detail::TextConverter> XMLishFunction::textConverter() const {
-  if (!_function) return std::nullopt;
-  return detail::TextConverter::of(*_function, _args);
+  List args;
+  if (!valueIsReceiver) args.push_back(value);
+  args.insert(args.end(), _args.begin(), _args.end());
+  return invoke(value, target, args);
 }
 
 Value XMLishFunction::invoke(const Value& value, Object* target, Function::Args all) const {

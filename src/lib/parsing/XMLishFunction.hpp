@@ -11,7 +11,6 @@
 #include "core/Function.hpp"
 #include "core/Object.hpp"
 #include "core/Value.hpp"
-#include "lib/parsing/detail/TextConverter.hpp"
 
 namespace zz {
 
@@ -29,7 +28,7 @@ class XMLishFunction {
   static std::optional<XMLishFunction> create(const Value& x);
   // One entry or a list of entries: functions, method names, records whose func is a function
   // or method name (with their params), records whose func is itself a list of entries
-  // (flattened; those params are not used). Throws a CRITICAL XMLishError "Invalid
+  // (flattened; those params are not used). Throws a critical XMLishError "Invalid
   // function/method specified" for a record with any other func; other entries are skipped.
   // Null when nothing is left.
   static Chain createArray(const Value& x);
@@ -43,10 +42,6 @@ class XMLishFunction {
   // when one is given, else on the value itself, which then gets only the extra arguments.
   // Throws zz::Error when the receiver has no such method.
   Value call(const Value& value, Object* target = nullptr) const;
-
-  // What call amounts to for a text when the function is a built-in converter of texts;
-  // nothing otherwise.
-  std::optional<detail::TextConverter> textConverter() const;
 
  private:
   // The function or method applied to the arguments all, value and target as for call.

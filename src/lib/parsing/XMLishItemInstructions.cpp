@@ -13,7 +13,7 @@ using Item = XMLishItemInstructions;
 using B = ClassInfo::Builtin;
 
 [[noreturn]] void critical(const std::string& message) {
-  throw XMLishError(XMLishError::CRITICAL, message);
+  throw XMLishError(XMLishError::Level::Critical, message);
 }
 
 const ClassInfo& builtinClass(B b) { return ClassRegistry::global().builtin(b); }
@@ -81,13 +81,6 @@ FunctionPtr oneOf(const Value& values) {
   });
 }
 
-void markPlain(Item& item) {
-  const bool text = !item.factory && !item.preProcessors && item.type &&
-                    item.type->builtin() == B::Text;
-  item.plain = !item.isArrayItem && !item.isChildArray && !item.validators &&
-               !item.postProcessors && (item.textConverter || text);
-}
-
 class Builder {
  public:
   Builder(const XMLishClassInstructions* owner, std::string_view prop)
@@ -101,7 +94,6 @@ class Builder {
     item->classInstructions = _owner;
     item->prop = std::string(_prop);
     item->tag = item->prop;
-    if (_owner) item->property = _owner->targetClass().findProperty(item->prop);
     item->kind = kindOf(def.get("kind"));
     if (item->kind == Item::Kind::Text) {
       item->tag = std::string(Item::TEXT_TAG);
@@ -129,10 +121,8 @@ class Builder {
     } else if (!setType(*item, def, reflected)) {
       return nullptr;
     }
-    if (item->factory && !item->preProcessors) item->textConverter = item->factory->textConverter();
     if (!item->type && !item->factory && !item->byTag && !item->arrayItemInstructions)
       critical("Invalid parse instructions");
-    markPlain(*item);
     return item;
   }
 
@@ -208,7 +198,6 @@ class Builder {
     if (!sub) return nullptr;
     if (sub->isArrayItem || sub->isChildArray) critical("Array items cannot contain nested arrays");
     sub->isArrayItem = true;
-    markPlain(*sub);
     return sub;
   }
 
@@ -226,7 +215,6 @@ Item::Ptr Item::create(const XMLishClassInstructions* owner, std::string_view pr
 Item::Ptr Item::copyFor(const XMLishClassInstructions* owner, const Item& source) {
   auto copy = std::make_shared<Item>(source);
   copy->classInstructions = owner;
-  copy->property = owner ? owner->targetClass().findProperty(copy->prop) : nullptr;
   return copy;
 }
 

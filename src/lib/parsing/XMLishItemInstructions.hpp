@@ -30,7 +30,7 @@ class XMLishItemInstructions {
 
   // The instructions for property prop from its definition, owned by owner (null for the root
   // and its list items); reflectedType is the property's declared class, when known. Null when
-  // the definition ignores the property. Throws a CRITICAL XMLishError for a definition that
+  // the definition ignores the property. Throws a critical XMLishError for a definition that
   // cannot be read, with the message naming the fault.
   static Ptr create(const XMLishClassInstructions* owner, std::string_view prop,
                     const Value& definition, const ClassInfo* reflectedType = nullptr);
@@ -50,20 +50,12 @@ class XMLishItemInstructions {
   bool defaultExists = false;
   Value defaultValue;
   std::shared_ptr<const XMLishFunction> factory;  // the converter, or null
-  // The factory as a built-in converter applied to the node's text in place, when it is one and
-  // no pre-processor comes before it.
-  std::optional<detail::TextConverter> textConverter;
-  // Read by textConverter, or as the text itself, straight into one property: no processor,
-  // validator, list or object in between.
-  bool plain = false;
   XMLishFunction::Chain preProcessors, postProcessors, validators;
   std::shared_ptr<const ByTag> byTag;  // a list by tag: how each tag is read
   Ptr arrayItemInstructions;           // a simple list: how every item is read
   // The target when no converter produces the value: text, XmlNode or a described class.
   const ClassInfo* type = nullptr;
   std::optional<bool> strict;  // own setting
-  // prop as the owner's class describes it, looked up once; null without owner.
-  const ClassInfo::Property* property = nullptr;
 };
 
 }  // namespace zz

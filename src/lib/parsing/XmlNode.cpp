@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "core/ClassBuilder.hpp"
+#include "lib/parsing/XMLishError.hpp"
+#include "lib/parsing/detail/TextPlace.hpp"
 #include "lib/parsing/detail/XmlDocument.hpp"
 #include "lib/parsing/detail/XmlWellFormed.hpp"
 
@@ -47,6 +49,12 @@ pugi::xml_encoding declaredEncoding(std::string_view text) {
                                                                        : pugi::encoding_auto;
 }
 
+[[noreturn]] void refuse(const detail::TextPlace& place, std::string_view source) {
+  std::string message = "Invalid XML input at " + place.toString();
+  if (!source.empty()) message += " (" + std::string(source) + ")";
+  throw XMLishError(XMLishError::Level::Critical, message);
+}
+
 std::string written(pugi::xml_node n) {
   std::ostringstream out;
   n.print(out, "", pugi::format_raw);
@@ -56,7 +64,7 @@ std::string written(pugi::xml_node n) {
 }  // namespace
 
 std::string detail::XmlRef::text() const {
-  if (present(attribute)) return attributeValue();
+  if (attribute) return attribute.value();
   if (node.type() != pugi::node_element) return node.value();
   std::string content;
   for (pugi::xml_node child : node.children()) {
@@ -66,42 +74,27 @@ std::string detail::XmlRef::text() const {
   return content;
 }
 
-std::string_view detail::XmlRef::textIn(std::string& spare) const {
-  if (present(attribute)) return attributeValue();
-  if (node.type() != pugi::node_element) return node.value();
-  const pugi::xml_node first = node.first_child();
-  if (!first) return {};
-  if (!first.next_sibling() && isText(first)) return first.value();
-  spare = text();
-  return spare;
-}
-
-std::shared_ptr<XmlNode> detail::parseUnchecked(std::string_view text, bool& plain,
-                                                std::size_t& elements) {
-  // Most texts are plain, and their few checks are made on the parsed tree instead.
-  plain = detail::plainText(text);
-  if (!plain && !detail::wellFormedText(text)) return nullptr;
+std::shared_ptr<XmlNode> XmlNode::parse(std::string_view text, std::string_view source) {
+  using detail::TextPlace;
   auto document = std::make_shared<XmlDocument>();
-  pugi::xml_parse_result result =
+  const pugi::xml_parse_result result =
       document->xml.load_buffer(text.data(), text.size(), PARSE_OPTIONS, declaredEncoding(text));
-  if (!result) return nullptr;
+  const pugi::xml_encoding encoding = result.encoding;
+  if (!result) refuse(TextPlace::atParsed(text, encoding, result.offset), source);
+  if (const std::size_t fault = detail::textFault(text); fault != std::string_view::npos)
+    refuse(TextPlace::atByte(text, encoding, fault), source);
   // Exactly one root element and nothing else beside it.
   pugi::xml_node root;
   for (pugi::xml_node top : document->xml.children()) {
-    if (top.type() != pugi::node_element || root) return nullptr;
+    if (top.type() != pugi::node_element || root)
+      refuse(TextPlace::atParsed(text, encoding, top.offset_debug()), source);
     root = top;
   }
-  if (!root) return nullptr;
-  elements = detail::settleText(root);
+  if (!root) refuse(TextPlace::atByte(text, encoding, text.size()), source);
+  if (const pugi::xml_node element = detail::repeatedAttribute(root))
+    refuse(TextPlace::atParsed(text, encoding, element.offset_debug()), source);
+  detail::settleText(root);
   return std::make_shared<XmlNode>(std::move(document), root.internal_object());
-}
-
-std::shared_ptr<XmlNode> XmlNode::parse(std::string_view text) {
-  bool plain = false;
-  std::size_t elements = 0;
-  std::shared_ptr<XmlNode> root = detail::parseUnchecked(text, plain, elements);
-  if (!root || !detail::treeWellFormed(pugi::xml_node(root->_node), plain)) return nullptr;
-  return root;
 }
 
 const ClassInfo& XmlNode::describe() {

@@ -20,18 +20,17 @@ struct xml_attribute_struct;
 namespace zz {
 
 class XmlDocument;  // the parsed text, private to the reader
-namespace detail {
-class XMLishReader;
-}
 
 class XmlNode final : public Object {
  public:
   enum class Kind { Element, Attribute, Text };
 
-  // The root element of an XML text; null when the text is not well-formed XML with exactly one
-  // root element. Encodings are told by a byte-order mark or by the XML declaration (ISO-8859-1
-  // too, even behind a leading comment); without either the text is read as UTF-8.
-  static std::shared_ptr<XmlNode> parse(std::string_view text);
+  // The root element of an XML text. Encodings are told by a byte-order mark or by the XML
+  // declaration (ISO-8859-1 too, even behind a leading comment); without either the text is
+  // read as UTF-8. A text that is not well-formed XML with exactly one root element throws a
+  // critical XMLishError saying where it went wrong, and naming source when one is given:
+  // "Invalid XML input at line 3, column 7 (sounds/sound.xml)".
+  static std::shared_ptr<XmlNode> parse(std::string_view text, std::string_view source = {});
 
   // The class description ("parsing.XmlNode"), registered on the first call.
   static const ClassInfo& describe();
@@ -65,12 +64,6 @@ class XmlNode final : public Object {
   pugi::xml_attribute_struct* attributeHandle() const { return _attribute; }
 
  private:
-  friend class detail::XMLishReader;  // reuses a node that nobody holds any more
-  void moveTo(pugi::xml_node_struct* node, pugi::xml_attribute_struct* attribute) {
-    _node = node;
-    _attribute = attribute;
-  }
-
   std::shared_ptr<const XmlDocument> _document;
   pugi::xml_node_struct* _node;
   pugi::xml_attribute_struct* _attribute;

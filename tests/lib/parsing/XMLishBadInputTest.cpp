@@ -10,61 +10,69 @@ namespace {
 
 using namespace zz::testing;
 
+// Each refusal tells where the text went wrong: where the parser stopped, where a fault it
+// lets pass stands, or where an element that is not the one root element starts.
+struct Refused {
+  std::string input;
+  const char* place;
+};
+
+void expectRefusedAt(const Refused& c) {
+  XMLishError e = parseError(c.input, true);
+  EXPECT_EQ(e.level(), XMLishError::Level::Critical) << c.input;
+  EXPECT_EQ(std::string(e.what()), std::string("Invalid XML input at ") + c.place) << c.input;
+}
+
 TEST(XMLishBadInput, TextThatIsNotOneXmlElement) {
-  const std::string inputs[] = {
-      "",
-      "   ",
-      "plain words",
-      "<sounds>",
-      "<sounds><music></sounds>",
-      "<a/><b/>",
-      "words<a/>",
-      "<a b='1></a>",
-      "<?xml version='1.0'?>",
-      "<!-- only a comment -->",
-      std::string("<a>\0</a>", 8),
-      "<a><![CDATA[never closed</a>",
+  const Refused cases[] = {
+      {"", "line 1, column 1"},
+      {"   ", "line 1, column 4"},
+      {"plain words", "line 1, column 1"},
+      {"<sounds>", "line 1, column 8"},
+      {"<sounds><music></sounds>", "line 1, column 18"},
+      {"<a/><b/>", "line 1, column 6"},
+      {"words<a/>", "line 1, column 1"},
+      {"<a b='1></a>", "line 1, column 7"},
+      {"<?xml version='1.0'?>", "line 1, column 22"},
+      {"<!-- only a comment -->", "line 1, column 24"},
+      {std::string("<a>\0</a>", 8), "line 1, column 4"},
+      {"<a><![CDATA[never closed</a>", "line 1, column 13"},
   };
-  for (const std::string& input : inputs) {
-    XMLishError e = parseError(input, true);
-    EXPECT_EQ(e.level(), XMLishError::CRITICAL) << input;
-    EXPECT_EQ(std::string(e.what()), "Invalid XML input") << input;
-  }
-  EXPECT_EQ(parseError(Value::list(), true).what(), std::string("Invalid XML input"));
-  EXPECT_EQ(parseError(Value::list({1, 2}), true).what(), std::string("Invalid XML input"))
+  for (const Refused& c : cases) expectRefusedAt(c);
+  EXPECT_EQ(parseError(Value::list(), true).what(),
+            std::string("Invalid XML input at line 1, column 1"));
+  EXPECT_EQ(parseError(Value::list({1, 2}), true).what(),
+            std::string("Invalid XML input at line 1, column 1"))
       << "a list of no nodes is read by its text form, 1,2";
 }
 
 // What the underlying parser would let through: each is refused as a whole, never read in part.
 TEST(XMLishBadInput, TextThatIsNotWellFormedIsRefused) {
-  const std::string inputs[] = {
-      "<a>cut&#0;short</a>",
-      "<a v='&#x0;'/>",
-      std::string("<a>1</a>\0<b>2</b>", 17),
-      std::string("<a>1</a>\0trailing", 17),
-      "<a>&bogus;</a>",
-      "<a v='&nbsp;'/>",
-      "<a>fish & chips</a>",
-      "<a v='fish & chips'/>",
-      "<a>&#;</a>",
-      "<a>&#x;</a>",
-      "<a>&#12a;</a>",
-      "<a>&amp</a>",
-      "<a v='1<2'/>",
-      "<a v=\"<b/>\"/>",
-      "<a><b w='ok'/><b v='1<2'/></a>",
-      "<!DOCTYPE a [<!ENTITY e \"]>' <\">]><a/>",
-      "<a v='1' v='2'/>",
-      "<a><b x='1' y='2' x='3'/></a>",
-      "<a>&#xD800;</a>",
-      "<a>&#57343;</a>",
-      "<a>&#x110000;</a>",
-      "<a>&#99999999999999999999;</a>",
+  const Refused cases[] = {
+      {"<a>cut&#0;short</a>", "line 1, column 7"},
+      {"<a v='&#x0;'/>", "line 1, column 7"},
+      {std::string("<a>1</a>\0<b>2</b>", 17), "line 1, column 9"},
+      {std::string("<a>1</a>\0trailing", 17), "line 1, column 9"},
+      {"<a>&bogus;</a>", "line 1, column 4"},
+      {"<a v='&nbsp;'/>", "line 1, column 7"},
+      {"<a>fish & chips</a>", "line 1, column 9"},
+      {"<a v='fish & chips'/>", "line 1, column 12"},
+      {"<a>&#;</a>", "line 1, column 4"},
+      {"<a>&#x;</a>", "line 1, column 4"},
+      {"<a>&#12a;</a>", "line 1, column 4"},
+      {"<a>&amp</a>", "line 1, column 4"},
+      {"<a v='1<2'/>", "line 1, column 8"},
+      {"<a v=\"<b/>\"/>", "line 1, column 7"},
+      {"<a><b w='ok'/><b v='1<2'/></a>", "line 1, column 22"},
+      {"<!DOCTYPE a [<!ENTITY e \"]>' <\">]><a/>", "line 1, column 35"},
+      {"<a v='1' v='2'/>", "line 1, column 2"},
+      {"<a><b x='1' y='2' x='3'/></a>", "line 1, column 5"},
+      {"<a>&#xD800;</a>", "line 1, column 4"},
+      {"<a>&#57343;</a>", "line 1, column 4"},
+      {"<a>&#x110000;</a>", "line 1, column 4"},
+      {"<a>&#99999999999999999999;</a>", "line 1, column 4"},
   };
-  for (const std::string& input : inputs) {
-    XMLishError e = parseError(input, true);
-    EXPECT_EQ(std::string(e.what()), "Invalid XML input") << input;
-  }
+  for (const Refused& c : cases) expectRefusedAt(c);
   // Their well-formed neighbours still read.
   EXPECT_EQ(XMLish::parse("<a>fish &amp; chips &lt;&gt;&quot;&apos; &#65;&#x42;&#x1F600;</a>", true).toString(),
             "fish & chips <>\"' AB\xf0\x9f\x98\x80");
@@ -74,8 +82,33 @@ TEST(XMLishBadInput, TextThatIsNotWellFormedIsRefused) {
   EXPECT_EQ(XMLish::parse("<a v='x'><!-- <b v='<'/> -->ok</a>", true).toString(), "ok");
 }
 
-// The reader checks an element's attributes as it reads them; one that it leaves out of a lenient
-// list, its read failing before all were checked, is refused all the same.
+// Lines are counted by their '\n' and columns by characters, whatever the text's encoding; the
+// file's name, when the caller gives one, closes the message.
+TEST(XMLishBadInput, TheRefusalSaysWhereTheTextWentWrong) {
+  std::string utf16 = "\xff\xfe";
+  for (char c : std::string("<a>\n<b x=1/></a>")) utf16 += {c, '\0'};
+  const Refused cases[] = {
+      {"<sounds>\n  <music>\n    <die url=die.mp3/>\n  </music>\n</sounds>", "line 3, column 14"},
+      {"<a>\r\n<b v='1' v='2'/>\r\n</a>", "line 2, column 2"},
+      {"<!-- p -->\n<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<d n=\"caf\xe9\" x=1/>",
+       "line 3, column 15"},
+      {"<!-- p -->\n<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<d n=\"caf\xe9\">&x;</d>",
+       "line 3, column 13"},
+      {"<d n=\"caf\xc3\xa9\" x=1/>", "line 1, column 15"},
+      {"\xef\xbb\xbf<d x=1/>", "line 1, column 6"},
+      {utf16, "line 2, column 6"},
+  };
+  for (const Refused& c : cases) expectRefusedAt(c);
+  try {
+    XMLish::parse("<sounds>\n<music>", samples::configClass().asValue(), "sounds/sound.xml");
+    ADD_FAILURE() << "a text cut short was read";
+  } catch (const XMLishError& e) {
+    EXPECT_EQ(std::string(e.what()), "Invalid XML input at line 2, column 7 (sounds/sound.xml)");
+  }
+}
+
+// The text is checked whole before anything is read from it, so an element that a lenient list
+// would leave out is refused all the same.
 TEST(XMLishBadInput, ElementsLeftOutOfALenientListAreCheckedToo) {
   static const ClassInfo& leaf =
       probe<31>("test.bad.Leaf")
@@ -87,10 +120,13 @@ TEST(XMLishBadInput, ElementsLeftOutOfALenientListAreCheckedToo) {
   const Value leaves = record({{"child", true},
                                {"strict", false},
                                {"type", Value::list({record({{"tag", "leaf"}, {"type", leaf.asValue()}})})}});
-  for (const char* input : {"<leaves><leaf number='99' name='1<2'/><leaf number='5'/></leaves>",
-                            "<leaves><leaf number='99' name='a' name='b'/><leaf number='5'/></leaves>"}) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<leaves><leaf number='99' name='1<2'/><leaf number='5'/></leaves>", "column 34"},
+      {"<leaves><leaf number='99' name='a' name='b'/><leaf number='5'/></leaves>", "column 10"}};
+  for (const auto& [input, column] : cases) {
     XMLishError e = parseError(input, leaves);
-    EXPECT_EQ(std::string(e.what()), "Invalid XML input") << input;
+    EXPECT_EQ(std::string(e.what()), std::string("Invalid XML input at line 1, ") + column)
+        << input;
   }
   EXPECT_EQ(XMLish::parse("<leaves><leaf number='99' name='a'/><leaf number='5'/></leaves>", leaves)
                 .asList()
@@ -109,7 +145,7 @@ TEST(XMLishBadInput, EveryTruncationOfAGoodFileFailsCleanly) {
       XMLish::parse(good.substr(0, n), samples::configClass().asValue());
       ADD_FAILURE() << "a truncated file was read: " << good.substr(0, n);
     } catch (const XMLishError& e) {
-      EXPECT_TRUE(e.isCritical() || e.isError()) << e.level();
+      EXPECT_TRUE(e.isCritical() || e.isError()) << e.what();
     }
   }
   EXPECT_NO_THROW(XMLish::parse(good, samples::configClass().asValue()));
@@ -123,9 +159,11 @@ TEST(XMLishBadInput, BytesOfOtherEncodingsAreReadOrRefusedWithoutHarm) {
   EXPECT_EQ(XMLish::parse(std::string("\xff\xfe<\0a\0>\0z\0<\0/\0a\0>\0", 18), true).toString(),
             "z")
       << "UTF-16 with its mark";
-  EXPECT_EQ(parseError(std::string("\xff\xfe<\0a\0>", 7), true).level(), XMLishError::CRITICAL)
+  EXPECT_EQ(parseError(std::string("\xff\xfe<\0a\0>", 7), true).level(),
+            XMLishError::Level::Critical)
       << "an odd count of UTF-16 bytes";
-  EXPECT_EQ(parseError(std::string("\xfe\xff\xd8\x00", 4), true).level(), XMLishError::CRITICAL)
+  EXPECT_EQ(parseError(std::string("\xfe\xff\xd8\x00", 4), true).level(),
+            XMLishError::Level::Critical)
       << "a lone surrogate";
 }
 
@@ -146,7 +184,7 @@ TEST(XMLishBadInput, HugeNumbersAreOutOfRange) {
   };
   for (const Case& c : cases) {
     XMLishError e = parseError("<n>" + c.text + "</n>", c.definition);
-    EXPECT_EQ(e.level(), XMLishError::ERROR);
+    EXPECT_EQ(e.level(), XMLishError::Level::Error);
     std::string expected = c.message ? c.message : "Number " + c.text + " is out of range";
     EXPECT_EQ(std::string(e.what()), expected);
   }
@@ -164,7 +202,7 @@ TEST(XMLishBadInput, NestingIsBoundedWhereTheInstructionsRecurse) {
   Value strictTree = record({{"type", tree.asValue()}, {"strict", true}});
   EXPECT_NO_THROW(XMLish::parse(nested(XMLish::MAX_DEPTH, "child"), tree.asValue()));
   XMLishError e = parseError(nested(100000, "child"), tree.asValue());
-  EXPECT_EQ(e.level(), XMLishError::CRITICAL) << "always reaches the caller";
+  EXPECT_EQ(e.level(), XMLishError::Level::Critical) << "always reaches the caller";
   EXPECT_EQ(std::string(e.what()), "Input nested deeper than 64 levels");
 
   // Nesting that no instruction follows is never walked, whatever its depth.

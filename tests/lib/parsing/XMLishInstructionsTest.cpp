@@ -48,7 +48,7 @@ TEST(XMLishInstructions, RootDefinitionsThatCannotBeBuilt) {
   };
   for (const Case& c : cases) {
     XMLishError e = parseError("<a/>", c.definition);
-    EXPECT_EQ(e.level(), XMLishError::CRITICAL) << c.message;
+    EXPECT_EQ(e.level(), XMLishError::Level::Critical) << c.message;
     EXPECT_EQ(std::string(e.what()), std::string("Invalid parse instructions: ") + c.message);
   }
   XMLishError none = parseError("<a/>", Value::none());
@@ -97,7 +97,7 @@ TEST(XMLishInstructions, ClassDeclarationsThatCannotBeBuilt) {
   for (const Case& c : cases) {
     for (int attempt = 0; attempt < 2; ++attempt) {
       XMLishError e = parseError("<a/>", c.cls.asValue());
-      EXPECT_EQ(e.level(), XMLishError::CRITICAL);
+      EXPECT_EQ(e.level(), XMLishError::Level::Critical);
       EXPECT_EQ(std::string(e.what()), c.message) << "attempt " << attempt << ": a failed build is "
                                                   << "not kept, so it fails again";
     }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/ClassRegistry.hpp"
-#include "core/ObjectArena.hpp"
 #include "lib/parsing/XMLish.hpp"
 #include "lib/parsing/XMLishClassInstructions.hpp"
 #include "support/parsing/Probe.hpp"
@@ -58,33 +57,11 @@ TEST(XMLishParse, ReadsNestedObjectsListsAndInheritedItems) {
   EXPECT_EQ(fx.color->size(), 1u);
 }
 
-// A read's objects share one arena: it lasts while any of them does, a part kept alone keeps it,
-// and a read that fails leaves none behind.
-TEST(XMLishParse, ObjectsReadTogetherHoldTheirRoomTogether) {
-  const std::size_t before = ObjectArena::alive();
-  std::shared_ptr<samples::Sequence> eat;
-  {
-    auto config = XMLish::parse(SOUNDS, samples::configClass().asValue()).objectAs<Config>();
-    ASSERT_TRUE(config);
-    EXPECT_EQ(ObjectArena::alive(), before + 1);
-    eat = (*config->effects->effect)[0].objectAs<samples::Sequence>();
-  }
-  ASSERT_TRUE(eat && eat->sounds);
-  EXPECT_EQ((*eat->sounds)[1].objectAs<samples::Single>()->url, "eat2.mp3");
-  EXPECT_EQ(ObjectArena::alive(), before + 1) << "a part kept alone keeps the room";
-  eat.reset();
-  EXPECT_EQ(ObjectArena::alive(), before);
-  std::string broken = SOUNDS;
-  broken.replace(broken.find("<mainLoop"), 40, "<other/>                                ");
-  parseError(broken, samples::configClass().asValue());
-  EXPECT_EQ(ObjectArena::alive(), before) << "a failed read leaves nothing behind";
-}
-
 TEST(XMLishParse, ABrokenNestedObjectIsReportedByItsParentsMandatoryCheck) {
   std::string broken = SOUNDS;
   broken.replace(broken.find("<mainLoop"), 40, "<other/>                                ");
   XMLishError e = parseError(broken, samples::configClass().asValue());
-  EXPECT_EQ(e.level(), XMLishError::ERROR);
+  EXPECT_EQ(e.level(), XMLishError::Level::Error);
   EXPECT_EQ(std::string(e.what()),
             "Parse Error in class [class Config]: Missing mandatory property 'music'");
 }
@@ -186,7 +163,7 @@ TEST(XMLishParse, ChildArrayRootCollectsMatchingChildren) {
   EXPECT_EQ(b->frameX, 2) << "the hook turns the stored negative offset around";
 
   XMLishError empty = parseError("<atlas><other/></atlas>", samples::tileSheetInstructions());
-  EXPECT_EQ(empty.level(), XMLishError::EMPTY);
+  EXPECT_EQ(empty.level(), XMLishError::Level::Empty);
   EXPECT_EQ(std::string(empty.what()), "");
 
   Value withDefault = samples::tileSheetInstructions();
@@ -229,7 +206,7 @@ TEST(XMLishParse, StrictClassesPrefixNestedFailures) {
                                       .add();
   (void)inner;
   XMLishError e = parseError("<o><inner n='x'/></o>", outer.asValue());
-  EXPECT_EQ(e.level(), XMLishError::ERROR);
+  EXPECT_EQ(e.level(), XMLishError::Level::Error);
   EXPECT_EQ(std::string(e.what()),
             "Parse Error in class [class Outer], field 'inner': Parse Error in class [class "
             "Inner], field 'n': Invalid number");
@@ -328,7 +305,7 @@ TEST(XMLishParse, HooksRunAroundTheReadAndTheirErrorsFailTheObject) {
   XMLish::parse("<p name='ok'/>", c.asValue());
   EXPECT_EQ(seen, (std::vector<std::string>{"before  <p>", "after ok"}));
   XMLishError e = parseError("<p name='bad'/>", c.asValue());
-  EXPECT_EQ(e.level(), XMLishError::ERROR);
+  EXPECT_EQ(e.level(), XMLishError::Level::Error);
   EXPECT_EQ(std::string(e.what()), "no bad names");
 }
 
@@ -342,7 +319,7 @@ TEST(XMLishParse, RootDefinitionsOfEveryKind) {
   Value marked = record({{"preProcess", mark}, {"postProcess", "toUpperCase"}});
   EXPECT_EQ(XMLish::parse(xml, marked).toString(), "2.5X") << "pre- and post-processors in order";
   XMLishError e = parseError("<v>c</v>", record({{"values", Value::list({"a", "b"})}}));
-  EXPECT_EQ(e.level(), XMLishError::ERROR);
+  EXPECT_EQ(e.level(), XMLishError::Level::Error);
   EXPECT_EQ(std::string(e.what()), "Invalid value");
   EXPECT_EQ(XMLish::parse("<v>b</v>", record({{"values", Value::list({"a", "b"})}})).toString(),
             "b");

@@ -60,7 +60,7 @@ inline XMLishError parseError(const Value& input, const Value& instructions) {
   } catch (const XMLishError& e) {
     return e;
   }
-  return XMLishError("none");
+  return XMLishError(XMLishError::Level::Empty, "the parse did not fail");
 }
 
 inline Value record(std::initializer_list<std::pair<std::string, Value>> fields) {

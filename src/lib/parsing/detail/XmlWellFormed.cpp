@@ -1,13 +1,11 @@
 #include "lib/parsing/detail/XmlWellFormed.hpp"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "lib/parsing/detail/XmlDocument.hpp"
 
 namespace zz::detail {
 namespace {
@@ -65,43 +63,24 @@ std::size_t skipDoctype(std::string_view text, std::size_t at) {
   return gt == std::string_view::npos ? gt : gt + 1;
 }
 
-// The characters that end a run of characters the checks pass over unread.
-class Stops {
- public:
-  constexpr explicit Stops(std::string_view chars) : _stop{} {
-    for (char c : chars) _stop[static_cast<unsigned char>(c)] = true;
-  }
-  // The place of the first stop in text from i on; the text's size when there is none.
-  std::size_t next(std::string_view text, std::size_t i) const {
-    while (i < text.size() && !_stop[static_cast<unsigned char>(text[i])]) ++i;
-    return i;
-  }
-
- private:
-  bool _stop[256];
-};
-
-constexpr Stops TEXT_STOPS("<&");
-constexpr Stops TAG_STOPS(">\"'");
-constexpr Stops DOUBLE_QUOTED_STOPS("\"<&");
-constexpr Stops SINGLE_QUOTED_STOPS("'<&");
-
-// A start or end tag from its '<'; where it ends (at least the text's size when it does not),
-// or 0 when an attribute value is not well-formed.
-std::size_t tag(std::string_view text, std::size_t at) {
+// A start or end tag from its '<': where it ends (at least the text's size when it does not),
+// or where an attribute value in it is not well-formed, through fault.
+std::size_t tag(std::string_view text, std::size_t at, std::size_t& fault) {
   std::size_t i = at + 1;
   for (;;) {
-    i = TAG_STOPS.next(text, i);
-    if (i == text.size() || text[i] == '>') return i;
+    i = text.find_first_of(">\"'", i);
+    if (i == std::string_view::npos || text[i] == '>') return i;
     const char quote = text[i++];
-    const Stops& valueStops = quote == '"' ? DOUBLE_QUOTED_STOPS : SINGLE_QUOTED_STOPS;
+    const char stops[] = {quote, '<', '&', '\0'};
     for (;;) {
-      i = valueStops.next(text, i);
-      if (i == text.size()) return i;
+      i = text.find_first_of(stops, i);
+      if (i == std::string_view::npos) return i;
       if (text[i] == quote) break;
-      if (text[i] == '<') return 0;
-      const std::size_t length = reference(text, i);
-      if (length == 0) return 0;
+      const std::size_t length = text[i] == '<' ? 0 : reference(text, i);
+      if (length == 0) {
+        fault = i;
+        return i;
+      }
       i += length;
     }
     ++i;
@@ -138,16 +117,16 @@ std::pair<std::size_t, bool> wideForm(std::string_view t) {
 
 }  // namespace
 
-bool wellFormedText(std::string_view input) {
+std::size_t textFault(std::string_view input) {
   const auto [unit, bigEndian] = wideForm(input);
   const std::string wide = unit == 1 ? std::string() : narrowed(input, unit, bigEndian);
   const std::string_view text = unit == 1 ? input : std::string_view(wide);
-  if (text.find('\0') != std::string_view::npos) return false;
+  std::size_t fault = std::string_view::npos;
   std::size_t i = 0;
-  while (i < text.size()) {
+  while (fault == std::string_view::npos && i < text.size()) {
     // Only markup and references are checked: plain text is passed over in one run.
-    i = TEXT_STOPS.next(text, i);
-    if (i == text.size()) break;
+    i = text.find_first_of("<&", i);
+    if (i == std::string_view::npos) break;
     const std::string_view rest = text.substr(i);
     if (rest.starts_with("<!--")) {
       i = skipPast(text, i + 4, "-->");
@@ -158,86 +137,42 @@ bool wellFormedText(std::string_view input) {
     } else if (rest.starts_with("<!")) {
       i = skipDoctype(text, i + 2);
     } else if (text[i] == '<') {
-      i = tag(text, i);
-      if (i == 0) return false;
-    } else if (text[i] == '&') {
+      i = tag(text, i, fault);
+    } else {
       const std::size_t length = reference(text, i);
-      if (length == 0) return false;
+      if (length == 0) fault = i;
       i += length;
     }
-    if (i == std::string_view::npos) return true;  // unclosed markup: the parser refuses it
   }
-  return true;
+  // Unclosed markup ends the checks, since the parser refuses it; a NUL is a fault anywhere.
+  fault = std::min(fault, text.find('\0'));
+  return fault == std::string_view::npos ? fault : fault * unit;
 }
 
-bool plainText(std::string_view text) {
-  using namespace std::string_view_literals;
-  if (wideForm(text).first != 1) return false;
-  if (text.find('\0') != std::string_view::npos || text.find('&') != std::string_view::npos)
-    return false;
-  // "<!" opens a comment, a CDATA section or a declaration; only the last may hide markup.
-  for (std::size_t at = text.find('!'); at != std::string_view::npos; at = text.find('!', at + 1)) {
-    const std::string_view after = text.substr(at + 1);
-    if (at > 0 && text[at - 1] == '<' && !after.starts_with("--"sv) &&
-        !after.starts_with("[CDATA["sv))
-      return false;
-  }
-  return true;
-}
-
-bool attributesWellFormed(pugi::xml_node element, bool angles) {
-  // Few elements have more attributes than this; those that do have them all compared.
-  constexpr std::size_t FEW = 16;
-  const char* names[FEW];
-  std::size_t count = 0;
-  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-    const char* name = a.name();
-    if (angles && hasAngle(a.value())) return false;
-    if (count == FEW) {
-      for (pugi::xml_attribute b = element.first_attribute(); b != a; b = b.next_attribute())
-        if (std::strcmp(b.name(), name) == 0) return false;
-      continue;
-    }
-    // Names are compared in full only where their first letters agree.
-    for (std::size_t i = 0; i < count; ++i)
-      if (names[i][0] == name[0] && std::strcmp(names[i], name) == 0) return false;
-    names[count++] = name;
-  }
-  return true;
-}
-
-bool treeWellFormed(pugi::xml_node root, bool angles, std::span<const pugi::xml_node> checked) {
-  // Every element after its children, children in document order: an element found at the
-  // head of checked in its turn is passed over, any other is checked.
+pugi::xml_node repeatedAttribute(pugi::xml_node root) {
   std::vector<pugi::xml_node> pending{root};
-  std::vector<pugi::xml_node> order;
+  std::vector<std::string_view> names;  // one element's, sorted
   while (!pending.empty()) {
-    const pugi::xml_node node = pending.back();
+    const pugi::xml_node element = pending.back();
     pending.pop_back();
-    order.push_back(node);
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+    names.clear();
+    for (pugi::xml_attribute a : element.attributes()) names.push_back(a.name());
+    std::sort(names.begin(), names.end());
+    if (std::adjacent_find(names.begin(), names.end()) != names.end()) return element;
+    // Pushed last to first, so that they are looked at in document order.
+    for (pugi::xml_node child = element.last_child(); child; child = child.previous_sibling())
       if (child.type() == pugi::node_element) pending.push_back(child);
   }
-  for (auto node = order.rbegin(); node != order.rend(); ++node) {
-    if (!checked.empty() && checked.front() == *node) {
-      checked = checked.subspan(1);
-    } else if (!attributesWellFormed(*node, angles)) {
-      return false;
-    }
-  }
-  return true;
+  return {};
 }
 
-std::size_t settleText(pugi::xml_node root) {
+void settleText(pugi::xml_node root) {
   std::vector<pugi::xml_node> pending{root};
   std::vector<pugi::xml_node> emptied;
-  std::size_t elements = 0;
   while (!pending.empty()) {
     pugi::xml_node node = pending.back();
     pending.pop_back();
-    ++elements;
-    for (pugi::xml_node child = node.first_child(); present(child);
-         child = child.next_sibling()) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       const pugi::xml_node_type type = child.type();
       if (type == pugi::node_element) {
         pending.push_back(child);
@@ -255,7 +190,6 @@ std::size_t settleText(pugi::xml_node root) {
     }
   }
   for (pugi::xml_node node : emptied) node.parent().remove_child(node);
-  return elements;
 }
 
 }  // namespace zz::detail
