@@ -67,7 +67,7 @@ double decimalAtStart(std::string_view text) {
       ++i;
     }
   }
-  if (!anyDigit) return NaN;
+  if (!anyDigit) return NOT_A_NUMBER;
   std::size_t end = i;
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
@@ -92,7 +92,7 @@ double decimalAtStart(std::string_view text) {
 double wholeAtStart(std::string_view text, double radix) {
   double r = std::isnan(radix) ? 0 : std::trunc(radix);
   if (r == 0) r = 10;
-  if (r < 2 || r > 36) return NaN;
+  if (r < 2 || r > 36) return NOT_A_NUMBER;
   const int base = static_cast<int>(r);
   std::size_t i = 0;
   bool negative = false;
@@ -105,14 +105,14 @@ double wholeAtStart(std::string_view text, double radix) {
     value = value * base + d;
     anyDigit = true;
   }
-  if (!anyDigit) return NaN;
+  if (!anyDigit) return NOT_A_NUMBER;
   return negative ? -value : value;
 }
 
 double toInt(std::string_view text, double radix, bool raise) {
-  if (radix > 36) return fail(NaN, raise);
+  if (radix > 36) return fail(NOT_A_NUMBER, raise);
   std::string t = TextUtils::trim(text);
-  if (t.empty()) return fail(NaN, raise);
+  if (t.empty()) return fail(NOT_A_NUMBER, raise);
   for (char& c : t)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   // Every character must be a digit the radix can write, letters only above radix 10; a digit
@@ -122,15 +122,15 @@ double toInt(std::string_view text, double radix, bool raise) {
   for (std::size_t i = from; i < t.size(); ++i) {
     char c = t[i];
     bool letter = c >= 'a' && c - 'a' <= highestLetter;
-    if (!isDigit(c) && !letter) return fail(NaN, raise);
+    if (!isDigit(c) && !letter) return fail(NOT_A_NUMBER, raise);
   }
   double v = wholeAtStart(t, radix);
-  return std::isnan(v) ? fail(NaN, raise) : v;
+  return std::isnan(v) ? fail(NOT_A_NUMBER, raise) : v;
 }
 
 double toUInt(std::string_view text, double radix, bool raise) {
   double v = toInt(text, radix, false);
-  if (std::isnan(v) || v < 0) return fail(NaN, raise);
+  if (std::isnan(v) || v < 0) return fail(NOT_A_NUMBER, raise);
   return v + 0.0;  // minus zero reads as zero
 }
 
@@ -138,9 +138,9 @@ double parseColor(std::string_view text, bool raise) {
   std::string compact;
   for (char c : text)
     if (!isSpace(c)) compact += c;
-  if (compact.size() < 2 || compact[0] != '#') return fail(NaN, raise);
+  if (compact.size() < 2 || compact[0] != '#') return fail(NOT_A_NUMBER, raise);
   double v = toUInt(std::string_view(compact).substr(1), 16, false);
-  if (std::isnan(v) || v > 0xFFFFFF) return fail(NaN, raise);
+  if (std::isnan(v) || v > 0xFFFFFF) return fail(NOT_A_NUMBER, raise);
   return v;
 }
 

@@ -10,7 +10,7 @@
 
 namespace zz::ParsingUtils {
 
-inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
 // The decimal number at the start of text: leading white space skipped, then an optional sign
 // and either the word Infinity or digits with an optional point and fraction (one digit at
@@ -40,7 +40,7 @@ double parseColor(std::string_view text, bool raise = false);
 // or a character other than 0-9 in a field. When both separators are the same, the last field
 // is the fraction ("1:30" is then 1.3).
 double parseDuration(std::string_view text, std::string_view separator = ":",
-                     std::string_view fractionSeparator = ".", double errorValue = NaN,
+                     std::string_view fractionSeparator = ".", double errorValue = NOT_A_NUMBER,
                      bool raise = false);
 
 // text cut at every separator, empty pieces kept; an empty separator cuts between characters.

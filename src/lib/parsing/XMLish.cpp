@@ -112,7 +112,7 @@ FunctionPtr functionOf(const NumberReading& reading, std::string name) {
 
 Value toDuration(Function::Args args) {
   return ParsingUtils::parseDuration(textArg(args), textArgOr(args, 1, ":"),
-                                     textArgOr(args, 2, "."), ParsingUtils::NaN, true);
+                                     textArgOr(args, 2, "."), ParsingUtils::NOT_A_NUMBER, true);
 }
 
 Value toValuesList(Function::Args args) {

@@ -49,11 +49,11 @@ TEST(ParsingUtils, DecimalAtStartReadsTheLongestLeadingNumber) {
       {"2e+", 2},
       {"Infinity", INF},
       {"-Infinityx", -INF},
-      {"infinity", NaN},
-      {"", NaN},
-      {".", NaN},
-      {"-", NaN},
-      {"abc", NaN},
+      {"infinity", NOT_A_NUMBER},
+      {"", NOT_A_NUMBER},
+      {".", NOT_A_NUMBER},
+      {"-", NOT_A_NUMBER},
+      {"abc", NOT_A_NUMBER},
       {"\t\n 4", 4},
       {"1e400", INF},
       {"-1e400", -INF},
@@ -86,9 +86,9 @@ TEST(ParsingUtils, DecimalAtStartRoundsShortAndLongNumbersAlike) {
 
 TEST(ParsingUtils, WholeAtStartReadsDigitsOfTheRadix) {
   const RadixReading cases[] = {
-      {"08", 10, 8},   {"ff", 16, 255}, {"FFz", 16, 255}, {"19", 8, 1},  {"9", 8, NaN},
-      {"-12", 0, -12}, {"+7", 10, 7},   {"z", 36, 35},    {"1", 1, NaN}, {"1", 37, NaN},
-      {"", 10, NaN},   {"-", 10, NaN},  {" 5", 10, NaN},
+      {"08", 10, 8},   {"ff", 16, 255}, {"FFz", 16, 255}, {"19", 8, 1},  {"9", 8, NOT_A_NUMBER},
+      {"-12", 0, -12}, {"+7", 10, 7},   {"z", 36, 35},    {"1", 1, NOT_A_NUMBER}, {"1", 37, NOT_A_NUMBER},
+      {"", 10, NOT_A_NUMBER},   {"-", 10, NOT_A_NUMBER},  {" 5", 10, NOT_A_NUMBER},
   };
   for (const RadixReading& c : cases)
     expectReading(wholeAtStart(c.text, c.radix), {c.text, c.expected},
@@ -97,10 +97,10 @@ TEST(ParsingUtils, WholeAtStartReadsDigitsOfTheRadix) {
 
 TEST(ParsingUtils, ToIntAcceptsOnlyAWholeNumberOfTheRadix) {
   const RadixReading cases[] = {
-      {"ff", 16, 255},   {"FF", 16, 255},  {" 12 ", 10, 12}, {"  12", 10, NaN}, {"fg", 16, NaN},
-      {"0x1f", 16, NaN}, {"1 2", 10, NaN}, {"19", 8, 1},     {"9", 8, NaN},     {"-", 10, NaN},
-      {"", 10, NaN},     {"-42", 10, -42}, {"+42", 10, 42},  {"12", 37, NaN},   {"a", 10, NaN},
-      {"zz", 36, 1295},  {"1.5", 10, NaN}, {"--1", 10, NaN},
+      {"ff", 16, 255},   {"FF", 16, 255},  {" 12 ", 10, 12}, {"  12", 10, NOT_A_NUMBER}, {"fg", 16, NOT_A_NUMBER},
+      {"0x1f", 16, NOT_A_NUMBER}, {"1 2", 10, NOT_A_NUMBER}, {"19", 8, 1},     {"9", 8, NOT_A_NUMBER},     {"-", 10, NOT_A_NUMBER},
+      {"", 10, NOT_A_NUMBER},     {"-42", 10, -42}, {"+42", 10, 42},  {"12", 37, NOT_A_NUMBER},   {"a", 10, NOT_A_NUMBER},
+      {"zz", 36, 1295},  {"1.5", 10, NOT_A_NUMBER}, {"--1", 10, NOT_A_NUMBER},
   };
   for (const RadixReading& c : cases)
     expectReading(toInt(c.text, c.radix), {c.text, c.expected},
@@ -123,13 +123,13 @@ TEST(ParsingUtils, ParseColorReadsHashAndHexDigits) {
       {"#ff", 255},
       {"#fff", 4095},
       {"#FFFFFF", 16777215},
-      {"ff0000", NaN},
-      {"#", NaN},
-      {"#1000000", NaN},
-      {"#gg", NaN},
-      {"", NaN},
+      {"ff0000", NOT_A_NUMBER},
+      {"#", NOT_A_NUMBER},
+      {"#1000000", NOT_A_NUMBER},
+      {"#gg", NOT_A_NUMBER},
+      {"", NOT_A_NUMBER},
       {" #\t1 ", 1},
-      {"#-1", NaN},
+      {"#-1", NOT_A_NUMBER},
   };
   for (const Reading& r : cases) expectReading(parseColor(r.text), r, "parseColor");
   EXPECT_THROW(parseColor("red", true), Error);
@@ -140,17 +140,17 @@ TEST(ParsingUtils, ParseDurationAddsWeightedFields) {
       {"1:30", 90},       {"2:03:04.5", 7384.5},
       {"45", 45},         {"0.25", 0.25},
       {":30", 30},        {"", 0},
-      {"1:75", 135},      {"1.2.3", NaN},
-      {"1:2:3:4:5", NaN}, {"1:2:3:4", 93784},
-      {" 1 : 30 ", 90},   {"1:-30", NaN},
-      {"1:3 0", NaN},     {"a", NaN},
+      {"1:75", 135},      {"1.2.3", NOT_A_NUMBER},
+      {"1:2:3:4:5", NOT_A_NUMBER}, {"1:2:3:4", 93784},
+      {" 1 : 30 ", 90},   {"1:-30", NOT_A_NUMBER},
+      {"1:3 0", NOT_A_NUMBER},     {"a", NOT_A_NUMBER},
       {"1:30.", 90},      {"1:2:3:4.5", 93784.5},
   };
   for (const Reading& r : cases) expectReading(parseDuration(r.text), r, "parseDuration");
   EXPECT_EQ(parseDuration("1:30", ":", ":"), 1.3)
       << "same separators: the last field is the fraction";
   EXPECT_EQ(parseDuration("x", ":", ".", -1), -1) << "the caller's error value";
-  EXPECT_THROW(parseDuration("x", ":", ".", NaN, true), Error);
+  EXPECT_THROW(parseDuration("x", ":", ".", NOT_A_NUMBER, true), Error);
 }
 
 TEST(ParsingUtils, SplitKeepsEmptyPieces) {
