@@ -18,7 +18,6 @@
 #include <utility>
 
 #include "core/ClassRegistry.hpp"
-#include "core/ObjectArena.hpp"
 #include "core/ValueCast.hpp"
 
 namespace zz {
@@ -30,9 +29,6 @@ class ClassBuilder {
       : _info(std::make_unique<ClassInfo>(std::move(qualifiedName))) {
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
       _info->_factory = []() -> ObjectPtr { return std::make_shared<T>(); };
-      _info->_arenaFactory = [](ObjectArena& arena) -> ObjectPtr {
-        return std::allocate_shared<T>(ArenaAllocator<T>(arena));
-      };
     }
   }
 

@@ -17,7 +17,6 @@
 namespace zz {
 
 class ClassRegistry;
-class ObjectArena;
 
 class ClassInfo final : public Object {
  public:
@@ -29,7 +28,6 @@ class ClassInfo final : public Object {
   using Setter = std::function<std::optional<std::string>(Object&, const Value&)>;
   using Method = std::function<Value(Object&, std::span<const Value>)>;
   using Factory = ObjectPtr (*)();  // a plain function: every class is made the same way
-  using ArenaFactory = ObjectPtr (*)(ObjectArena&);
   // Setters of a property of a known C++ type, beside its Value setter: they take what a reader
   // converted as it is, with no Value made, and never refuse it.
   using NumberSetter = std::function<void(Object&, double)>;
@@ -87,10 +85,6 @@ class ClassInfo final : public Object {
 
   // A new instance made with no arguments; null when the class cannot be created.
   ObjectPtr create() const { return _factory ? _factory() : nullptr; }
-  // The same, made in arena (see ObjectArena).
-  ObjectPtr createIn(ObjectArena& arena) const {
-    return _arenaFactory ? _arenaFactory(arena) : create();
-  }
   bool creatable() const { return static_cast<bool>(_factory); }
 
   // The method of that name, here or in an ancestor; null when there is none.
@@ -122,7 +116,6 @@ class ClassInfo final : public Object {
   std::vector<std::string> _constants;
   Record _statics;
   Factory _factory = nullptr;
-  ArenaFactory _arenaFactory = nullptr;
   std::vector<std::pair<std::string, Method>> _methods;
 };
 
