@@ -18,7 +18,6 @@
 #include <utility>
 
 #include "core/ClassRegistry.hpp"
-#include "core/ObjectArena.hpp"
 #include "core/ValueCast.hpp"
 
 namespace zz {
@@ -30,9 +29,6 @@ class ClassBuilder {
       : _info(std::make_unique<ClassInfo>(std::move(qualifiedName))) {
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
       _info->_factory = []() -> ObjectPtr { return std::make_shared<T>(); };
-      _info->_arenaFactory = [](ObjectArena& arena) -> ObjectPtr {
-        return std::allocate_shared<T>(ArenaAllocator<T>(arena));
-      };
     }
   }
 
@@ -56,12 +52,6 @@ class ClassBuilder {
            static_cast<T&>(o).*member = std::move(*c.value);
            return std::nullopt;
          }});
-    typedSetters<M>(_info->_properties.back(), [member](T& t, const auto& v) { t.*member = v; });
-    if constexpr (std::is_same_v<M, ListPtr>) {
-      _info->_properties.back().list = [member](Object& o) -> ListPtr& {
-        return static_cast<T&>(o).*member;
-      };
-    }
     return *this;
   }
 
@@ -79,8 +69,6 @@ class ClassBuilder {
            (static_cast<T&>(o).*setter)(std::move(*c.value));
            return std::nullopt;
          }});
-    typedSetters<M>(_info->_properties.back(),
-                    [setter](T& t, const auto& v) { (t.*setter)(M(v)); });
     return *this;
   }
 
@@ -116,26 +104,6 @@ class ClassBuilder {
   }
 
  private:
-  // The typed setters of a property of C++ type M, each storing through put(object, value) what
-  // its Value setter would store for a value of that kind.
-  template <class M, class Put>
-  static void typedSetters(ClassInfo::Property& p, Put put) {
-    auto number = [put](auto convert) {
-      return [put, convert](Object& o, double d) { put(static_cast<T&>(o), convert(d)); };
-    };
-    if constexpr (std::is_same_v<M, double>) {
-      p.setNumber = number([](double d) { return d; });
-    } else if constexpr (std::is_same_v<M, std::int32_t>) {
-      p.setNumber = number(toInt32);
-    } else if constexpr (std::is_same_v<M, std::uint32_t>) {
-      p.setNumber = number(toUint32);
-    } else if constexpr (std::is_same_v<M, std::string>) {
-      p.setText = [put](Object& o, std::string_view s) { put(static_cast<T&>(o), s); };
-    } else if constexpr (std::is_same_v<M, bool>) {
-      p.setBoolean = [put](Object& o, bool b) { put(static_cast<T&>(o), b); };
-    }
-  }
-
   std::unique_ptr<ClassInfo> _info;
 };
 

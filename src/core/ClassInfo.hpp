@@ -17,7 +17,6 @@
 namespace zz {
 
 class ClassRegistry;
-class ObjectArena;
 
 class ClassInfo final : public Object {
  public:
@@ -29,14 +28,6 @@ class ClassInfo final : public Object {
   using Setter = std::function<std::optional<std::string>(Object&, const Value&)>;
   using Method = std::function<Value(Object&, std::span<const Value>)>;
   using Factory = ObjectPtr (*)();  // a plain function: every class is made the same way
-  using ArenaFactory = ObjectPtr (*)(ObjectArena&);
-  // Setters of a property of a known C++ type, beside its Value setter: they take what a reader
-  // converted as it is, with no Value made, and never refuse it.
-  using NumberSetter = std::function<void(Object&, double)>;
-  using TextSetter = std::function<void(Object&, std::string_view)>;
-  using BooleanSetter = std::function<void(Object&, bool)>;
-  // The list a plain list field holds, in place, for a reader to append to.
-  using ListField = std::function<ListPtr&(Object&)>;
 
   // How a property's declared type is known: a built-in, a registered C++ type resolved on first
   // use (so classes may refer to each other in any order), or no type at all.
@@ -52,13 +43,6 @@ class ClassInfo final : public Object {
     bool accessor = false;  // a get/set property rather than a plain field
     Getter get;
     Setter set;
-    // Each set only where the declared type takes such a value as set would: a number for
-    // Number, Int and UInt, a text for Text, a Boolean for Boolean.
-    NumberSetter setNumber = nullptr;
-    TextSetter setText = nullptr;
-    BooleanSetter setBoolean = nullptr;
-    // Set only for a plain field of type ListPtr.
-    ListField list = nullptr;
     // The declared type's class; null when untyped or when the type cannot be resolved.
     const ClassInfo* type() const;
     const ClassRegistry* registry = nullptr;  // set when the class is registered
@@ -87,10 +71,6 @@ class ClassInfo final : public Object {
 
   // A new instance made with no arguments; null when the class cannot be created.
   ObjectPtr create() const { return _factory ? _factory() : nullptr; }
-  // The same, made in arena (see ObjectArena).
-  ObjectPtr createIn(ObjectArena& arena) const {
-    return _arenaFactory ? _arenaFactory(arena) : create();
-  }
   bool creatable() const { return static_cast<bool>(_factory); }
 
   // The method of that name, here or in an ancestor; null when there is none.
@@ -122,7 +102,6 @@ class ClassInfo final : public Object {
   std::vector<std::string> _constants;
   Record _statics;
   Factory _factory = nullptr;
-  ArenaFactory _arenaFactory = nullptr;
   std::vector<std::pair<std::string, Method>> _methods;
 };
 

@@ -118,42 +118,6 @@ TEST(ClassRegistry, SettingByNameConvertsOrRefuses) {
   EXPECT_EQ(c->toString(), "[object Circle]");
 }
 
-TEST(ClassRegistry, TypedSettersStoreWhatTheValueSetterStores) {
-  const ClassInfo& cls = circleClass();
-  auto typed = std::dynamic_pointer_cast<Circle>(cls.create());
-  auto general = std::dynamic_pointer_cast<Circle>(cls.create());
-  ASSERT_TRUE(typed && general);
-  for (const char* name : {"size", "count", "mask", "hidden"}) {
-    const ClassInfo::Property* p = cls.findProperty(name);
-    ASSERT_TRUE(p && p->setNumber) << name;
-    EXPECT_FALSE(p->setText || p->setBoolean) << name;
-    for (double n : {7.9, -7.9, -1.0, 4294967296.5, 1e300, 0.0}) {
-      p->setNumber(*typed, n);
-      ASSERT_FALSE(p->set(*general, n));
-      EXPECT_EQ(p->get(*typed).toString(), p->get(*general).toString()) << name << " " << n;
-    }
-  }
-  const ClassInfo::Property* name = cls.findProperty("name");
-  ASSERT_TRUE(name && name->setText && !name->setNumber);
-  name->setText(*typed, "round");
-  EXPECT_EQ(typed->name, "round");
-  const ClassInfo::Property* visible = cls.findProperty("visible");
-  ASSERT_TRUE(visible && visible->setBoolean && !visible->setNumber);
-  visible->setBoolean(*typed, true);
-  EXPECT_TRUE(typed->visible);
-  for (const char* other : {"tags", "anything", "inner"}) {
-    const ClassInfo::Property* p = cls.findProperty(other);
-    ASSERT_TRUE(p);
-    EXPECT_FALSE(p->setNumber || p->setText || p->setBoolean)
-        << other << " takes only values the Value setter checks";
-    EXPECT_EQ(static_cast<bool>(p->list), std::string_view(other) == "tags")
-        << other << ": only a list field is open to appending in place";
-  }
-  const ClassInfo::Property* tags = cls.findProperty("tags");
-  ASSERT_TRUE(tags && tags->list);
-  EXPECT_EQ(&tags->list(*typed), &typed->tags) << "the field itself, not a copy";
-}
-
 TEST(ClassRegistry, MethodsAreFoundThroughParents) {
   auto c = std::dynamic_pointer_cast<Circle>(circleClass().create());
   const ClassInfo::Method* grow = c->classInfo().findMethod("grow");
