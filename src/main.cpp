@@ -14,8 +14,8 @@
 
 #include "app/pzManager.hpp"
 #include "constants/pz.hpp"
-#include "game/screens/pzChildLock.hpp"
 #include "core/Error.hpp"
+#include "game/screens/pzChildLock.hpp"
 #include "lib/utils/Words.hpp"
 #include "platform/audio/MixerAudioDevice.hpp"
 #include "platform/display/Stage.hpp"
@@ -74,7 +74,8 @@ int play() {
   // The child lock decides on leaving; locked, the game runs full screen, and unlocked it goes
   // back to the device's own choice.
   zz::pzChildLock::connect({[&shown, store = device.get()](bool locked) {
-                              shown.setFullscreen(locked || store->getBool("fullscreen").value_or(false));
+                              shown.setFullscreen(locked ||
+                                                  store->getBool("fullscreen").value_or(false));
                             },
                             [&shown] { shown.quit(); }});
   window->setLeaveHandler(

@@ -19,9 +19,9 @@
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/pzSO.hpp"
+#include "support/BenchGame.hpp"
 #include "support/ScopedGlobals.hpp"
 #include "support/ScopedStore.hpp"
-#include "support/BenchGame.hpp"
 
 namespace {
 
@@ -61,7 +61,8 @@ using Clock = std::chrono::steady_clock;
 // The game from its first frame until it traces "engine started"; false if it never does.
 std::unique_ptr<BenchGame> startToEngine(TraceCapture& traces) {
   traces.clear();
-  auto game = std::make_unique<BenchGame>(1, sim::Bot::Idle, sim::MenuChoices{.mode = pzMode::Classic});
+  auto game =
+      std::make_unique<BenchGame>(1, sim::Bot::Idle, sim::MenuChoices{.mode = pzMode::Classic});
   for (int frame = 0; frame < 2000; ++frame) {
     const std::size_t seen = traces.lines().size();
     game->frame();
@@ -73,7 +74,8 @@ std::unique_ptr<BenchGame> startToEngine(TraceCapture& traces) {
 
 std::string readWhole(const std::string& path) {
   std::string bytes;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                       &std::fclose);
   if (!file) return bytes;
   std::fseek(file.get(), 0, SEEK_END);
   bytes.resize(static_cast<std::size_t>(std::ftell(file.get())));
@@ -137,7 +139,8 @@ void BM_StartUpAgainstReadingAndDecoding(benchmark::State& state) {
   state.counters["files"] = static_cast<double>(opened().size());
   state.counters["opens"] = static_cast<double>(opens);
   state.counters["floor_us"] = std::chrono::duration<double, std::micro>(floorTime).count() / n;
-  state.counters["ratio"] = static_cast<double>(goalTime.count()) / static_cast<double>(floorTime.count());
+  state.counters["ratio"] =
+      static_cast<double>(goalTime.count()) / static_cast<double>(floorTime.count());
   std::filesystem::remove_all(storeFolder);
 }
 BENCHMARK(BM_StartUpAgainstReadingAndDecoding)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -18,9 +18,9 @@
 #include "sound/pzSoundManager.hpp"
 #include "store/pzSO.hpp"
 #include "support/AllocationCount.hpp"
+#include "support/BenchGame.hpp"
 #include "support/ScopedGlobals.hpp"
 #include "support/ScopedStore.hpp"
-#include "support/BenchGame.hpp"
 
 namespace zz {
 namespace {
@@ -37,7 +37,8 @@ void BM_ManagerFrameBusiest(benchmark::State& state) {
   const test::ScopedTipsSwitch tips({});
   const test::ScopedPackageFolder package(ZZ_BENCH_PACKAGE_DIR);
   {
-    BenchGame game(11, sim::Bot::Idle, {.mode = pzMode::Classic, .creature = pzZibColor::Pink, .retry = true});
+    BenchGame game(11, sim::Bot::Idle,
+                   {.mode = pzMode::Classic, .creature = pzZibColor::Pink, .retry = true});
     if (!game.reachFirstRound()) {
       state.SkipWithError("the game did not reach its first round");
       return;

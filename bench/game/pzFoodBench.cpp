@@ -9,7 +9,6 @@
 #include "game/food/FoodFixture.hpp"
 #include "support/AllocationCount.hpp"
 
-
 namespace zz {
 namespace {
 

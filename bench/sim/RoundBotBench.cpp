@@ -31,7 +31,8 @@ void BM_VirtualMinuteOfPlay(benchmark::State& state, sim::Bot kind) {
     }
     state.ResumeTiming();
   }
-  state.counters["x_realtime"] = benchmark::Counter(60, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["x_realtime"] =
+      benchmark::Counter(60, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK_CAPTURE(BM_VirtualMinuteOfPlay, idle, sim::Bot::Idle)
     ->Unit(benchmark::kMillisecond)

@@ -36,10 +36,13 @@ void readerAgainstPlainWalk(benchmark::State& state, const ClassInfo& cls) {
   const Value text = plain;
   const Value instructions = cls.asValue();
   bench::againstFloor(
-      state, [&] { benchmark::DoNotOptimize(XMLish::parse(text, instructions)); }, [&] { bench::plainXmlWalk(plain); });
+      state, [&] { benchmark::DoNotOptimize(XMLish::parse(text, instructions)); },
+      [&] { bench::plainXmlWalk(plain); });
 }
 
-void BM_SoundXmlAgainstPlainWalk(benchmark::State& state) { readerAgainstPlainWalk(state, soundConfigClass()); }
+void BM_SoundXmlAgainstPlainWalk(benchmark::State& state) {
+  readerAgainstPlainWalk(state, soundConfigClass());
+}
 BENCHMARK(BM_SoundXmlAgainstPlainWalk)->UseManualTime();
 
 // The same objects filled by hand from the parsed tree, with their own hooks: what the classes
@@ -88,8 +91,9 @@ std::shared_ptr<pzSoundConfig> handFilled(const std::string& text) {
   effects->foodInterval = numberOr(e, "foodInterval", 5);
   effects->comboInterval = numberOr(e, "comboInterval", 5);
   auto& b = *effects->bonuses;
-  std::shared_ptr<pzSingleSound>* bonusFields[] = {&b.bonus, &b.freeze, &b.chaos, &b.mono, &b.poison,
-                                                   &b.promotion, &b.psycho, &b.rainbow, &b.birthday};
+  std::shared_ptr<pzSingleSound>* bonusFields[] = {&b.bonus,  &b.freeze,  &b.chaos,
+                                                   &b.mono,   &b.poison,  &b.promotion,
+                                                   &b.psycho, &b.rainbow, &b.birthday};
   std::size_t i = 0;
   for (pugi::xml_node c : e.child("bonuses").children()) *bonusFields[i++] = singleOf(c);
   b.afterParse();
@@ -113,7 +117,8 @@ std::shared_ptr<pzSoundConfig> handFilled(const std::string& text) {
 void BM_SoundXmlHandFilledAgainstPlainWalk(benchmark::State& state) {
   const std::string plain = soundXml();
   bench::againstFloor(
-      state, [&] { benchmark::DoNotOptimize(handFilled(plain)); }, [&] { bench::plainXmlWalk(plain); });
+      state, [&] { benchmark::DoNotOptimize(handFilled(plain)); },
+      [&] { bench::plainXmlWalk(plain); });
 }
 BENCHMARK(BM_SoundXmlHandFilledAgainstPlainWalk)->UseManualTime();
 

@@ -26,9 +26,8 @@ void againstFloor(benchmark::State& state, Goal&& goal, Floor&& floor) {
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["floor_us"] = std::chrono::duration<double, std::micro>(floorTime).count() / n;
-  state.counters["ratio"] = floorTime.count() > 0
-                                ? static_cast<double>(goalTime.count()) / floorTime.count()
-                                : 0;
+  state.counters["ratio"] =
+      floorTime.count() > 0 ? static_cast<double>(goalTime.count()) / floorTime.count() : 0;
 }
 
 }  // namespace zz::bench

@@ -18,7 +18,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // A folder of this process's own: fuzzers run side by side must not write one another's file.
   static const std::filesystem::path folder = [] {
-    auto f = std::filesystem::temp_directory_path() / ("zz-fuzz-packed-" + std::to_string(getpid()));
+    auto f =
+        std::filesystem::temp_directory_path() / ("zz-fuzz-packed-" + std::to_string(getpid()));
     std::filesystem::create_directories(f);
     zz::PackagedFiles::setFolder(f);
     return f;

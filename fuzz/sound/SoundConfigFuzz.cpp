@@ -13,7 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   try {
-    auto config = zz::XMLish::parse(zz::Value(text), zz::soundConfigClass().asValue()).objectAs<zz::pzSoundConfig>();
+    auto config = zz::XMLish::parse(zz::Value(text), zz::soundConfigClass().asValue())
+                      .objectAs<zz::pzSoundConfig>();
     if (config) {
       config->setMusicMute(true);
       config->setEffectsMute(true);

@@ -9,7 +9,6 @@
 #include "game/dialogs/pzPause.hpp"
 #include "game/dialogs/pzRate.hpp"
 #include "game/food/pzFood.hpp"
-#include "game/zib/pzFaintStars.hpp"
 #include "game/screens/pzChoose.hpp"
 #include "game/screens/pzInfo.hpp"
 #include "game/screens/pzIntro.hpp"
@@ -19,6 +18,7 @@
 #include "game/screens/pzParentsCorner.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzBubble.hpp"
+#include "game/zib/pzFaintStars.hpp"
 #include "lib/task/TaskScript.hpp"
 #include "platform/display/DisplayEvent.hpp"
 #include "platform/display/Stage.hpp"
@@ -30,7 +30,9 @@
 namespace zz {
 
 pzManager::pzManager(pzLogger::Settings reports)
-    : _reports(std::move(reports)), _game(_clips, *this, *this), _links(std::make_unique<Links>(*this)) {
+    : _reports(std::move(reports)),
+      _game(_clips, *this, *this),
+      _links(std::make_unique<Links>(*this)) {
   addChild(_clips.root());
 }
 
@@ -42,7 +44,8 @@ pzManager::~pzManager() {
   }
   for (auto& call : _calls) call.cancel();
   if (auto s = _focusStage.lock()) {
-    s->removeEventListener(DisplayEvent::DEACTIVATE, Listener::member(this, &pzManager::onDeactivate));
+    s->removeEventListener(DisplayEvent::DEACTIVATE,
+                           Listener::member(this, &pzManager::onDeactivate));
     s->removeEventListener(DisplayEvent::ACTIVATE, Listener::member(this, &pzManager::onActivate));
   }
   if (initiated) {

@@ -16,13 +16,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/pzRoundSteps.hpp"
 #include "core/Record.hpp"
 #include "game/pzGameClips.hpp"
 #include "game/pzGameContext.hpp"
 #include "game/pzGameFlow.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
-#include "app/pzRoundSteps.hpp"
 #include "platform/runtime/DelayedCall.hpp"
 #include "store/pzLogger.hpp"
 

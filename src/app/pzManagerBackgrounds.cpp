@@ -1,6 +1,5 @@
 // The manager's backgrounds: the two background objects and the slide from one frame to another.
 #include "app/pzManager.hpp"
-
 #include "app/pzManagerLinks.hpp"
 #include "constants/pz.hpp"
 #include "platform/runtime/Runtime.hpp"

@@ -1,7 +1,6 @@
 // The manager's pause and focus: pausing and resuming a game, and leaving and coming back to
 // the front.
 #include "app/pzManager.hpp"
-
 #include "game/dialogs/pzPause.hpp"
 #include "game/food/pzFood.hpp"
 #include "game/round/pzRound.hpp"

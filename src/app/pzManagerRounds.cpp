@@ -1,20 +1,19 @@
 // The manager's games and rounds: a game's reset, the request at a round's start and midway,
 // a round's end and the script variables that steer what follows.
-#include "app/pzManager.hpp"
-
 #include <algorithm>
 #include <array>
 
+#include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
-#include "game/zib/pzFaintStars.hpp"
 #include "game/hud/pzSidePanelGame.hpp"
 #include "game/round/pzMeter.hpp"
 #include "game/round/pzRound.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzBubble.hpp"
+#include "game/zib/pzFaintStars.hpp"
 #include "game/zib/pzZib.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Trace.hpp"
@@ -123,12 +122,14 @@ void pzManager::roundChangeColor() {
 
 void pzManager::randomizeColor() {
   const pzZib* zib = myZib();
-  const std::string excluded = _game.state.firstColorInGame ? (zib ? zib->name : std::string()) : _game.state.myColor;
+  const std::string excluded =
+      _game.state.firstColorInGame ? (zib ? zib->name : std::string()) : _game.state.myColor;
   const int bubbleType = round ? round->bubbleType : 1;
   Candidates candidates;
   if ((bubbleType & 1) != 0) candidates.add(pz::BUBBLE_COLORS, excluded);
   // A game's first request is always a colour.
-  if (!_game.state.firstColorInGame && (bubbleType & 2) != 0) candidates.add(pz::BUBBLE_OBJECTS, excluded);
+  if (!_game.state.firstColorInGame && (bubbleType & 2) != 0)
+    candidates.add(pz::BUBBLE_OBJECTS, excluded);
   _game.state.firstColorInGame = false;
   if (candidates.size == 0) {
     // The parameters file refuses such rounds; keep the request rather than show nothing.
@@ -136,7 +137,8 @@ void pzManager::randomizeColor() {
           _game.state.myColor + "'");
     return;
   }
-  const auto index = static_cast<std::size_t>(random().next() * static_cast<double>(candidates.size));
+  const auto index =
+      static_cast<std::size_t>(random().next() * static_cast<double>(candidates.size));
   _game.state.myColor.assign(candidates.names[std::min(index, candidates.size - 1)]);
   _game.state.isObject = isObjectName(_game.state.myColor);
   _requestLine.assign("Selected Color: ").append(_game.state.myColor);

@@ -1,11 +1,10 @@
 // The manager's start-up: the game objects made in order, the sheets loaded, the loading
 // indicator, the engine started.
-#include "app/pzManager.hpp"
-
 #include <iomanip>
 #include <sstream>
 
 #include "app/pzGameScript.hpp"
+#include "app/pzManager.hpp"
 #include "app/pzManagerLinks.hpp"
 #include "app/pzStartUpScript.hpp"
 #include "constants/pz.hpp"
@@ -16,7 +15,6 @@
 #include "game/dialogs/pzPause.hpp"
 #include "game/dialogs/pzRate.hpp"
 #include "game/food/pzFood.hpp"
-#include "game/zib/pzFaintStars.hpp"
 #include "game/screens/pzChoose.hpp"
 #include "game/screens/pzInfo.hpp"
 #include "game/screens/pzIntro.hpp"
@@ -26,6 +24,7 @@
 #include "game/screens/pzParentsCorner.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzBubble.hpp"
+#include "game/zib/pzFaintStars.hpp"
 #include "gfx/SpriteSheet.hpp"
 #include "gfx/pzBitmapLoader.hpp"
 #include "lib/task/media/MediaTasks.hpp"
@@ -106,7 +105,9 @@ void pzManager::initOtherStuff() {
   make(bonuses);
 }
 
-void pzManager::initBG() { loadSheet(pz::BG_FILE, pz::BG_WIDTH, pz::BG_HEIGHT, bgSheet, pz::ALL_BG_READY); }
+void pzManager::initBG() {
+  loadSheet(pz::BG_FILE, pz::BG_WIDTH, pz::BG_HEIGHT, bgSheet, pz::ALL_BG_READY);
+}
 
 void pzManager::initBubbles() {
   loadSheet(pz::BUBBLES_FILE, pz::BUBBLE_WIDTH, pz::BUBBLE_HEIGHT, _game.bubblesSheet,
@@ -117,14 +118,14 @@ void pzManager::loadSheet(std::string_view file, int tileWidth, int tileHeight,
                           std::shared_ptr<SpriteSheet>& into, std::string_view readyEvent) {
   auto loader = std::make_shared<pzBitmapLoader>(std::string(pz::IMAGES_FOLDER).append(file));
   _loaders.push_back(loader);
-  loader->addEventListener(
-      pzBitmapLoader::BITMAP_LOADED,
-      Listener::of([this, tileWidth, tileHeight, &into, readyEvent, from = loader.get()](const Event&) {
-        auto sheet = std::make_shared<SpriteSheet>();
-        sheet->init(from->data(), tileWidth, tileHeight);
-        into = std::move(sheet);
-        dispatchEvent(readyEvent);
-      }));
+  loader->addEventListener(pzBitmapLoader::BITMAP_LOADED,
+                           Listener::of([this, tileWidth, tileHeight, &into, readyEvent,
+                                         from = loader.get()](const Event&) {
+                             auto sheet = std::make_shared<SpriteSheet>();
+                             sheet->init(from->data(), tileWidth, tileHeight);
+                             into = std::move(sheet);
+                             dispatchEvent(readyEvent);
+                           }));
   loader->load();
 }
 
@@ -144,7 +145,8 @@ void pzManager::startEngine() {
 
 void pzManager::printMem(std::string_view label) {
   std::ostringstream line;
-  line << label << " : " << std::setprecision(4) << static_cast<double>(processMemoryBytes()) * MIB_PER_BYTE;
+  line << label << " : " << std::setprecision(4)
+       << static_cast<double>(processMemoryBytes()) * MIB_PER_BYTE;
   trace(line.str());
   if (pz::DEBUG) {
     if (auto tracer = std::dynamic_pointer_cast<TextField>(root()->getChildByName("tracer"))) {

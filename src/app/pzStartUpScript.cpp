@@ -32,10 +32,14 @@ void pzStartUpScript::loadStep(Value source, std::string_view event, std::functi
 }
 
 void pzStartUpScript::loadEverything() {
-  loadStep(_m.zibs, pz::ALL_ZIB_READY, [this] { _m.zibs->init(); }, "zibs");
-  loadStep(managerSource(), pz::ALL_BG_READY, [this] { _m.initBG(); }, "backgrounds");
-  loadStep(managerSource(), pz::ALL_BUBBLES_READY, [this] { _m.initBubbles(); }, "bubbles");
-  loadStep(_m.tip, pz::ALL_TIPS_READY, [this] { _m.tip->load(); }, "tips");
+  loadStep(
+      _m.zibs, pz::ALL_ZIB_READY, [this] { _m.zibs->init(); }, "zibs");
+  loadStep(
+      managerSource(), pz::ALL_BG_READY, [this] { _m.initBG(); }, "backgrounds");
+  loadStep(
+      managerSource(), pz::ALL_BUBBLES_READY, [this] { _m.initBubbles(); }, "bubbles");
+  loadStep(
+      _m.tip, pz::ALL_TIPS_READY, [this] { _m.tip->load(); }, "tips");
   CALL_AND_WAIT(_m.food, pz::ALL_FOOD_READY, [this] { _m.food->init(); });
   MEMORY("food");
   // The sound manager raises SOUND_READY only once its files have loaded, never inside init.

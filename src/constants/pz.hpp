@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <array>
-#include <numbers>
 #include <iterator>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -107,7 +107,8 @@ inline constexpr std::string_view FALL_FILE_XML = "fallSpriteSheet.xml";
 // none. The entry is mutable exactly when the table is.
 template <typename Table>
 auto* lookup(Table& table, std::string_view name) {
-  auto found = std::find_if(std::begin(table), std::end(table), [name](const auto& e) { return e.name == name; });
+  auto found = std::find_if(std::begin(table), std::end(table),
+                            [name](const auto& e) { return e.name == name; });
   return found == std::end(table) ? nullptr : &*found;
 }
 
@@ -191,7 +192,8 @@ struct FoodFrames {
   bool isList() const { return !list.empty(); }
   // True when `tile` is one of this kind's tiles.
   bool contains(int tile) const {
-    return isList() ? std::find(list.begin(), list.end(), tile) != list.end() : from <= tile && tile <= to;
+    return isList() ? std::find(list.begin(), list.end(), tile) != list.end()
+                    : from <= tile && tile <= to;
   }
 };
 
@@ -276,11 +278,8 @@ struct TipFrame {
   int frame;
   int maxCount;
 };
-inline constexpr std::array<TipFrame, 5> TIP_FRAMES{{{"eat", 1, 2},
-                                                     {"swipe", 5, 2},
-                                                     {"bonus", 3, 3},
-                                                     {"combo", 4, 1},
-                                                     {"double", 2, 1}}};
+inline constexpr std::array<TipFrame, 5> TIP_FRAMES{
+    {{"eat", 1, 2}, {"swipe", 5, 2}, {"bonus", 3, 3}, {"combo", 4, 1}, {"double", 2, 1}}};
 // Frames of one travel cycle of a tip arrow.
 inline constexpr int ARROW_ANIM_FRAMES = 12;
 

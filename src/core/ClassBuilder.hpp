@@ -33,16 +33,14 @@ class ClassBuilder {
   }
 
   template <class P>
-    requires std::is_base_of_v<P, T>
-  ClassBuilder& parent() {
+  requires std::is_base_of_v<P, T> ClassBuilder& parent() {
     _info->_parentType = std::type_index(typeid(P));
     return *this;
   }
 
   // A plain public field.
   template <class M>
-    requires PropertyType<M>
-  ClassBuilder& field(std::string name, M T::*member) {
+  requires PropertyType<M> ClassBuilder& field(std::string name, M T::*member) {
     _info->_properties.push_back(
         {std::move(name), ValueCast<M>::typeRef(), false,
          [member](const Object& o) { return ValueCast<M>::to(static_cast<const T&>(o).*member); },
@@ -62,7 +60,9 @@ class ClassBuilder {
     static_assert(PropertyType<M>, "unsupported property type");
     _info->_properties.push_back(
         {std::move(name), ValueCast<M>::typeRef(), true,
-         [getter](const Object& o) { return ValueCast<M>::to((static_cast<const T&>(o).*getter)()); },
+         [getter](const Object& o) {
+           return ValueCast<M>::to((static_cast<const T&>(o).*getter)());
+         },
          [setter](Object& o, const Value& v) -> std::optional<std::string> {
            auto c = ValueCast<M>::from(v);
            if (!c) return c.why;

@@ -12,7 +12,8 @@ ClassInfo::ClassInfo(std::string qualifiedName, Builtin builtin)
 }
 
 const ClassInfo* ClassInfo::Property::type() const {
-  if (typeRef.builtin != Builtin::None) return registry ? &registry->builtin(typeRef.builtin) : nullptr;
+  if (typeRef.builtin != Builtin::None)
+    return registry ? &registry->builtin(typeRef.builtin) : nullptr;
   if (typeRef.described && registry) return registry->byType(*typeRef.described);
   return nullptr;
 }

@@ -15,8 +15,8 @@ ClassRegistry::ClassRegistry() {
   using B = ClassInfo::Builtin;
   // In the order of the Builtin enumeration, after None.
   const std::pair<B, const char*> builtins[] = {
-      {B::Text, "String"},   {B::Number, "Number"},   {B::Int, "int"},
-      {B::UInt, "uint"},     {B::Boolean, "Boolean"}, {B::List, "Array"},
+      {B::Text, "String"},   {B::Number, "Number"},     {B::Int, "int"},
+      {B::UInt, "uint"},     {B::Boolean, "Boolean"},   {B::List, "Array"},
       {B::Object, "Object"}, {B::Function, "Function"}, {B::Class, "Class"},
   };
   _builtins.assign(std::size(builtins) + 1, nullptr);

@@ -62,8 +62,8 @@ void EventSource::addEventListener(std::string_view type, Listener listener, boo
   addEventListener(EventType::of(type), std::move(listener), capture, priority, weak);
 }
 
-void EventSource::addEventListener(EventType type, Listener listener, bool capture,
-                                   int priority, bool /*weak*/) {
+void EventSource::addEventListener(EventType type, Listener listener, bool capture, int priority,
+                                   bool /*weak*/) {
   Channel* c = channel(type, capture);
   if (!c) {
     const bool first = !channel(type, !capture);

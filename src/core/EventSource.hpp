@@ -30,8 +30,8 @@ class EventSource : public Object {
   // callers that pass it: a registration never keeps the listener's owner alive anyway.
   void addEventListener(std::string_view type, Listener listener, bool capture = false,
                         int priority = 0, bool weak = false);
-  void addEventListener(EventType type, Listener listener, bool capture = false,
-                        int priority = 0, bool weak = false);
+  void addEventListener(EventType type, Listener listener, bool capture = false, int priority = 0,
+                        bool weak = false);
   void removeEventListener(std::string_view type, const Listener& listener, bool capture = false);
   void removeEventListener(EventType type, const Listener& listener, bool capture = false);
   // Most objects listen to nothing: the frame's broadcast asks every one of them, so that

@@ -22,7 +22,7 @@ class Listener {
   // A handler calling obj->fn(event); equal to every other listener made from the same pair.
   // The member may take a derived kind of event; it must then only listen to events of it.
   template <class C, class E>
-    requires std::is_base_of_v<Event, E>
+  requires std::is_base_of_v<Event, E>
   static Listener member(C* obj, void (C::*fn)(const E&)) {
     using Method = void (C::*)(const E&);
     static_assert(sizeof(Method) <= sizeof(_methodBytes), "member pointer too large");

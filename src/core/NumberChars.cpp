@@ -50,7 +50,8 @@ DoubleRead readDouble(const char* first, const char* last, double& value) {
   if (negative) ++p;
   if (startsWithWord(p, last, "inf")) {
     p += startsWithWord(p, last, "infinity") ? 8 : 3;
-    value = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    value = negative ? -std::numeric_limits<double>::infinity()
+                     : std::numeric_limits<double>::infinity();
     return {p, std::errc()};
   }
   if (startsWithWord(p, last, "nan")) {
@@ -62,7 +63,8 @@ DoubleRead readDouble(const char* first, const char* last, double& value) {
       while (q != last && (isDigit(*q) || (lower(*q) >= 'a' && lower(*q) <= 'z') || *q == '_')) ++q;
       if (q != last && *q == ')') p = q + 1;
     }
-    value = negative ? -std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::quiet_NaN();
+    value = negative ? -std::numeric_limits<double>::quiet_NaN()
+                     : std::numeric_limits<double>::quiet_NaN();
     return {p, std::errc()};
   }
   const char* end = scanDecimal(p, last);
@@ -72,7 +74,8 @@ DoubleRead readDouble(const char* first, const char* last, double& value) {
   const std::string text(first, end);
   errno = 0;
   const double read = std::strtod(text.c_str(), nullptr);
-  if (errno == ERANGE && (std::isinf(read) || read == 0)) return {end, std::errc::result_out_of_range};
+  if (errno == ERANGE && (std::isinf(read) || read == 0))
+    return {end, std::errc::result_out_of_range};
   value = read;
   return {end, std::errc()};
 }

@@ -7,7 +7,8 @@ Record::Record(std::initializer_list<Field> fields) {
   for (const auto& [k, v] : fields) set(k, v);
 }
 
-Record::Record(Record&& other) noexcept : _fields(std::move(other._fields)), _index(std::move(other._index)) {
+Record::Record(Record&& other) noexcept
+    : _fields(std::move(other._fields)), _index(std::move(other._index)) {
   other._fields.clear();
   other._index.clear();
   ++other._layout;

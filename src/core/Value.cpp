@@ -1,8 +1,8 @@
 #include "core/Value.hpp"
 
 #include <cmath>
-#include <limits>
 #include <cstdlib>
+#include <limits>
 
 #include "core/Function.hpp"
 #include "core/NumberChars.hpp"
@@ -12,16 +12,28 @@
 namespace zz {
 
 Value::Value(ListPtr l) {
-  if (l) _v = std::move(l); else _v = NoneTag{};
+  if (l)
+    _v = std::move(l);
+  else
+    _v = NoneTag{};
 }
 Value::Value(RecordPtr r) {
-  if (r) _v = std::move(r); else _v = NoneTag{};
+  if (r)
+    _v = std::move(r);
+  else
+    _v = NoneTag{};
 }
 Value::Value(FunctionPtr f) {
-  if (f) _v = std::move(f); else _v = NoneTag{};
+  if (f)
+    _v = std::move(f);
+  else
+    _v = NoneTag{};
 }
 Value::Value(ObjectPtr o, int) {
-  if (o) _v = std::move(o); else _v = NoneTag{};
+  if (o)
+    _v = std::move(o);
+  else
+    _v = NoneTag{};
 }
 
 Value Value::list(std::initializer_list<Value> items) {
@@ -180,15 +192,24 @@ double Value::toNumber() const {
 
 std::string_view Value::kindName(Kind k) {
   switch (k) {
-    case Kind::Unset: return "unset";
-    case Kind::None: return "none";
-    case Kind::Boolean: return "Boolean";
-    case Kind::Number: return "number";
-    case Kind::Text: return "text";
-    case Kind::List: return "list";
-    case Kind::Record: return "record";
-    case Kind::Callable: return "function";
-    case Kind::Object: return "object";
+    case Kind::Unset:
+      return "unset";
+    case Kind::None:
+      return "none";
+    case Kind::Boolean:
+      return "Boolean";
+    case Kind::Number:
+      return "number";
+    case Kind::Text:
+      return "text";
+    case Kind::List:
+      return "list";
+    case Kind::Record:
+      return "record";
+    case Kind::Callable:
+      return "function";
+    case Kind::Object:
+      return "object";
   }
   return "?";
 }

@@ -35,7 +35,17 @@ struct Conversion {
 // reference, so copying a Value never copies what it refers to.
 class Value {
  public:
-  enum class Kind : std::uint8_t { Unset, None, Boolean, Number, Text, List, Record, Callable, Object };
+  enum class Kind : std::uint8_t {
+    Unset,
+    None,
+    Boolean,
+    Number,
+    Text,
+    List,
+    Record,
+    Callable,
+    Object
+  };
 
   struct UnsetTag {
     bool operator==(const UnsetTag&) const = default;
@@ -48,8 +58,8 @@ class Value {
   Value(NoneTag) : _v(NoneTag{}) {}
   Value(bool b) : _v(b) {}
   template <class N>
-    requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
-  Value(N n) : _v(static_cast<double>(n)) {}
+  requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>) Value(N n)
+      : _v(static_cast<double>(n)) {}
   Value(std::string s) : _v(std::move(s)) {}
   Value(std::string_view s) : _v(std::string(s)) {}
   Value(const char* s) : _v(std::string(s)) {}
@@ -57,8 +67,8 @@ class Value {
   Value(RecordPtr r);
   Value(FunctionPtr f);
   template <class T>
-    requires std::is_base_of_v<Object, T>
-  Value(std::shared_ptr<T> o) : Value(ObjectPtr(std::move(o)), 0) {}
+  requires std::is_base_of_v<Object, T> Value(std::shared_ptr<T> o)
+      : Value(ObjectPtr(std::move(o)), 0) {}
 
   static Value none() { return Value(NoneTag{}); }
   static Value list(std::initializer_list<Value> items = {});

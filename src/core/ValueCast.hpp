@@ -38,8 +38,8 @@ inline bool isPrimitive(const Value& v) {
 }
 template <class T>
 Conversion<T> refuse(const Value& v, std::string_view expected) {
-  return {std::nullopt, "expected " + std::string(expected) + ", got " +
-                            std::string(Value::kindName(v.kind()))};
+  return {std::nullopt,
+          "expected " + std::string(expected) + ", got " + std::string(Value::kindName(v.kind()))};
 }
 }  // namespace detail
 
@@ -138,7 +138,7 @@ struct ValueCast<Value> {
 // A property of a described class holds an object of that class (or a derived one), or none.
 // The generic ObjectPtr is the generic object type.
 template <class T>
-  requires std::is_base_of_v<Object, T>
+requires std::is_base_of_v<Object, T>
 struct ValueCast<std::shared_ptr<T>> {
   static ClassInfo::TypeRef typeRef() {
     if constexpr (std::is_same_v<T, Object>) {

@@ -1,7 +1,7 @@
 #include "game/pzButtons.hpp"
 
-#include "game/pzGameContext.hpp"
 #include "constants/pz.hpp"
+#include "game/pzGameContext.hpp"
 #include "platform/display/PointerEvent.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "sound/pzSoundManager.hpp"

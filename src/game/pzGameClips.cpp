@@ -7,8 +7,9 @@
 namespace zz {
 
 const std::vector<std::string>& pzGameClips::libraryFiles() {
-  static const std::vector<std::string> files{"clips/hud.xml", "clips/food.xml", "clips/screens.xml",
-                                              "clips/dialogs.xml", "clips/parents.xml"};
+  static const std::vector<std::string> files{"clips/hud.xml", "clips/food.xml",
+                                              "clips/screens.xml", "clips/dialogs.xml",
+                                              "clips/parents.xml"};
   return files;
 }
 

@@ -63,7 +63,10 @@ struct pzGameState {
 
 struct pzGameContext {
   pzGameContext(const pzGameClips& clips, DisplayObjectContainer& display, pzGameFlow& flow)
-      : clips(clips), display(display), flow(flow), layers(pzGameClips::Layers::of(*clips.root())) {}
+      : clips(clips),
+        display(display),
+        flow(flow),
+        layers(pzGameClips::Layers::of(*clips.root())) {}
   pzGameContext(const pzGameContext&) = delete;
   pzGameContext& operator=(const pzGameContext&) = delete;
 

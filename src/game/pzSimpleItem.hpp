@@ -5,8 +5,8 @@
 // operations with their own slides and fades.
 //
 // The holder is a plain pointer: it is the game's display or one of its layers, which live as
-// long as the game objects. Each item keeps the context it was made with, for its kind's use. A kind whose holder changes (the faint stars) sets it before
-// adding.
+// long as the game objects. Each item keeps the context it was made with, for its kind's use. A
+// kind whose holder changes (the faint stars) sets it before adding.
 
 #include <memory>
 

@@ -16,15 +16,15 @@ struct Verb {
 };
 
 // The bounds of a sane script, checked before any value is converted or scheduled.
-constexpr double MAX_TIME = 1e9;          // seconds from the start
+constexpr double MAX_TIME = 1e9;  // seconds from the start
 constexpr double MAX_TOUCH_ID = 1000;
 constexpr double MAX_COORDINATE = 1e5;    // either way from the stage's corner
 constexpr double MAX_DRAG_SECONDS = 600;  // a drag moves every 40 ms
 
 constexpr Verb VERBS[] = {
-    {"tap", InputEvent::Kind::Tap, "nn"},        {"drag", InputEvent::Kind::Drag, "nnnns"},
-    {"down", InputEvent::Kind::Down, "inn"},     {"move", InputEvent::Kind::Move, "inn"},
-    {"up", InputEvent::Kind::Up, "inn"},         {"deactivate", InputEvent::Kind::Deactivate, ""},
+    {"tap", InputEvent::Kind::Tap, "nn"},         {"drag", InputEvent::Kind::Drag, "nnnns"},
+    {"down", InputEvent::Kind::Down, "inn"},      {"move", InputEvent::Kind::Move, "inn"},
+    {"up", InputEvent::Kind::Up, "inn"},          {"deactivate", InputEvent::Kind::Deactivate, ""},
     {"activate", InputEvent::Kind::Activate, ""}, {"close", InputEvent::Kind::Close, ""},
     {"escape", InputEvent::Kind::Escape, ""},
 };
@@ -66,7 +66,8 @@ InputScriptResult parseInputScript(std::string_view text) {
 
     auto at = number(w[0]);
     if (!at || *at < 0 || *at > MAX_TIME) {
-      return fail("'" + std::string(w[0]) + "' is not a time in seconds from 0 to " + std::to_string(int(MAX_TIME)));
+      return fail("'" + std::string(w[0]) + "' is not a time in seconds from 0 to " +
+                  std::to_string(int(MAX_TIME)));
     }
     if (w.size() < 2) return fail("an event is missing after the time");
     const Verb* verb = nullptr;
@@ -85,15 +86,18 @@ InputScriptResult parseInputScript(std::string_view text) {
       switch (verb->form[k]) {
         case 'i':
           if (*v != std::floor(*v) || *v < 1 || *v > MAX_TOUCH_ID)
-            return fail("touch id '" + word + "' is not a whole number from 1 to " + std::to_string(int(MAX_TOUCH_ID)));
+            return fail("touch id '" + word + "' is not a whole number from 1 to " +
+                        std::to_string(int(MAX_TOUCH_ID)));
           break;
         case 's':
           if (!(*v > 0 && *v <= MAX_DRAG_SECONDS))
-            return fail("a drag lasts more than 0 and at most " + std::to_string(int(MAX_DRAG_SECONDS)) + " seconds");
+            return fail("a drag lasts more than 0 and at most " +
+                        std::to_string(int(MAX_DRAG_SECONDS)) + " seconds");
           break;
         default:
           if (std::abs(*v) > MAX_COORDINATE)
-            return fail("coordinate '" + word + "' is beyond " + std::to_string(int(MAX_COORDINATE)) + " either way");
+            return fail("coordinate '" + word + "' is beyond " +
+                        std::to_string(int(MAX_COORDINATE)) + " either way");
       }
       values.push_back(*v);
     }

@@ -21,8 +21,8 @@ struct InputEvent {
   enum class Kind { Tap, Drag, Down, Move, Up, Deactivate, Activate, Close, Escape };
   double seconds = 0;
   Kind kind = Kind::Tap;
-  int id = 0;           // the touch point of down, move and up
-  double x = 0, y = 0;  // the point; a drag's start
+  int id = 0;             // the touch point of down, move and up
+  double x = 0, y = 0;    // the point; a drag's start
   double x2 = 0, y2 = 0;  // a drag's end
   double duration = 0;    // a drag's length in seconds
   int line = 0;           // where it was written

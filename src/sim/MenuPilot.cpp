@@ -64,7 +64,8 @@ bool MenuPilot::frame() {
       _looking = nullptr;
       return false;
     }
-    if (due(_m.gate.get())) tapOn(_m.gate->button(_choices.parent ? _m.gate->rightButton() : _m.gate->wrongButton()));
+    if (due(_m.gate.get()))
+      tapOn(_m.gate->button(_choices.parent ? _m.gate->rightButton() : _m.gate->wrongButton()));
     return true;
   }
   const bool othersOpen = (_m.pauser && _m.pauser->inside) || (_m.options && _m.options->inside) ||

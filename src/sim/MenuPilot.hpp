@@ -24,9 +24,9 @@ class TouchInput;
 struct MenuChoices {
   pzMode mode = pzMode::Classic;
   pzZibColor creature = pzZibColor::Yellow;
-  bool retry = true;                // on the game-over dialog: retry, else menu
-  bool parent = false;              // the gate gets the right answer
-  bool leaveGate = false;           // the gate is left to the round's bot
+  bool retry = true;       // on the game-over dialog: retry, else menu
+  bool parent = false;     // the gate gets the right answer
+  bool leaveGate = false;  // the gate is left to the round's bot
 };
 
 class MenuPilot {

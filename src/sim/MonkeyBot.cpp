@@ -8,8 +8,8 @@
 #include "game/dialogs/pzPause.hpp"
 #include "game/hud/pzSidePanelGame.hpp"
 #include "game/round/pzRound.hpp"
-#include "game/screens/pzInfo.hpp"
 #include "game/screens/pzChildLock.hpp"
+#include "game/screens/pzInfo.hpp"
 #include "game/screens/pzOptions.hpp"
 #include "game/screens/pzParentsCorner.hpp"
 #include "platform/display/Stage.hpp"
@@ -27,13 +27,15 @@ MonkeyBot::MonkeyBot(pzManager& manager, TouchInput& fingers, Temper temper)
 
 void MonkeyBot::frame() {
   const auto& ways = exits();
-  const bool offPlay = std::any_of(
-      ways.begin(), ways.end(), [](const Exit& exit) { return exit.screen && exit.screen->inside; });
+  const bool offPlay = std::any_of(ways.begin(), ways.end(), [](const Exit& exit) {
+    return exit.screen && exit.screen->inside;
+  });
   _offPlay = offPlay ? _offPlay + 1 : 0;
   if (_offPlay >= STUCK_FRAMES && wayBack()) _offPlay = 0;
 
   if (chance::odds(_temper.pause)) tapPause();
-  if (pzChildLock::on() && chance::odds(_temper.leave)) pzChildLock::requestQuit(_m.context(), chance::odds(0.5));
+  if (pzChildLock::on() && chance::odds(_temper.leave))
+    pzChildLock::requestQuit(_m.context(), chance::odds(0.5));
   for (int finger = 1; finger <= FINGERS; ++finger)
     if (!_fingers.pressed(finger) && chance::odds(_temper.touch)) touchAnywhere(finger);
 }

@@ -43,7 +43,8 @@ namespace {
 std::filesystem::path temporaryBase() {
   std::error_code error;
   std::filesystem::path memory = RunFolder::MEMORY_FOLDER;
-  if (!getenv("TMPDIR") && std::filesystem::is_directory(memory, error) && access(memory.c_str(), W_OK | X_OK) == 0)
+  if (!getenv("TMPDIR") && std::filesystem::is_directory(memory, error) &&
+      access(memory.c_str(), W_OK | X_OK) == 0)
     return memory;
   std::filesystem::path base = std::filesystem::temp_directory_path(error);
   if (error) throw Error("no temporary folder: " + error.message());
@@ -57,7 +58,8 @@ RunFolder RunFolder::temporary() {
   // mkdtemp picks a name nobody else holds and creates it in one step, readable by us alone.
   std::string name = (base / "zibzib-sim-XXXXXX").string();
   if (!mkdtemp(name.data())) {
-    throw Error("cannot create a temporary folder in '" + base.string() + "': " + std::strerror(errno));
+    throw Error("cannot create a temporary folder in '" + base.string() +
+                "': " + std::strerror(errno));
   }
   return RunFolder(std::move(name), true);
 }

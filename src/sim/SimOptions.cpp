@@ -24,7 +24,7 @@ constexpr Choice<Bot> BOTS[] = {{"none", Bot::None},
 constexpr Choice<AfterGame> AFTER_GAME[] = {{"retry", AfterGame::Retry}, {"menu", AfterGame::Menu}};
 constexpr std::string_view VALUED_OPTIONS[] = {"--seed",  "--seconds",    "--mode",  "--creature",
                                                "--bot",   "--after-game", "--input", "--screenshot",
-                                               "--store", "--analytics", "--lang"};
+                                               "--store", "--analytics",  "--lang"};
 
 template <class E, std::size_t N>
 std::optional<E> pick(const Choice<E> (&choices)[N], std::string_view v) {
@@ -52,7 +52,9 @@ std::optional<double> seconds(std::string_view v) {
 
 SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
   SimOptions o;
-  auto fail = [](std::string message) { return SimOptionsResult{std::nullopt, std::move(message)}; };
+  auto fail = [](std::string message) {
+    return SimOptionsResult{std::nullopt, std::move(message)};
+  };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view name = args[i];
     if (name == "--help") {
@@ -123,7 +125,8 @@ std::string simUsage() {
   return "usage: zibzib-sim [--seed N] [--seconds S] [--mode classic|time|baby]\n"
          "                  [--creature yellow|pink|blue] [--bot none|idle|good|sloppy|monkey]\n"
          "                  [--lang en|fr|de|es|it|pt]\n"
-         "                  [--after-game retry|menu] [--input FILE] [--screenshot SECONDS:FILE]...\n"
+         "                  [--after-game retry|menu] [--input FILE] [--screenshot "
+         "SECONDS:FILE]...\n"
          "                  [--store DIR] [--analytics URL] [--timestamps] [--parent]\n";
 }
 

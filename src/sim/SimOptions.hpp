@@ -23,18 +23,18 @@ struct Screenshot {
 
 struct SimOptions {
   std::uint64_t seed = 0;
-  double seconds = 60;              // virtual seconds to run
+  double seconds = 60;  // virtual seconds to run
   pzMode mode = pzMode::Classic;
   pzZibColor creature = pzZibColor::Yellow;
-  std::string language;             // a language the game speaks; empty: the store's, else "en"
+  std::string language;  // a language the game speaks; empty: the store's, else "en"
   Bot bot = Bot::Good;
   AfterGame afterGame = AfterGame::Retry;
-  std::string inputFile;            // scripted input, empty for none
+  std::string inputFile;                // scripted input, empty for none
   std::vector<Screenshot> screenshots;  // in the order given
-  std::string storeDir;             // empty: a fresh temporary folder
-  std::string analytics;            // empty: reports are traced, not sent
-  bool timestamps = false;          // prefix each debug line with the virtual time
-  bool parent = false;              // the menu pilot knows the grown-ups' gate's answers
+  std::string storeDir;                 // empty: a fresh temporary folder
+  std::string analytics;                // empty: reports are traced, not sent
+  bool timestamps = false;              // prefix each debug line with the virtual time
+  bool parent = false;                  // the menu pilot knows the grown-ups' gate's answers
   bool help = false;
 };
 

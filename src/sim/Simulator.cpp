@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "app/pzManager.hpp"
-#include "game/screens/pzChildLock.hpp"
 #include "constants/pz.hpp"
 #include "core/Error.hpp"
 #include "core/Value.hpp"
+#include "game/screens/pzChildLock.hpp"
 #include "lib/utils/Words.hpp"
 #include "platform/audio/RecordingAudioDevice.hpp"
 #include "platform/display/Stage.hpp"
@@ -50,11 +50,13 @@ bool isHostName(std::string_view host) {
       host.back() == '-') {
     return false;
   }
-  return std::all_of(host.begin(), host.end(), [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; });
+  return std::all_of(host.begin(), host.end(),
+                     [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; });
 }
 
 bool isPort(std::string_view port) {
-  if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); })) {
+  if (port.empty() || port.size() > 5 ||
+      !std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); })) {
     return false;
   }
   const int n = std::stoi(std::string(port));
@@ -153,7 +155,8 @@ struct ManagerOnStage {
 // ended in the reverse: the player and the manager first, then the store, then the platform.
 class Session {
  public:
-  Session(const SimOptions& options, const std::filesystem::path& storeFolder, pzLogger::Settings reports)
+  Session(const SimOptions& options, const std::filesystem::path& storeFolder,
+          pzLogger::Settings reports)
       : _platform(options.seed, true),
         _store(storeFolder),
         _language(options.language),
@@ -338,7 +341,9 @@ int Simulator::run() {
     for (const Screenshot& shot : _options.screenshots) session.schedule(shot);
     session.play(_options.seconds);
     if (stopSignal != 0) {
-      complain(std::string("stopped by ") + (stopSignal == SIGINT ? "SIGINT" : stopSignal == SIGTERM ? "SIGTERM" : "a signal"));
+      complain(std::string("stopped by ") + (stopSignal == SIGINT    ? "SIGINT"
+                                             : stopSignal == SIGTERM ? "SIGTERM"
+                                                                     : "a signal"));
       return 128 + stopSignal;  // the session and the temporary store go first
     }
     session.finishReports();

@@ -2,8 +2,8 @@
 // A whole run of the game headless: the real game (the same manager, scripts, assets and
 // rules) on the headless platform at full speed, played by the options' pilot and bot or by
 // a scripted input file, for a span of virtual time or until the game quits (a "close" in the
-// input, or an "escape" while the child lock is on, and the gate's right answer). The debug log goes to standard output,
-// each line prefixed with the virtual time when the options ask for it:
+// input, or an "escape" while the child lock is on, and the gate's right answer). The debug log
+// goes to standard output, each line prefixed with the virtual time when the options ask for it:
 //
 //   [  12.340] Selected Color: red false
 //

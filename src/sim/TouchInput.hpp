@@ -41,7 +41,7 @@ class TouchInput {
   void cancelDrag(int id);
 
   HeadlessPlatform& _platform;
-  std::map<int, Point> _pressed;                  // finger id to where it is now
+  std::map<int, Point> _pressed;                   // finger id to where it is now
   std::map<int, std::vector<DelayedCall>> _drags;  // the steps still to come, per finger
 };
 

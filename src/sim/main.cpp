@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <exception>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -29,7 +29,10 @@ constexpr int CRASHES[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS};
 struct sigaction previous[std::size(CRASHES)];
 
 extern "C" void onCrash(int signal) {
-  std::string_view message = signal == SIGSEGV ? SEGV : signal == SIGABRT ? ABRT : signal == SIGFPE ? FPE : BUS;
+  std::string_view message = signal == SIGSEGV   ? SEGV
+                             : signal == SIGABRT ? ABRT
+                             : signal == SIGFPE  ? FPE
+                                                 : BUS;
   [[maybe_unused]] ssize_t written = write(STDERR_FILENO, message.data(), message.size());
   // The signal now does what it would have done without us: it ends the process.
   for (std::size_t i = 0; i < std::size(CRASHES); ++i) {

@@ -14,7 +14,9 @@ Value numberBetween(double max, double min) {
 }
 Value nonNegative() { return numberBetween(std::numeric_limits<double>::max(), 0); }
 Value zeroToOne() { return numberBetween(1, 0); }
-Value mandatory(const ClassInfo& cls) { return Value::record({{"type", cls.asValue()}, {"mandatory", true}}); }
+Value mandatory(const ClassInfo& cls) {
+  return Value::record({{"type", cls.asValue()}, {"mandatory", true}});
+}
 
 template <class T>
 void afterParseHook(ClassBuilder<T>& builder) {
@@ -50,7 +52,8 @@ void registerSoundClasses() {
         .statics("XMLish_EXPLICIT_ONLY", true)
         .statics("XMLish_ITEMS",
                  Value::record({{"prefix", true},
-                                {"sounds", Value::list({Value::record({{"tag", "sound"}, {"type", single.asValue()}})})},
+                                {"sounds", Value::list({Value::record(
+                                               {{"tag", "sound"}, {"type", single.asValue()}})})},
                                 {"duration", nonNegative()}}));
     afterParseHook(group);
     group.add();
@@ -117,9 +120,10 @@ void registerSoundClasses() {
         .field("effects", &pzSoundConfig::effects)
         .property("musicVolume", &pzSoundConfig::musicVolume, &pzSoundConfig::setMusicVolume)
         .statics("XMLish_EXPLICIT_ONLY", true)
-        .statics("XMLish_ITEMS", Value::record({{"prefix", true},
-                                                {"music", Value::record({{"mandatory", true}})},
-                                                {"effects", Value::record({{"mandatory", true}})}}));
+        .statics("XMLish_ITEMS",
+                 Value::record({{"prefix", true},
+                                {"music", Value::record({{"mandatory", true}})},
+                                {"effects", Value::record({{"mandatory", true}})}}));
     afterParseHook(config);
     config.add();
     return true;

@@ -31,8 +31,8 @@ void pzSoundBonuses::getAllSounds(Record& table) const {
 }
 
 void pzSoundBonuses::afterParse() {
-  const std::shared_ptr<pzSingleSound>* fields[] = {&bonus, &freeze, &chaos,   &mono,    &poison,
-                                                    &promotion, &psycho, &rainbow, &birthday};
+  const std::shared_ptr<pzSingleSound>* fields[] = {
+      &bonus, &freeze, &chaos, &mono, &poison, &promotion, &psycho, &rainbow, &birthday};
   _table.clear();
   for (std::size_t i = 0; i < NAMES.size(); ++i) {
     if (const auto& s = *fields[i]) {

@@ -36,7 +36,8 @@ void pzSoundConfig::gamePause() {
 }
 
 void pzSoundConfig::fadeTo(double level) {
-  Tween::to(shared_from_this(), music->fadeDuration, Record{{"musicVolume", level}, {"ease", "linear"}});
+  Tween::to(shared_from_this(), music->fadeDuration,
+            Record{{"musicVolume", level}, {"ease", "linear"}});
 }
 
 void pzSoundConfig::updateVolume(double factor) {

@@ -16,14 +16,21 @@ bool pzSoundEffects::isNoEventEffect(std::string_view id) {
 double pzSoundEffects::now() { return Runtime::current().clock().wallTime() / 1000; }
 
 std::shared_ptr<pzSoundSequence> pzSoundEffects::find(const Table& table, std::string_view id) {
-  auto it = std::lower_bound(table.begin(), table.end(), id,
-                             [](const auto& entry, std::string_view key) { return entry.first < key; });
+  auto it =
+      std::lower_bound(table.begin(), table.end(), id,
+                       [](const auto& entry, std::string_view key) { return entry.first < key; });
   return it != table.end() && it->first == id ? it->second : nullptr;
 }
 
-std::shared_ptr<pzSoundSequence> pzSoundEffects::findEffect(std::string_view id) const { return find(_effects, id); }
-std::shared_ptr<pzSoundSequence> pzSoundEffects::findColor(std::string_view id) const { return find(_colors, id); }
-std::shared_ptr<pzSoundSequence> pzSoundEffects::findFood(std::string_view id) const { return find(_foods, id); }
+std::shared_ptr<pzSoundSequence> pzSoundEffects::findEffect(std::string_view id) const {
+  return find(_effects, id);
+}
+std::shared_ptr<pzSoundSequence> pzSoundEffects::findColor(std::string_view id) const {
+  return find(_colors, id);
+}
+std::shared_ptr<pzSoundSequence> pzSoundEffects::findFood(std::string_view id) const {
+  return find(_foods, id);
+}
 
 void pzSoundEffects::playEffect(std::string_view id, SoundsCache& cache) {
   if (id == "spit") {
@@ -123,9 +130,11 @@ void pzSoundEffects::readTable(const ListPtr& list, Table& table) {
   table.reserve(_sequences.size() - first);
   for (std::size_t i = first; i < _sequences.size(); ++i) {
     const auto& seq = _sequences[i];
-    if (seq->id.empty()) throw Error("pzSoundEffects: No ID property defined for Effect group in XML");
-    auto at = std::upper_bound(table.begin(), table.end(), seq->id,
-                               [](std::string_view key, const auto& entry) { return key < entry.first; });
+    if (seq->id.empty())
+      throw Error("pzSoundEffects: No ID property defined for Effect group in XML");
+    auto at =
+        std::upper_bound(table.begin(), table.end(), seq->id,
+                         [](std::string_view key, const auto& entry) { return key < entry.first; });
     if (at != table.begin() && std::prev(at)->first == seq->id) {
       std::prev(at)->second = seq;  // a later sequence of an id replaces the one before
     } else {
@@ -137,7 +146,8 @@ void pzSoundEffects::readTable(const ListPtr& list, Table& table) {
 void pzSoundEffects::afterParse() {
   pzSound::afterParse();
   _sequences.clear();
-  _sequences.reserve((effect ? effect->size() : 0) + (color ? color->size() : 0) + (food ? food->size() : 0));
+  _sequences.reserve((effect ? effect->size() : 0) + (color ? color->size() : 0) +
+                     (food ? food->size() : 0));
   readTable(effect, _effects);
   readTable(color, _colors);
   readTable(food, _foods);

@@ -22,8 +22,8 @@ namespace zz {
 class pzSoundEffects : public pzSound {
  public:
   // Effects that do not count as events (and go on through stop(NO_EVENT_EFFECTS)).
-  static constexpr std::array<std::string_view, 6> NO_EVENT_EFFECTS = {"click", "endBonus", "eat",
-                                                                       "spit",  "no",       "flyOut"};
+  static constexpr std::array<std::string_view, 6> NO_EVENT_EFFECTS = {
+      "click", "endBonus", "eat", "spit", "no", "flyOut"};
   static bool isNoEventEffect(std::string_view id);
 
   std::string prefix = "effects/";

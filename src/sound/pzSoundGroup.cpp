@@ -30,7 +30,8 @@ void pzSoundGroup::afterParse() {
   // A sound without id takes the group's id and the first counter value, from 0 up, that no
   // earlier sound of the group holds; the counter then moves one past it. Ids made so never
   // meet each other, so only a group with ids of its own has any to look through.
-  const bool ownIds = std::any_of(_singles.begin(), _singles.end(), [](const auto& s) { return !s->id.empty(); });
+  const bool ownIds =
+      std::any_of(_singles.begin(), _singles.end(), [](const auto& s) { return !s->id.empty(); });
   int counter = 0;
   for (std::size_t i = 0; i < _singles.size(); ++i) {
     pzSingleSound& s = *_singles[i];

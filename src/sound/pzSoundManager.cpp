@@ -13,7 +13,8 @@ pzSoundManager::pzSoundManager() { registerSoundClasses(); }
 
 pzSoundManager::~pzSoundManager() {
   _loader.cancel();
-  _cache->removeEventListener(SoundsCacheEvent::LOADED, Listener::member(this, &pzSoundManager::soundsLoaded));
+  _cache->removeEventListener(SoundsCacheEvent::LOADED,
+                              Listener::member(this, &pzSoundManager::soundsLoaded));
 }
 
 void pzSoundManager::init() {
@@ -42,12 +43,14 @@ void pzSoundManager::configLoaded(const std::string& text) {
     auto sound = value.objectAs<pzSingleSound>();
     group->set(id, Value::record({{"url", sound->url}, {"volume", sound->volume}}));
   }
-  _cache->addEventListener(SoundsCacheEvent::LOADED, Listener::member(this, &pzSoundManager::soundsLoaded));
+  _cache->addEventListener(SoundsCacheEvent::LOADED,
+                           Listener::member(this, &pzSoundManager::soundsLoaded));
   _cache->loadSounds(Value(group));
 }
 
 void pzSoundManager::soundsLoaded(const Event&) {
-  _cache->removeEventListener(SoundsCacheEvent::LOADED, Listener::member(this, &pzSoundManager::soundsLoaded));
+  _cache->removeEventListener(SoundsCacheEvent::LOADED,
+                              Listener::member(this, &pzSoundManager::soundsLoaded));
   _config->effects->setSounds(_cache.get());
   // Every sound hears its end from now on, so that no first play during a round registers.
   for (const auto& [id, value] : _config->allSounds()) {

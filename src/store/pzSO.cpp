@@ -83,7 +83,8 @@ int addToCount(std::string_view key, int delta) {
 
 bool isUserID(const std::string& id) {
   return id.size() == static_cast<std::size_t>(pzSO::USER_ID_LENGTH) &&
-         std::all_of(id.begin(), id.end(), [](char c) { return pzSO::LETTERS.find(c) != std::string_view::npos; });
+         std::all_of(id.begin(), id.end(),
+                     [](char c) { return pzSO::LETTERS.find(c) != std::string_view::npos; });
 }
 
 }  // namespace

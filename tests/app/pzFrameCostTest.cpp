@@ -50,7 +50,8 @@ TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
   device = std::make_unique<RecordingAudioDevice>(64, 0);  // as the simulator: no record kept
   manager->init();
   sim::TouchInput fingers{platform};
-  sim::MenuPilot pilot{*manager, fingers, {.mode = pzMode::Classic, .creature = pzZibColor::Pink, .retry = true}};
+  sim::MenuPilot pilot{
+      *manager, fingers, {.mode = pzMode::Classic, .creature = pzZibColor::Pink, .retry = true}};
   for (int f = 0; f < 2000 && !manager->state().ready; ++f) {
     pilot.frame();
     frames(1);
@@ -109,7 +110,8 @@ TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
   }
   ASSERT_GT(warm.jumps, 0);
   ASSERT_GT(warm.changes, 0);
-  EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const auto& item) { return item->inside; }), 7);
+  EXPECT_EQ(
+      std::count_if(items.begin(), items.end(), [](const auto& item) { return item->inside; }), 7);
 
   drawn = 0;
   updating = drawing = 0;

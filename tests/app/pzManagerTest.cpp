@@ -34,7 +34,8 @@ class ManagerTest : public GameFixture {
   }
   // A chosen creature of `color`, as the choice screen leaves it.
   void chooseZib(std::string_view color) {
-    zib = std::make_shared<pzZib>(manager->context(), pz::named<pzZibColor>(color).value(), manager->clips().create("touchMC"), nullptr);
+    zib = std::make_shared<pzZib>(manager->context(), pz::named<pzZibColor>(color).value(),
+                                  manager->clips().create("touchMC"), nullptr);
     manager->make(manager->zibs);
     manager->zibs->myZib = zib.get();
   }
@@ -58,7 +59,8 @@ TEST_F(ManagerTest, TheFirstRequestIsAColourOtherThanTheCreaturesOwn) {
   EXPECT_EQ(firstRequests(3), (std::set<std::string>{"red", "blue", "brown", "orange", "green"}))
       << "never yellow for the yellow creature, never an object even when the round allows them";
   chooseZib("pink");
-  EXPECT_EQ(firstRequests(1), (std::set<std::string>{"red", "blue", "brown", "yellow", "orange", "green"}))
+  EXPECT_EQ(firstRequests(1),
+            (std::set<std::string>{"red", "blue", "brown", "yellow", "orange", "green"}))
       << "no colour is pink: any colour may come";
   EXPECT_FALSE(manager->state().isObject);
 }
@@ -96,7 +98,8 @@ TEST_F(ManagerTest, TheMidwayChangeWaitsForFreezeRainbowAndMonoToEnd) {
   goLive(7);
   round.changeColorProb = 1;
   manager->state().myColor = "red";
-  for (bool pzBonusFlags::*flag : {&pzBonusFlags::inFreeze, &pzBonusFlags::inRainbow, &pzBonusFlags::inMono}) {
+  for (bool pzBonusFlags::*flag :
+       {&pzBonusFlags::inFreeze, &pzBonusFlags::inRainbow, &pzBonusFlags::inMono}) {
     manager->state().bonus.*flag = true;
     manager->changeColorMidway();
     EXPECT_EQ(manager->state().myColor, "red");
@@ -154,7 +157,8 @@ TEST_F(ManagerTest, QuittingSkipsTheNextBackgroundSlideOnly) {
   EXPECT_FALSE(manager->state().ready);
   EXPECT_TRUE(manager->vars()->get("skipBackgroundEffect").truthy());
   EXPECT_FALSE(manager->changeBackground(manager->state().bgFrame)) << "the frame already shown";
-  EXPECT_TRUE(manager->vars()->get("skipBackgroundEffect").truthy()) << "an unchanged frame leaves it set";
+  EXPECT_TRUE(manager->vars()->get("skipBackgroundEffect").truthy())
+      << "an unchanged frame leaves it set";
   ASSERT_TRUE(manager->changeBackground(1));
   EXPECT_EQ(manager->curBG->x(), 0) << "not animated: in place at once";
   EXPECT_FALSE(manager->vars()->get("skipBackgroundEffect").truthy());
@@ -194,20 +198,23 @@ TEST_F(ManagerTest, AClipNoLibraryHasIsEmptyAndTraced) {
   EXPECT_EQ(clip->numChildren(), 0);
   ASSERT_EQ(traces.lines().size(), 1u);
   EXPECT_EQ(traces.lines()[0], "ERROR - clips: no symbol 'noSuchMC'");
-  EXPECT_NE(manager->context().layers.foodHolder, nullptr) << "the shipped root clip has its layers";
+  EXPECT_NE(manager->context().layers.foodHolder, nullptr)
+      << "the shipped root clip has its layers";
   EXPECT_EQ(manager->context().layers.foodHolder->parent(), manager->root().get());
 }
 
 TEST_F(ManagerTest, InitMakesEveryObjectOnce) {
   TraceCapture traces;
   manager->init();
-  for (bool made : {manager->soundsManager != nullptr, manager->bg1 != nullptr, manager->food != nullptr,
-                    manager->zibs != nullptr, manager->round != nullptr, manager->bubble != nullptr,
-                    manager->tip != nullptr, manager->faintStars != nullptr, manager->bonuses != nullptr,
-                    manager->logger != nullptr}) {
+  for (bool made :
+       {manager->soundsManager != nullptr, manager->bg1 != nullptr, manager->food != nullptr,
+        manager->zibs != nullptr, manager->round != nullptr, manager->bubble != nullptr,
+        manager->tip != nullptr, manager->faintStars != nullptr, manager->bonuses != nullptr,
+        manager->logger != nullptr}) {
     EXPECT_TRUE(made);
   }
-  EXPECT_EQ(manager->root()->getChildByName("tracer"), nullptr) << "no trace field outside debug builds";
+  EXPECT_EQ(manager->root()->getChildByName("tracer"), nullptr)
+      << "no trace field outside debug builds";
   const auto round = manager->round;
   manager->init();
   EXPECT_EQ(manager->round, round) << "a second init does nothing";
@@ -298,7 +305,8 @@ TEST_F(ManagerTest, AWholeRoundOpensPlaysAndIsWon) {
   pzRound& round = playRound(pzMode::Classic);
   chooseZib("yellow");
   int gameReady = 0;
-  manager->addEventListener(pz::GAME_READY, Listener::of([&gameReady](const Event&) { ++gameReady; }));
+  manager->addEventListener(pz::GAME_READY,
+                            Listener::of([&gameReady](const Event&) { ++gameReady; }));
   manager->vars()->set("menuOption", "_retry");  // the same creature again: it falls into place
   manager->resetGame();
   EXPECT_EQ(gameReady, 1) << "on a retry the game is ready inside the call";

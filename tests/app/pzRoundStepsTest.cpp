@@ -1,12 +1,11 @@
 // The round's delayed steps: they count only unheld time, keep their order, and a cancel
 // drops them and ends the hold.
 
-#include "app/pzRoundSteps.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/pzRoundSteps.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 
 namespace zz {

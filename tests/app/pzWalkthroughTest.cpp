@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "game/dialogs/pzLevelUp.hpp"
 #include "game/food/pzFood.hpp"
 #include "game/food/pzFoodItem.hpp"
 #include "game/hud/pzScore.hpp"
@@ -14,10 +15,9 @@
 #include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzZib.hpp"
 #include "platform/display/TextField.hpp"
-#include "support/game/GameFixture.hpp"
-#include "game/dialogs/pzLevelUp.hpp"
 #include "sim/MenuPilot.hpp"
 #include "sim/TouchInput.hpp"
+#include "support/game/GameFixture.hpp"
 
 namespace zz::test {
 namespace {
@@ -57,7 +57,8 @@ class WalkthroughTest : public GameFixture {
   }
 
   sim::TouchInput fingers{platform};
-  sim::MenuPilot pilot{*manager, fingers, {.mode = pzMode::Classic, .creature = pzZibColor::Pink, .retry = true}};
+  sim::MenuPilot pilot{
+      *manager, fingers, {.mode = pzMode::Classic, .creature = pzZibColor::Pink, .retry = true}};
 };
 
 TEST_F(WalkthroughTest, OneRightAnswerStepByStep) {
@@ -72,7 +73,8 @@ TEST_F(WalkthroughTest, OneRightAnswerStepByStep) {
   platform.advance(200);  // the flight to the mouth
   EXPECT_TRUE(item->eaten);
   EXPECT_EQ(manager->myZib()->currentLabel, "eat");
-  EXPECT_EQ(plays("yum1.mp3") + plays("yum4.mp3") + plays("yum7.mp3"), yums + 1) << "\"eat\" sounds";
+  EXPECT_EQ(plays("yum1.mp3") + plays("yum4.mp3") + plays("yum7.mp3"), yums + 1)
+      << "\"eat\" sounds";
   EXPECT_EQ(meter().val, 50) << "round 1: 20 % a right food";
   EXPECT_EQ(round.score->val, 20);
   EXPECT_EQ(round.rightCount, 1);

@@ -1,5 +1,3 @@
-#include "core/EventSource.hpp"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventSource.hpp"
 #include "support/AllocationCount.hpp"
 
 namespace zz {
@@ -97,10 +96,10 @@ TEST(EventSource, NestedDeliveryAndTarget) {
   int depth = 0, calls = 0;
   EventSource* seen = nullptr;
   src.addEventListener("e", Listener::of([&](const Event& e) {
-    ++calls;
-    seen = e.target();
-    if (depth++ == 0) src.dispatchEvent("e");
-  }));
+                         ++calls;
+                         seen = e.target();
+                         if (depth++ == 0) src.dispatchEvent("e");
+                       }));
   src.dispatchEvent("e");
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(seen, &src);
@@ -113,11 +112,11 @@ TEST(EventSource, AListenerThatThrowsLeavesTheSourceUsable) {
   int late = 0;
   bool thrown = false;
   src.addEventListener("e", Listener::of([&](const Event&) {
-    if (thrown) return;
-    thrown = true;
-    src.addEventListener("e", Listener::of([&](const Event&) { ++late; }));
-    throw std::runtime_error("listener failed");
-  }));
+                         if (thrown) return;
+                         thrown = true;
+                         src.addEventListener("e", Listener::of([&](const Event&) { ++late; }));
+                         throw std::runtime_error("listener failed");
+                       }));
   EXPECT_THROW(src.dispatchEvent("e"), std::runtime_error);
   src.dispatchEvent("e");
   EXPECT_EQ(late, 1) << "the listener added before the throw is called by the next delivery";

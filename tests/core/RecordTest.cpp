@@ -1,11 +1,11 @@
-#include "core/Record.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/Record.hpp"
 
 namespace zz {
 namespace {
@@ -48,7 +48,6 @@ TEST(Record, KeysAlikeInLengthStartOrEndAreEachFoundAtTheirOwnPlace) {
   EXPECT_EQ(one.indexOf(""), Record::NPOS) << "the empty key only matches itself";
 }
 
-
 // A record of any size against a plain list of (key, value) pairs searched from the front.
 class RecordLikeAList {
  public:
@@ -83,7 +82,8 @@ class RecordLikeAList {
 
  private:
   std::vector<std::pair<std::string, double>>::iterator place(const std::string& key) {
-    return std::find_if(_fields.begin(), _fields.end(), [&](const auto& f) { return f.first == key; });
+    return std::find_if(_fields.begin(), _fields.end(),
+                        [&](const auto& f) { return f.first == key; });
   }
   std::vector<std::pair<std::string, double>> _fields;
 };
@@ -121,10 +121,11 @@ TEST(Record, AnyNumberOfKeysKeepsOrderPlacesAndRemovalsAsAShortRecordDoes) {
 
     Record moved = std::move(copy);
     EXPECT_TRUE(moved.has("extra")) << size;
-    EXPECT_TRUE(copy.empty()) << size;               // NOLINT(bugprone-use-after-move)
+    EXPECT_TRUE(copy.empty()) << size;                // NOLINT(bugprone-use-after-move)
     EXPECT_EQ(copy.indexOf(keyOf(1)), Record::NPOS);  // NOLINT(bugprone-use-after-move)
     copy.set("again", 2);
-    EXPECT_EQ(copy.keys(), std::vector<std::string>{"again"}) << size << ": a moved-from record is usable";
+    EXPECT_EQ(copy.keys(), std::vector<std::string>{"again"})
+        << size << ": a moved-from record is usable";
     assigned = std::move(moved);
     EXPECT_EQ(assigned.indexOf("extra"), assigned.size() - 1) << size;
     EXPECT_EQ(moved.indexOf("extra"), Record::NPOS) << size;  // NOLINT(bugprone-use-after-move)

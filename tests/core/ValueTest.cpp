@@ -1,5 +1,3 @@
-#include "core/Value.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "core/Function.hpp"
 #include "core/Object.hpp"
 #include "core/Record.hpp"
+#include "core/Value.hpp"
 
 namespace zz {
 namespace {
@@ -58,8 +57,9 @@ TEST(Value, TextFormAndTruthTable) {
 
 TEST(Value, NumberReading) {
   const std::pair<Value, double> cases[] = {
-      {Value("12"), 12},   {Value(" 1.5 "), 1.5}, {Value(""), 0},     {Value("0x1F"), 31},
-      {Value("-3e2"), -300}, {Value(true), 1},    {Value::none(), 0}, {Value("-Infinity"), -INFINITY},
+      {Value("12"), 12},   {Value(" 1.5 "), 1.5},           {Value(""), 0},
+      {Value("0x1F"), 31}, {Value("-3e2"), -300},           {Value(true), 1},
+      {Value::none(), 0},  {Value("-Infinity"), -INFINITY},
   };
   for (const auto& [v, n] : cases) EXPECT_EQ(v.toNumber(), n) << v.toString();
   for (const Value& v : {Value(), Value("12px"), Value("inf"), Value("nan"), Value::list()})

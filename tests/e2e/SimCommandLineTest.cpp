@@ -2,7 +2,6 @@
 // starts, with a non-zero exit and a message that names what was wrong.
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <csignal>
@@ -29,11 +28,17 @@ TEST(SimCommandLineTest, BadOptionsAreRefusedByName) {
       {{"--mode", "turbo"}, "--mode: 'turbo' is not classic, time or baby", true},
       {{"--bot"}, "--bot: needs a value", true},
       {{"--screenshot", "soon.png"}, "--screenshot: 'soon.png' is not SECONDS:FILE", true},
-      {{"--analytics", "ftp://stats.example.org"}, "--analytics: 'ftp://stats.example.org' is not http(s)://host[:port]", false},
+      {{"--analytics", "ftp://stats.example.org"},
+       "--analytics: 'ftp://stats.example.org' is not http(s)://host[:port]",
+       false},
       {{"--analytics", "http://stats.example.org/el?x=1"}, "is not http(s)://host[:port]", false},
       {{"--analytics", "http://stats.example.org:99999"}, "is not http(s)://host[:port]", false},
-      {{"--seconds", "1", "--screenshot", "2:late.png"}, "--screenshot: 2 s is after the end of the run", false},
-      {{"--input", "/nonexistent/moves.txt"}, "cannot read the input script '/nonexistent/moves.txt'", false},
+      {{"--seconds", "1", "--screenshot", "2:late.png"},
+       "--screenshot: 2 s is after the end of the run",
+       false},
+      {{"--input", "/nonexistent/moves.txt"},
+       "cannot read the input script '/nonexistent/moves.txt'",
+       false},
   };
   for (const BadStart& c : cases) {
     const SimRun run = runSim(c.args);
@@ -47,7 +52,8 @@ TEST(SimCommandLineTest, BadOptionsAreRefusedByName) {
 TEST(SimCommandLineTest, AnInputLineThatDoesNotParseIsNamedByItsNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"# the player\n0.5 tap 100 100\n\n2 jump 10 10\n3 tap 1 1\n", ": line 4: "},
-      {"0.5 tap 100 100\n1 down 1e300 500 300\n", ": line 2: touch id '1e300'"},  // beyond sane bounds
+      {"0.5 tap 100 100\n1 down 1e300 500 300\n",
+       ": line 2: touch id '1e300'"},  // beyond sane bounds
   };
   for (const auto& [text, error] : cases) {
     TempFolder folder;
@@ -69,7 +75,8 @@ TEST(SimCommandLineTest, SigintAndSigtermEndTheRunCleanly) {
     const char* saved = getenv("TMPDIR");
     const std::string previous = saved ? saved : "";
     setenv("TMPDIR", tmp.path().c_str(), 1);  // where the run makes its temporary store
-    const SimRun run = runSim({"--seconds", "1000000"}, {.stopSignal = signal, .simulatorsStore = true});
+    const SimRun run =
+        runSim({"--seconds", "1000000"}, {.stopSignal = signal, .simulatorsStore = true});
     if (saved) {
       setenv("TMPDIR", previous.c_str(), 1);
     } else {

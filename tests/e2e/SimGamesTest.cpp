@@ -94,13 +94,17 @@ TEST_F(LostGamesTest, AgreeingToRateLeadsToTheIntroDespiteRetryWhateverTheGateSa
   std::ofstream(script) << shown + 0.7 << " tap 642 403\n";
   for (bool parent : {true, false}) {
     SCOPED_TRACE(parent ? "the parent answers" : "a child answers");
-    std::vector<std::string> args{"--bot", "idle", "--after-game", "retry", "--seed", "1", "--seconds",
-                                  std::to_string(shown + 5), "--timestamps", "--input", script};
+    std::vector<std::string> args{
+        "--bot",        "idle",    "--after-game", "retry",
+        "--seed",       "1",       "--seconds",    std::to_string(shown + 5),
+        "--timestamps", "--input", script};
     if (parent) args.push_back("--parent");
     const SimRun agreed = runSim(args);
     ASSERT_EQ(agreed.exitCode, 0) << agreed.err;
-    EXPECT_EQ(agreed.has("Browser: open https://"), parent) << "the rating page opens only for the parent";
-    EXPECT_TRUE(agreed.has(parent ? "Parents' gate for _rate: passed" : "Parents' gate for _rate: wrong answer"));
+    EXPECT_EQ(agreed.has("Browser: open https://"), parent)
+        << "the rating page opens only for the parent";
+    EXPECT_TRUE(agreed.has(parent ? "Parents' gate for _rate: passed"
+                                  : "Parents' gate for _rate: wrong answer"));
     const auto intros = linesWith(agreed, "Intro Screen.");
     ASSERT_EQ(intros.size(), 2u) << "the next game begins from the intro";
     EXPECT_GT(intros[1], agreed.find("Parents' gate for _rate")) << "once the gate has closed";
@@ -143,8 +147,8 @@ TEST(SimGamesTest, LeavingTheGamePausesItAndComingBackDoesNotResume) {
   TempFolder folder;
   const std::string script = folder.file("focus.txt");
   std::ofstream(script) << "8 deactivate\n10 activate\n";
-  const SimRun run = runSim({"--bot", "good", "--seed", "3", "--seconds", "40", "--timestamps",
-                             "--input", script});
+  const SimRun run = runSim(
+      {"--bot", "good", "--seed", "3", "--seconds", "40", "--timestamps", "--input", script});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::size_t paused = run.find("sentWhen=pause");
   ASSERT_LT(paused, run.lines.size()) << "the game paused, and said so in a report";

@@ -19,7 +19,8 @@ std::string readFile(const std::string& path) {
 
 // A classic game with the good player, and a picture of the mode choice (3 s into the run).
 SimRun playIn(const std::string& language, const std::string& shot) {
-  return runSim({"--lang", language, "--seed", "11", "--seconds", "45", "--screenshot", "3:" + shot});
+  return runSim(
+      {"--lang", language, "--seed", "11", "--seconds", "45", "--screenshot", "3:" + shot});
 }
 
 TEST(SimLanguageTest, FrenchPlaysTheSameGameAsEnglishWithItsOwnPictures) {
@@ -34,10 +35,13 @@ TEST(SimLanguageTest, FrenchPlaysTheSameGameAsEnglishWithItsOwnPictures) {
   EXPECT_EQ(fr.count("Language:"), 1u) << "and only once";
   EXPECT_EQ(en.lines.front(), "Language: en");
   ASSERT_EQ(en.lines.size(), fr.lines.size());
-  for (std::size_t i = 1; i < en.lines.size(); ++i) ASSERT_EQ(en.lines[i], fr.lines[i]) << "line " << i;
-  EXPECT_GT(fr.count("Level Up Screen."), 0u) << "the game got past a round, so the log covers play";
+  for (std::size_t i = 1; i < en.lines.size(); ++i)
+    ASSERT_EQ(en.lines[i], fr.lines[i]) << "line " << i;
+  EXPECT_GT(fr.count("Level Up Screen."), 0u)
+      << "the game got past a round, so the log covers play";
 
-  const std::string enShot = readFile(folder.file("en.png")), frShot = readFile(folder.file("fr.png"));
+  const std::string enShot = readFile(folder.file("en.png")),
+                    frShot = readFile(folder.file("fr.png"));
   ASSERT_FALSE(enShot.empty());
   ASSERT_FALSE(frShot.empty());
   EXPECT_NE(enShot, frShot) << "the mode choice shows the French panels and buttons";
@@ -46,7 +50,8 @@ TEST(SimLanguageTest, FrenchPlaysTheSameGameAsEnglishWithItsOwnPictures) {
 TEST(SimLanguageTest, TheLanguageChosenOnTheDeviceIsUsedUnlessTheRunAsksForAnother) {
   TempFolder store;
   KeyValueStore::open("plumpZibZibSharedObject", store.path())->set("language", std::string("de"));
-  const std::vector<std::string> quick{"--store", store.path().string(), "--bot", "idle", "--seconds", "1"};
+  const std::vector<std::string> quick{"--store", store.path().string(), "--bot",
+                                       "idle",    "--seconds",           "1"};
   const SimRun stored = runSim(quick);
   ASSERT_EQ(stored.exitCode, 0) << stored.err;
   EXPECT_EQ(stored.lines.front(), "Language: de");
@@ -59,7 +64,8 @@ TEST(SimLanguageTest, TheLanguageChosenOnTheDeviceIsUsedUnlessTheRunAsksForAnoth
 TEST(SimLanguageTest, ALanguageTheGameDoesNotSpeakIsRefused) {
   const SimRun run = runSim({"--lang", "xx", "--seconds", "1"});
   EXPECT_NE(run.exitCode, 0);
-  EXPECT_NE(run.err.find("--lang: 'xx' is not en, fr, de, es, it or pt"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--lang: 'xx' is not en, fr, de, es, it or pt"), std::string::npos)
+      << run.err;
 }
 
 }  // namespace

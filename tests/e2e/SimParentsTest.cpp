@@ -57,11 +57,13 @@ double secondsOf(const std::string& line) { return std::stod(line.substr(1)); }
 
 // The options from the intro, then the parents' button: the pilot answers the gate a second
 // later, and the corner's first link is tapped once the corner would be open.
-const std::string TO_THE_CORNER_AND_ITS_LINK = std::string("1.4 tap ") + INTRO_OPTIONS + "\n2 tap " +
-                                               OPTIONS_PARENTS + "\n4 tap " + CORNER_SITE1 + "\n";
+const std::string TO_THE_CORNER_AND_ITS_LINK = std::string("1.4 tap ") + INTRO_OPTIONS +
+                                               "\n2 tap " + OPTIONS_PARENTS + "\n4 tap " +
+                                               CORNER_SITE1 + "\n";
 
 TEST(SimParentsTest, ASiteLinkOpensOnlyAfterTheRightAnswers) {
-  const SimRun parent = runWith(TO_THE_CORNER_AND_ITS_LINK, {"--bot", "idle", "--seconds", "8", "--parent"});
+  const SimRun parent =
+      runWith(TO_THE_CORNER_AND_ITS_LINK, {"--bot", "idle", "--seconds", "8", "--parent"});
   ASSERT_EQ(parent.exitCode, 0) << parent.err;
   const std::size_t corner = parent.find("Parents' gate for parents' corner: passed");
   ASSERT_LT(corner, parent.lines.size());
@@ -69,7 +71,8 @@ TEST(SimParentsTest, ASiteLinkOpensOnlyAfterTheRightAnswers) {
   const std::size_t link = parent.find("Parents' gate for _site1: passed");
   ASSERT_LT(link, parent.lines.size()) << "the link asked the gate again";
   ASSERT_LT(link + 1, parent.lines.size());
-  EXPECT_TRUE(parent.lines[link + 1].starts_with("Browser: open https://")) << "opened right after the answer";
+  EXPECT_TRUE(parent.lines[link + 1].starts_with("Browser: open https://"))
+      << "opened right after the answer";
   EXPECT_EQ(parent.count("Browser: open"), 1u);
 
   const SimRun child = runWith(TO_THE_CORNER_AND_ITS_LINK, {"--bot", "idle", "--seconds", "8"});
@@ -80,8 +83,9 @@ TEST(SimParentsTest, ASiteLinkOpensOnlyAfterTheRightAnswers) {
 }
 
 TEST(SimParentsTest, NoAnswerIn15SecondsOpensNothing) {
-  const SimRun run = runWith(std::string("1.4 tap ") + INTRO_OPTIONS + "\n2 tap " + OPTIONS_PARENTS + "\n",
-                             {"--bot", "none", "--seconds", "20", "--timestamps"});
+  const SimRun run =
+      runWith(std::string("1.4 tap ") + INTRO_OPTIONS + "\n2 tap " + OPTIONS_PARENTS + "\n",
+              {"--bot", "none", "--seconds", "20", "--timestamps"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::size_t closed = run.find("Parents' gate for parents' corner: no answer");
   ASSERT_LT(closed, run.lines.size());
@@ -93,18 +97,22 @@ TEST(SimParentsTest, NoAnswerIn15SecondsOpensNothing) {
 TEST(SimParentsTest, WithTheChildLockOnlyTheRightAnswerQuits) {
   // Escape during the first round: the game pauses under the gate.
   const StoreWith lock("childLock", true);
-  const SimRun parent = runWith("12 escape\n", lock.args({"--bot", "idle", "--parent", "--seconds", "40", "--timestamps"}));
+  const SimRun parent = runWith(
+      "12 escape\n", lock.args({"--bot", "idle", "--parent", "--seconds", "40", "--timestamps"}));
   ASSERT_EQ(parent.exitCode, 0) << parent.err;
-  EXPECT_LT(parent.find("Device: full screen."), parent.find("Intro Screen.")) << "locked, the game runs full screen";
+  EXPECT_LT(parent.find("Device: full screen."), parent.find("Intro Screen."))
+      << "locked, the game runs full screen";
   const std::size_t asked = parent.find("Quit requested.");
   ASSERT_LT(asked, parent.lines.size());
-  EXPECT_LT(asked, parent.find("sentWhen=pause")) << "the game holds still while a grown-up is asked";
+  EXPECT_LT(asked, parent.find("sentWhen=pause"))
+      << "the game holds still while a grown-up is asked";
   ASSERT_LT(parent.find("Parents' gate for quit: passed"), parent.lines.size());
   EXPECT_TRUE(parent.lines.back().ends_with("] Quit.")) << "the run ends there";
   EXPECT_LT(secondsOf(parent.lines.back()), 14);
 
   for (const char* request : {"close", "escape"}) {
-    const SimRun child = runWith(std::string("12 ") + request + "\n", lock.args({"--bot", "idle", "--seconds", "40"}));
+    const SimRun child = runWith(std::string("12 ") + request + "\n",
+                                 lock.args({"--bot", "idle", "--seconds", "40"}));
     ASSERT_EQ(child.exitCode, 0) << child.err;
     EXPECT_TRUE(child.has("Parents' gate for quit: wrong answer")) << request;
     EXPECT_FALSE(child.has("Quit.")) << request << ": a child's answer keeps the game";
@@ -112,7 +120,8 @@ TEST(SimParentsTest, WithTheChildLockOnlyTheRightAnswerQuits) {
 }
 
 TEST(SimParentsTest, WithoutTheChildLockClosingQuitsAtOnceAndEscapeDoesNothing) {
-  const SimRun run = runWith("3 escape\n4 close\n", {"--bot", "idle", "--seconds", "40", "--timestamps"});
+  const SimRun run =
+      runWith("3 escape\n4 close\n", {"--bot", "idle", "--seconds", "40", "--timestamps"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.count("Quit requested."), 1u) << "only the close asks";
   EXPECT_FALSE(run.has("Parents' gate")) << "no gate stands before it";
@@ -123,8 +132,9 @@ TEST(SimParentsTest, WithoutTheChildLockClosingQuitsAtOnceAndEscapeDoesNothing) 
 TEST(SimParentsTest, WithReportsTurnedOffNothingReachesTheServer) {
   LoopbackHttpServer server;
   const StoreWith off("reportsOn", false);
-  const SimRun run = runWith("9 deactivate\n", off.args({"--bot", "idle", "--seconds", "10", "--analytics",
-                                                           "http://127.0.0.1:" + std::to_string(server.port())}));
+  const SimRun run =
+      runWith("9 deactivate\n", off.args({"--bot", "idle", "--seconds", "10", "--analytics",
+                                          "http://127.0.0.1:" + std::to_string(server.port())}));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(server.targets().empty()) << "not even the start report";
   EXPECT_TRUE(run.has("Analytics not sent (turned off): view-new"));
@@ -136,9 +146,10 @@ TEST(SimParentsTest, AForgottenPlayerReportsUnderANewIdentityFromEventOne) {
   LoopbackHttpServer server;
   // The corner, forget and its second question, back to the intro, and a pause in the first
   // round once the pilot has started a game.
-  const std::string script = std::string("1.4 tap ") + INTRO_OPTIONS + "\n2 tap " + OPTIONS_PARENTS + "\n4 tap " +
-                             CORNER_FORGET + "\n5 tap " + CONFIRM_FORGET + "\n6 tap " + CORNER_BACK + "\n7 tap " +
-                             OPTIONS_BACK + "\n20 deactivate\n";
+  const std::string script = std::string("1.4 tap ") + INTRO_OPTIONS + "\n2 tap " +
+                             OPTIONS_PARENTS + "\n4 tap " + CORNER_FORGET + "\n5 tap " +
+                             CONFIRM_FORGET + "\n6 tap " + CORNER_BACK + "\n7 tap " + OPTIONS_BACK +
+                             "\n20 deactivate\n";
   const SimRun run = runWith(script, {"--bot", "idle", "--parent", "--seconds", "21", "--analytics",
                                       "http://127.0.0.1:" + std::to_string(server.port())});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -163,24 +174,27 @@ class LockedMonkeyTest : public ::testing::TestWithParam<std::tuple<const char*,
 TEST_P(LockedMonkeyTest, OpensNoLinkAndNeverQuits) {
   const auto [mode, seed] = GetParam();
   const StoreWith lock("childLock", true);
-  const SimRun run = runSim(lock.args({"--bot", "monkey", "--mode", mode, "--seed", std::to_string(seed),
-                                       "--seconds", "7200", "--timestamps"}));
+  const SimRun run = runSim(lock.args({"--bot", "monkey", "--mode", mode, "--seed",
+                                       std::to_string(seed), "--seconds", "7200", "--timestamps"}));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_GT(run.count("Quit requested."), 10u) << "the monkey did try to leave";
-  EXPECT_GT(run.count("Parents' gate for "), run.count("Quit requested.")) << "and met the gate elsewhere too";
+  EXPECT_GT(run.count("Parents' gate for "), run.count("Quit requested."))
+      << "and met the gate elsewhere too";
   EXPECT_FALSE(run.has(": passed")) << "no gate ever passed";
   EXPECT_FALSE(run.has("Browser: open"));
   EXPECT_FALSE(run.has("Parents' corner."));
   EXPECT_FALSE(run.has("] Quit."));
   ASSERT_FALSE(run.lines.empty());
-  EXPECT_GT(secondsOf(run.lines.back()), 7000) << "the game went on to the end: " << run.lines.back();
+  EXPECT_GT(secondsOf(run.lines.back()), 7000)
+      << "the game went on to the end: " << run.lines.back();
 }
 
 INSTANTIATE_TEST_SUITE_P(TenHoursEachMode, LockedMonkeyTest,
                          ::testing::Combine(::testing::Values("classic", "time", "baby"),
                                             ::testing::Range(1, 6)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param)) + "_seed" + std::to_string(std::get<1>(info.param));
+                           return std::string(std::get<0>(info.param)) + "_seed" +
+                                  std::to_string(std::get<1>(info.param));
                          });
 
 }  // namespace

@@ -65,9 +65,11 @@ TEST(SimPauseTest, TheIntroShowsTheMenuArtAgainAfterEveryReturn) {
   const ImagePtr first = readPng(shots[0]);
   ASSERT_TRUE(first);
   // Points of the menu art that neither the title nor the buttons cover.
-  const std::vector<std::pair<int, int>> points{{40, 300}, {980, 300}, {512, 300}, {120, 580}, {900, 40}};
+  const std::vector<std::pair<int, int>> points{
+      {40, 300}, {980, 300}, {512, 300}, {120, 580}, {900, 40}};
   for (const auto& [x, y] : points)
-    ASSERT_NE(first->getPixel32(x, y) & 0xFFFFFF, 0u) << "the first intro is not black at " << x << "," << y;
+    ASSERT_NE(first->getPixel32(x, y) & 0xFFFFFF, 0u)
+        << "the first intro is not black at " << x << "," << y;
   for (std::size_t i = 1; i < shots.size(); ++i) {
     const ImagePtr again = readPng(shots[i]);
     ASSERT_TRUE(again);
@@ -93,8 +95,8 @@ TEST_P(SimEarlyPauseTest, HoldsTheRoundUntilTheResume) {
   const EarlyPause c = GetParam();
   TempFolder folder;
   constexpr double RESUME = 60;
-  const std::string input = script(folder, {std::to_string(c.at) + " " + PAUSE,
-                                            std::to_string(RESUME) + " " + PLAY_ON});
+  const std::string input =
+      script(folder, {std::to_string(c.at) + " " + PAUSE, std::to_string(RESUME) + " " + PLAY_ON});
   const SimRun run = runSim({"--bot", "idle", "--mode", c.mode, "--input", input, "--seconds",
                              std::to_string(RESUME + c.roundLength + 15), "--timestamps"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -106,7 +108,8 @@ TEST_P(SimEarlyPauseTest, HoldsTheRoundUntilTheResume) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SimEarlyPauseTest,
-                         ::testing::Values(EarlyPause{"classic", 4.5, 47}, EarlyPause{"classic", 4.9, 47},
+                         ::testing::Values(EarlyPause{"classic", 4.5, 47},
+                                           EarlyPause{"classic", 4.9, 47},
                                            EarlyPause{"time", 4.9, 123}),
                          [](const auto& info) {
                            return std::string(info.param.mode) + "_" +
@@ -137,9 +140,11 @@ class SimPausedFeedTest : public ::testing::TestWithParam<PausedFeed> {};
 TEST_P(SimPausedFeedTest, FeedsNothingAndLeavesTheButtonsTheirTaps) {
   TempFolder folder;
   std::vector<std::string> input = GetParam().tries;
-  for (std::string line : {"9.5 " + std::string(PLAY_ON), "10.5 " + std::string(PAUSE), std::string("11.5 tap 388 474")})
+  for (std::string line : {"9.5 " + std::string(PLAY_ON), "10.5 " + std::string(PAUSE),
+                           std::string("11.5 tap 388 474")})
     input.push_back(line);
-  const SimRun run = runSim({"--seed", "27", "--bot", "idle", "--input", script(folder, input), "--seconds", "16"});
+  const SimRun run = runSim(
+      {"--seed", "27", "--bot", "idle", "--input", script(folder, input), "--seconds", "16"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto reports = linesWith(run, "sentWhen=pause");
   ASSERT_EQ(reports.size(), 2u) << "the resume worked and the second pause was reported";
@@ -155,18 +160,20 @@ INSTANTIATE_TEST_SUITE_P(
     , SimPausedFeedTest,
     ::testing::Values(
         // The candy dragged from under the dialog onto the creature's mouth.
-        PausedFeed{"FromUnderTheDialog", {"8.0 " + std::string(PAUSE), "8.5 drag 370 450 800 480 0.4"}},
+        PausedFeed{"FromUnderTheDialog",
+                   {"8.0 " + std::string(PAUSE), "8.5 drag 370 450 800 480 0.4"}},
         // The candy held when the player leaves, and let go on the mouth once paused.
         PausedFeed{"HeldAcrossThePause",
-                   {"8.0 down 1 370 450", "8.2 move 1 600 460", "8.3 deactivate", "8.5 move 1 800 480",
-                    "8.6 up 1 800 480", "9.0 activate"}}),
+                   {"8.0 down 1 370 450", "8.2 move 1 600 460", "8.3 deactivate",
+                    "8.5 move 1 800 480", "8.6 up 1 800 480", "9.0 activate"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimPauseTest, LeavingJustAfterAGameEndedNeitherPausesNorReports) {
   TempFolder folder;
   // The idle bot loses at 51.7 s; the player leaves 0.3 s later and comes back.
-  const SimRun run = runSim({"--bot", "idle", "--after-game", "menu", "--input",
-                             script(folder, {"52.0 deactivate", "52.3 activate"}), "--seconds", "60"});
+  const SimRun run =
+      runSim({"--bot", "idle", "--after-game", "menu", "--input",
+              script(folder, {"52.0 deactivate", "52.3 activate"}), "--seconds", "60"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_TRUE(run.has("CheckPoint: lose"));
   EXPECT_EQ(run.count("sentWhen=pause"), 0u) << "no pause report after the end report";

@@ -8,9 +8,9 @@
 #include <map>
 
 #include "e2e/SimRun.hpp"
-#include "support/TempFolder.hpp"
 #include "platform/crypto/Md5.hpp"
 #include "support/LoopbackHttpServer.hpp"
+#include "support/TempFolder.hpp"
 
 namespace zz::test {
 namespace {
@@ -30,7 +30,8 @@ Report readTarget(const std::string& target) {
     if (end == std::string::npos) end = query.size();
     const std::string pair = query.substr(start, end - start);
     const auto eq = pair.find('=');
-    r.vars[percentDecode(pair.substr(0, eq))] = eq == std::string::npos ? "" : percentDecode(pair.substr(eq + 1));
+    r.vars[percentDecode(pair.substr(0, eq))] =
+        eq == std::string::npos ? "" : percentDecode(pair.substr(eq + 1));
     start = end + 1;
   }
   return r;
@@ -44,7 +45,8 @@ TEST(SimReportsTest, ReportsReachTheServerSignedAndEncoded) {
   const std::string script = folder.file("pause.txt");
   std::ofstream(script) << "9 deactivate\n";
   const std::string serverAddress = "http://127.0.0.1:" + std::to_string(server.port());
-  const SimRun run = runSim({"--bot", "idle", "--seconds", "9", "--input", script, "--analytics", serverAddress});
+  const SimRun run =
+      runSim({"--bot", "idle", "--seconds", "9", "--input", script, "--analytics", serverAddress});
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
   const auto targets = server.targets();
@@ -67,11 +69,14 @@ TEST(SimReportsTest, ReportsReachTheServerSignedAndEncoded) {
   EXPECT_EQ(pause.vars.at("eventID"), "2");
   EXPECT_EQ(pause.vars.at("userID"), start.vars.at("userID"));
   EXPECT_EQ(pause.vars.at("h"), crypto::md5Hex(start.vars.at("userID") + "2" + ZZ_LOG_PASS));
-  EXPECT_NE(pause.vars.at("params").find("sentWhen=pause;"), std::string::npos) << pause.vars.at("params");
-  EXPECT_NE(targets[1].find("sentWhen%3Dpause%3B"), std::string::npos) << "'=' and ';' inside a value are encoded";
+  EXPECT_NE(pause.vars.at("params").find("sentWhen=pause;"), std::string::npos)
+      << pause.vars.at("params");
+  EXPECT_NE(targets[1].find("sentWhen%3Dpause%3B"), std::string::npos)
+      << "'=' and ';' inside a value are encoded";
 
   for (const std::string& line : run.lines) {
-    EXPECT_EQ(line.find(ZZ_LOG_PASS), std::string::npos) << "the pass string never reaches the log: " << line;
+    EXPECT_EQ(line.find(ZZ_LOG_PASS), std::string::npos)
+        << "the pass string never reaches the log: " << line;
   }
 }
 

@@ -90,12 +90,13 @@ std::vector<std::string> splitLines(const std::string& text) {
 bool SimRun::has(std::string_view text) const { return find(text) < lines.size(); }
 
 std::size_t SimRun::count(std::string_view text) const {
-  return static_cast<std::size_t>(
-      std::ranges::count_if(lines, [text](const std::string& l) { return l.find(text) != std::string::npos; }));
+  return static_cast<std::size_t>(std::ranges::count_if(
+      lines, [text](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 std::size_t SimRun::find(std::string_view text) const {
-  auto it = std::ranges::find_if(lines, [text](const std::string& l) { return l.find(text) != std::string::npos; });
+  auto it = std::ranges::find_if(
+      lines, [text](const std::string& l) { return l.find(text) != std::string::npos; });
   return static_cast<std::size_t>(it - lines.begin());
 }
 
@@ -121,7 +122,8 @@ SimRun runSim(std::vector<std::string> args, SimRunOptions options) {
   pid_t child = 0;
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw std::runtime_error(std::string("cannot start zibzib-sim: ") + std::strerror(spawned));
+  if (spawned != 0)
+    throw std::runtime_error(std::string("cannot start zibzib-sim: ") + std::strerror(spawned));
   // Only the child writes now, so the reads end when it does.
   out.closeWrite();
   err.closeWrite();

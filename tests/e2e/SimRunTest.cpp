@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "e2e/SimRun.hpp"
-#include "support/TempFolder.hpp"
 #include "platform/storage/KeyValueStore.hpp"
+#include "support/TempFolder.hpp"
 
 namespace zz::test {
 namespace {
@@ -21,7 +21,8 @@ constexpr const char* INTRO_OPTIONS = "737 390";
 // optionsMC's `_music` check box (x 310, y 122, 72 x 72), the options clip at the origin.
 constexpr const char* OPTIONS_MUSIC = "346 158";
 
-std::string writeScript(const TempFolder& folder, const std::string& name, const std::string& text) {
+std::string writeScript(const TempFolder& folder, const std::string& name,
+                        const std::string& text) {
   const std::string path = folder.file(name);
   std::ofstream(path) << text;
   return path;
@@ -34,7 +35,8 @@ std::vector<std::string> startReport(const SimRun& run) {
   if (at == run.lines.size()) return {};
   std::vector<std::string> fields;
   std::string field;
-  for (std::istringstream line(run.lines[at]); std::getline(line, field, ',');) fields.push_back(field);
+  for (std::istringstream line(run.lines[at]); std::getline(line, field, ',');)
+    fields.push_back(field);
   return fields;
 }
 
@@ -44,18 +46,20 @@ TEST(SimRunTest, FirstLaunchShowsTheIntro) {
   const std::size_t intro = run.find("Intro Screen.");
   ASSERT_LT(intro, run.lines.size()) << "the intro shows although no menu option was ever set";
   EXPECT_EQ(run.count("Intro Screen."), 1u);
-  EXPECT_TRUE(std::regex_match(run.lines[intro], std::regex(R"(\[ {3}0\.[0-9]{3}\] Intro Screen\.)")))
+  EXPECT_TRUE(
+      std::regex_match(run.lines[intro], std::regex(R"(\[ {3}0\.[0-9]{3}\] Intro Screen\.)")))
       << "virtual time before the line, under a second into the run: " << run.lines[intro];
   EXPECT_LT(run.find("engine started"), intro) << "everything is loaded first";
-  EXPECT_LT(intro, run.find("Choose Mode Screen.")) << "the pilot's tap on play leads on to the modes";
+  EXPECT_LT(intro, run.find("Choose Mode Screen."))
+      << "the pilot's tap on play leads on to the modes";
 }
 
 TEST(SimRunTest, TheSameOptionsPrintTheSameLog) {
   TempFolder folder;
-  const std::string script =
-      writeScript(folder, "moves.txt", "20 drag 300 300 700 320 0.5\n30 down 2 500 300\n30.2 up 2 510 300\n");
-  const std::vector<std::string> args{"--bot", "idle", "--seed", "5", "--seconds", "60", "--timestamps",
-                                      "--input", script};
+  const std::string script = writeScript(
+      folder, "moves.txt", "20 drag 300 300 700 320 0.5\n30 down 2 500 300\n30.2 up 2 510 300\n");
+  const std::vector<std::string> args{"--bot", "idle",         "--seed",  "5",   "--seconds",
+                                      "60",    "--timestamps", "--input", script};
   const SimRun first = runSim(args);
   const SimRun second = runSim(args);
   ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -70,13 +74,14 @@ TEST(SimRunTest, TheSameOptionsPrintTheSameLog) {
 
 TEST(SimRunTest, TheOptionsOutliveTheRun) {
   TempFolder store;
-  const std::string untickMusic = writeScript(
-      store, "music.txt", std::string("2 tap ") + INTRO_OPTIONS + "\n3 tap " + OPTIONS_MUSIC + "\n");
+  const std::string untickMusic =
+      writeScript(store, "music.txt",
+                  std::string("2 tap ") + INTRO_OPTIONS + "\n3 tap " + OPTIONS_MUSIC + "\n");
   auto musicPref = [&] {
     return KeyValueStore::open("plumpZibZibSharedObject", store.path())->getBool("musicPref");
   };
-  const std::vector<std::string> args{"--store", store.path().string(), "--bot", "none", "--seconds", "4",
-                                      "--input", untickMusic};
+  const std::vector<std::string> args{
+      "--store", store.path().string(), "--bot", "none", "--seconds", "4", "--input", untickMusic};
 
   const SimRun first = runSim(args);
   ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -86,7 +91,8 @@ TEST(SimRunTest, TheOptionsOutliveTheRun) {
   const SimRun second = runSim(args);
   ASSERT_EQ(second.exitCode, 0) << second.err;
   EXPECT_EQ(musicPref(), true) << "the second run's options showed music off";
-  EXPECT_EQ(KeyValueStore::open("plumpZibZibSharedObject", store.path())->getBool("effectsPref"), true)
+  EXPECT_EQ(KeyValueStore::open("plumpZibZibSharedObject", store.path())->getBool("effectsPref"),
+            true)
       << "both taps leave the effects as their box showed them";
 
   // The usage identity and the report count go on from where the first run left them.
@@ -123,9 +129,11 @@ TEST(SimRunTest, AScreenshotIsAPictureOfTheWholeScreen) {
 }
 
 TEST(SimRunTest, AScreenshotThatCannotBeWrittenFailsTheRunAtItsEnd) {
-  const SimRun run = runSim({"--bot", "none", "--seconds", "2", "--screenshot", "1:/nonexistent/shot.png"});
+  const SimRun run =
+      runSim({"--bot", "none", "--seconds", "2", "--screenshot", "1:/nonexistent/shot.png"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find("cannot write the screenshot '/nonexistent/shot.png'"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("cannot write the screenshot '/nonexistent/shot.png'"), std::string::npos)
+      << run.err;
   EXPECT_TRUE(run.has("Intro Screen.")) << "the run went on to its end";
 }
 

@@ -138,7 +138,8 @@ TEST_F(MeterTest, ThePulseQuickensAndDeepensAsTheMeterFalls) {
   gauge->setAlpha(1);
   meter().fader();
   platform.advance(300);  // the half-cycle at 10 % lasts 0.3 s
-  EXPECT_NEAR(gauge->alpha(), 10 / 130.0 + 0.2, 0.01) << "at 10 % the gauge dips to about 0.28 in 0.3 s";
+  EXPECT_NEAR(gauge->alpha(), 10 / 130.0 + 0.2, 0.01)
+      << "at 10 % the gauge dips to about 0.28 in 0.3 s";
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "game/ParamsFixtures.hpp"
-#include "support/ScopedGlobals.hpp"
 #include "game/pzParamsFile.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "support/ScopedGlobals.hpp"
 
 namespace zz {
 namespace {

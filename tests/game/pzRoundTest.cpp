@@ -89,7 +89,8 @@ TEST_F(RoundTest, MovesWithin300MsMakeACombo) {
   EXPECT_EQ(round.comboCount, 1);
   EXPECT_EQ(round.score->val, 30 + 30 + 30 * 3) << "combo points are food points x 3 in classic";
   ASSERT_TRUE(round.comboPopup->inside) << "the popup shows while no tip is up";
-  auto box = std::dynamic_pointer_cast<DisplayObjectContainer>(round.comboPopup->mc->getChildByName("bonus"));
+  auto box = std::dynamic_pointer_cast<DisplayObjectContainer>(
+      round.comboPopup->mc->getChildByName("bonus"));
   auto label = std::dynamic_pointer_cast<TextField>(box->getChildByName("bonus"));
   EXPECT_EQ(label->text(), "Combo: +90");
   EXPECT_EQ(label->textColor(), pzTextPopup::COMBO);
@@ -102,7 +103,7 @@ TEST_F(RoundTest, MovesWithin300MsMakeACombo) {
 
 TEST_F(RoundTest, TheClassicBonusShareGrowsOverLiveFrames) {
   pzRound& round = playRound(pzMode::Classic);
-  goLive(2);  // good 0.1, dummy 0.1, bonus 0.1
+  goLive(2);                          // good 0.1, dummy 0.1, bonus 0.1
   round.framesForTimeTick = 1000000;  // the meter must not drain to a loss meanwhile
   round.resetTimer();
   EXPECT_DOUBLE_EQ(round.bonusProbReal, 0.2) << "no bonuses at a round's start";
@@ -157,20 +158,21 @@ TEST_P(RoundFallbackTest, ABrokenParametersFileLeavesTheGamePlayable) {
   EXPECT_EQ(round.framesForTimeTick, 25);
   EXPECT_EQ(round.bubbleType, 1);
   bool traced = false;
-  for (const auto& line : traces.lines()) traced |= line == "Can't find Data for round 1 on mode classic";
+  for (const auto& line : traces.lines())
+    traced |= line == "Can't find Data for round 1 on mode classic";
   EXPECT_TRUE(traced);
   goLive(1);
   round.addFoodPoints();
   EXPECT_EQ(meter().val, 40) << "fallback prices still score";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, RoundFallbackTest,
-                         ::testing::Values(BrokenParams{"missing", nullptr},
-                                           BrokenParams{"notXml", "this is not <xml"},
-                                           BrokenParams{"nonNumeric",
-                                                        "<data><mode name=\"classic\"><round foodCount=\"many\" "
-                                                        "bubbleType=\"1\" framesForTimeTick=\"40\"/></mode></data>"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, RoundFallbackTest,
+    ::testing::Values(BrokenParams{"missing", nullptr}, BrokenParams{"notXml", "this is not <xml"},
+                      BrokenParams{"nonNumeric",
+                                   "<data><mode name=\"classic\"><round foodCount=\"many\" "
+                                   "bubbleType=\"1\" framesForTimeTick=\"40\"/></mode></data>"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zz::test

@@ -1,6 +1,6 @@
-#include "sim/InputScript.hpp"
-
 #include <gtest/gtest.h>
+
+#include "sim/InputScript.hpp"
 
 namespace zz::sim {
 namespace {

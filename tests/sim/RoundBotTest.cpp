@@ -97,7 +97,8 @@ TEST_F(RoundBotTest, IdleLosesTheFirstRoundByTheMeter) {
 
 TEST_F(RoundBotTest, GoodBotWinsTheFirstClassicRoundsFeedingOnlyFittingFood) {
   const double played =
-      play(bot(Bot::Good), 240, [this] { return manager->round->round() == 4 && manager->state().ready; },
+      play(bot(Bot::Good), 240,
+           [this] { return manager->round->round() == 4 && manager->state().ready; },
            {.mode = pzMode::Classic, .creature = pzZibColor::Blue});
   EXPECT_LT(played, 240) << "round 4 is reached within the bound";
   EXPECT_EQ(count("CheckPoint: win"), 3u);
@@ -186,7 +187,8 @@ TEST_F(RoundBotTest, MonkeyFindsItsWayBackFromThePauseScreenAndWhatItOpens) {
   EXPECT_NEAR(onOptions, STUCK_SECONDS, 0.1) << "options' back, once stuck for long";
   EXPECT_TRUE(manager->pauser->inside) << "back on the pause screen";
 
-  const double onPause = play(still(), 2 * STUCK_SECONDS, [this] { return !manager->state().inPause; });
+  const double onPause =
+      play(still(), 2 * STUCK_SECONDS, [this] { return !manager->state().inPause; });
   EXPECT_NEAR(onPause, STUCK_SECONDS, 0.1) << "then resume";
   EXPECT_FALSE(manager->pauser->inside);
   EXPECT_TRUE(manager->state().ready) << "the round goes on";

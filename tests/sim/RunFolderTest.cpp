@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <fstream>
@@ -46,7 +45,8 @@ TEST(RunFolderTest, AKeptFolderIsMadeWhenMissingAndStays) {
     EXPECT_TRUE(std::filesystem::is_directory(wanted)) << "made with its parents";
     std::ofstream(wanted / "store.db") << "x";
   }
-  EXPECT_TRUE(std::filesystem::exists(wanted / "store.db")) << "a named folder keeps what the run wrote";
+  EXPECT_TRUE(std::filesystem::exists(wanted / "store.db"))
+      << "a named folder keeps what the run wrote";
 
   std::ofstream(scratch.path() / "file") << "x";
   EXPECT_THROW(RunFolder::kept(scratch.path() / "file"), Error) << "a file in the way";

@@ -1,8 +1,8 @@
-#include "sim/SimOptions.hpp"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "sim/SimOptions.hpp"
 
 namespace zz::sim {
 namespace {
@@ -20,10 +20,18 @@ TEST(SimOptions, DefaultsWithoutArguments) {
 }
 
 TEST(SimOptions, EveryOptionIsRead) {
-  auto r = parse({"--seed", "42", "--seconds", "90.5", "--mode", "time", "--creature", "blue",
-                  "--bot", "monkey", "--after-game", "menu", "--input", "in.txt", "--screenshot",
-                  "3:a.png", "--screenshot", "1.5:dir/b.png", "--store", "/tmp/s", "--analytics",
-                  "http://127.0.0.1:8080", "--timestamps"});
+  auto r = parse({"--seed",       "42",
+                  "--seconds",    "90.5",
+                  "--mode",       "time",
+                  "--creature",   "blue",
+                  "--bot",        "monkey",
+                  "--after-game", "menu",
+                  "--input",      "in.txt",
+                  "--screenshot", "3:a.png",
+                  "--screenshot", "1.5:dir/b.png",
+                  "--store",      "/tmp/s",
+                  "--analytics",  "http://127.0.0.1:8080",
+                  "--timestamps"});
   ASSERT_TRUE(r.options) << r.error;
   const SimOptions& o = *r.options;
   EXPECT_EQ(o.seed, 42u);

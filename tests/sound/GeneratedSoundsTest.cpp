@@ -13,7 +13,8 @@ TEST(pzSoundManagerOnTheGeneratedSounds, LoadsEverySound) {
   RecordingAudioDevice device;
   pzSoundManager manager;
   bool ready = false;
-  manager.addEventListener(pzSoundManager::SOUND_READY, Listener::of([&](const Event&) { ready = true; }));
+  manager.addEventListener(pzSoundManager::SOUND_READY,
+                           Listener::of([&](const Event&) { ready = true; }));
   manager.init();
   rt.runUntil([&] { return ready; }, 1000);
   ASSERT_TRUE(ready);
@@ -21,7 +22,8 @@ TEST(pzSoundManagerOnTheGeneratedSounds, LoadsEverySound) {
   for (const auto& [id, sound] : manager.cache().sounds()) {
     if (!sound->ready()) unavailable.push_back(id);
   }
-  EXPECT_TRUE(unavailable.empty()) << unavailable.size() << " sounds did not load, the first " << unavailable.front();
+  EXPECT_TRUE(unavailable.empty())
+      << unavailable.size() << " sounds did not load, the first " << unavailable.front();
   EXPECT_EQ(manager.cache().sounds().size(), 145u);
   EXPECT_GT(manager.cache().duration("mainLoop"), 60000) << "the main theme is a long piece";
 }

@@ -1,10 +1,9 @@
-#include "sound/pzSoundConfig.hpp"
-
 #include <cmath>
 
 #include "core/ClassRegistry.hpp"
 #include "lib/parsing/XMLishError.hpp"
 #include "sound/SoundManagerFixture.hpp"
+#include "sound/pzSoundConfig.hpp"
 #include "support/AllocationCount.hpp"
 
 namespace zz {
@@ -22,12 +21,12 @@ TEST(SoundConfig, TheShippedFileGives145SoundsWithTheirLocationsAndIds) {
   ASSERT_TRUE(config);
   EXPECT_EQ(config->allSounds().size(), 145u);
   const std::pair<const char*, const char*> locations[] = {
-      {"mainLoop", "sounds/music/mainLoop.mp3"}, {"die", "sounds/music/die.mp3"},
-      {"alarm", "sounds/effects/alarm.mp3"},     {"freeze", "sounds/effects/freeze.mp3"},
-      {"eat0", "sounds/effects/yum1.mp3"},       {"eat1", "sounds/effects/yum4.mp3"},
-      {"eat12", "sounds/effects/yum13.mp3"},     {"blue3", "sounds/effects/blue4.mp3"},
+      {"mainLoop", "sounds/music/mainLoop.mp3"},  {"die", "sounds/music/die.mp3"},
+      {"alarm", "sounds/effects/alarm.mp3"},      {"freeze", "sounds/effects/freeze.mp3"},
+      {"eat0", "sounds/effects/yum1.mp3"},        {"eat1", "sounds/effects/yum4.mp3"},
+      {"eat12", "sounds/effects/yum13.mp3"},      {"blue3", "sounds/effects/blue4.mp3"},
       {"clock0", "sounds/effects/clockRing.mp3"}, {"level7", "sounds/effects/level19.mp3"},
-      {"green1", "sounds/effects/green3.mp3"},   {"carrot2", "sounds/effects/carrot3.mp3"},
+      {"green1", "sounds/effects/green3.mp3"},    {"carrot2", "sounds/effects/carrot3.mp3"},
   };
   for (const auto& [id, url] : locations) {
     auto s = soundOf(*config, id);
@@ -44,10 +43,12 @@ TEST(SoundConfig, LevelsComeDownFromTheRoot) {
   auto config = readConfig(shippedSoundXml());
   ASSERT_TRUE(config);
   const std::pair<const char*, double> levels[] = {
-      {"colorChange0", 10 * 0.27}, {"eat1", 0.75 * 0.85 * 0.27}, {"freeze", 4 * 0.27},
-      {"alarm", 0.2},              {"mainLoop", 0.47},           {"die", 0.47},
+      {"colorChange0", 10 * 0.27}, {"eat1", 0.75 * 0.85 * 0.27},
+      {"freeze", 4 * 0.27},        {"alarm", 0.2},
+      {"mainLoop", 0.47},          {"die", 0.47},
   };
-  for (const auto& [id, level] : levels) EXPECT_NEAR(soundOf(*config, id)->level(), level, 1e-12) << id;
+  for (const auto& [id, level] : levels)
+    EXPECT_NEAR(soundOf(*config, id)->level(), level, 1e-12) << id;
   EXPECT_DOUBLE_EQ(config->musicVolume(), 0.47) << "the menu level once read";
 
   config->setMusicVolume(0.21);
@@ -61,17 +62,21 @@ TEST(SoundConfig, LevelsComeDownFromTheRoot) {
 }
 
 std::string withEffects(const std::string& effectsBody, const std::string& effectsAttributes = "") {
-  return "<sound><music><mainLoop id=\"mainLoop\" url=\"m.mp3\"/><die id=\"die\" url=\"d.mp3\"/></music>"
-         "<effects" + effectsAttributes + "><alarm id=\"alarm\" url=\"a.mp3\"/>" + effectsBody +
+  return "<sound><music><mainLoop id=\"mainLoop\" url=\"m.mp3\"/><die id=\"die\" "
+         "url=\"d.mp3\"/></music>"
+         "<effects" +
+         effectsAttributes + "><alarm id=\"alarm\" url=\"a.mp3\"/>" + effectsBody +
          "</effects></sound>";
 }
 
 TEST(SoundConfig, GroupsWithoutIdsAreLeftOutOrFailTheRead) {
   // Neither the group nor its sounds have ids: the group is left out, silently.
-  auto config = readConfig(withEffects("<effect><sound url=\"x.mp3\"/></effect>"
-                                       "<effect id=\"ok\"><sound id=\"ok0\" url=\"z.mp3\"/><sound url=\"y.mp3\"/></effect>"));
+  auto config = readConfig(withEffects(
+      "<effect><sound url=\"x.mp3\"/></effect>"
+      "<effect id=\"ok\"><sound id=\"ok0\" url=\"z.mp3\"/><sound url=\"y.mp3\"/></effect>"));
   ASSERT_TRUE(config);
-  EXPECT_EQ(config->allSounds().keys(), (std::vector<std::string>{"mainLoop", "die", "ok0", "ok1", "alarm"}))
+  EXPECT_EQ(config->allSounds().keys(),
+            (std::vector<std::string>{"mainLoop", "die", "ok0", "ok1", "alarm"}))
       << "the counter skips an id that an earlier sound holds";
 
   // Sounds with ids in a group without one: the effects cannot be read, nor the file.
@@ -84,16 +89,18 @@ TEST(SoundConfig, GroupsWithoutIdsAreLeftOutOrFailTheRead) {
 }
 
 TEST(SoundConfig, BadValuesKeepTheirDefaults) {
-  auto config = readConfig(withEffects("", " volume=\"-1\" foodInterval=\"soon\" comboInterval=\"-3\""));
+  auto config =
+      readConfig(withEffects("", " volume=\"-1\" foodInterval=\"soon\" comboInterval=\"-3\""));
   ASSERT_TRUE(config);
   EXPECT_EQ(config->effects->volume, 1);
   EXPECT_EQ(config->effects->foodInterval, 5);
   EXPECT_EQ(config->effects->comboInterval, -3) << "any number is taken for the combo interval";
   EXPECT_TRUE(std::isnan(soundOf(*config, "alarm")->duration));
 
-  auto music = readConfig("<sound><music menuVolume=\"1.5\" gameVolume=\"0.3\" fadeDuration=\"-2\">"
-                          "<mainLoop id=\"mainLoop\" url=\"m.mp3\"/><die id=\"die\" url=\"d.mp3\"/></music>"
-                          "<effects><alarm id=\"alarm\" url=\"a.mp3\"/></effects></sound>");
+  auto music = readConfig(
+      "<sound><music menuVolume=\"1.5\" gameVolume=\"0.3\" fadeDuration=\"-2\">"
+      "<mainLoop id=\"mainLoop\" url=\"m.mp3\"/><die id=\"die\" url=\"d.mp3\"/></music>"
+      "<effects><alarm id=\"alarm\" url=\"a.mp3\"/></effects></sound>");
   ASSERT_TRUE(music);
   EXPECT_EQ(music->music->menuVolume, 0.65) << "outside 0 to 1";
   EXPECT_EQ(music->music->gameVolume, 0.3);
@@ -103,8 +110,10 @@ TEST(SoundConfig, BadValuesKeepTheirDefaults) {
 TEST(SoundConfig, AMissingRequiredSoundFailsTheRead) {
   const char* broken[] = {
       "<sound><effects><alarm id=\"alarm\" url=\"a.mp3\"/></effects></sound>",
-      "<sound><music><mainLoop id=\"mainLoop\" url=\"m.mp3\"/></music><effects><alarm url=\"a.mp3\"/></effects></sound>",
-      "<sound><music><mainLoop id=\"mainLoop\" url=\"m.mp3\"/><die id=\"die\" url=\"d.mp3\"/></music>"
+      "<sound><music><mainLoop id=\"mainLoop\" url=\"m.mp3\"/></music><effects><alarm "
+      "url=\"a.mp3\"/></effects></sound>",
+      "<sound><music><mainLoop id=\"mainLoop\" url=\"m.mp3\"/><die id=\"die\" "
+      "url=\"d.mp3\"/></music>"
       "<effects><alarm id=\"alarm\"/></effects></sound>",
   };
   for (const char* xml : broken) {
@@ -112,12 +121,12 @@ TEST(SoundConfig, AMissingRequiredSoundFailsTheRead) {
   }
 }
 
-
 // Reads `xml` into a new object of class T, as a part of the configuration read on its own.
 template <class T>
 std::shared_ptr<T> readAlone(const std::string& xml) {
   registerSoundClasses();
-  return XMLish::parse(Value(xml), ClassRegistry::global().of<T>()->asValue()).template objectAs<T>();
+  return XMLish::parse(Value(xml), ClassRegistry::global().of<T>()->asValue())
+      .template objectAs<T>();
 }
 
 TEST(SoundConfig, LocationsTakeEveryPrefixAboveThemFromTheOutsideIn) {
@@ -134,24 +143,29 @@ TEST(SoundConfig, LocationsTakeEveryPrefixAboveThemFromTheOutsideIn) {
     const char* mainLoop;
   };
   const Case cases[] = {
-      {"defaults", nullptr, nullptr, nullptr, nullptr, "e.mp3", "sounds/effects/e.mp3", "sounds/effects/a.mp3",
-       "sounds/effects/b.mp3", "sounds/music/m.mp3"},
-      {"every level", "s/", "mu/", "fx/", "g/", "e.mp3", "s/fx/g/e.mp3", "s/fx/a.mp3", "s/fx/b.mp3", "s/mu/m.mp3"},
+      {"defaults", nullptr, nullptr, nullptr, nullptr, "e.mp3", "sounds/effects/e.mp3",
+       "sounds/effects/a.mp3", "sounds/effects/b.mp3", "sounds/music/m.mp3"},
+      {"every level", "s/", "mu/", "fx/", "g/", "e.mp3", "s/fx/g/e.mp3", "s/fx/a.mp3", "s/fx/b.mp3",
+       "s/mu/m.mp3"},
       {"empty prefixes", "", "", "", "", "e.mp3", "e.mp3", "a.mp3", "b.mp3", "m.mp3"},
-      {"an empty root prefix", "", nullptr, nullptr, "g/", "e.mp3", "effects/g/e.mp3", "effects/a.mp3", "effects/b.mp3",
-       "music/m.mp3"},
-      {"an empty location stays empty", nullptr, nullptr, "fx/", "g/", "", "", "sounds/fx/a.mp3", "sounds/fx/b.mp3",
-       "sounds/music/m.mp3"},
+      {"an empty root prefix", "", nullptr, nullptr, "g/", "e.mp3", "effects/g/e.mp3",
+       "effects/a.mp3", "effects/b.mp3", "music/m.mp3"},
+      {"an empty location stays empty", nullptr, nullptr, "fx/", "g/", "", "", "sounds/fx/a.mp3",
+       "sounds/fx/b.mp3", "sounds/music/m.mp3"},
   };
   auto attribute = [](const char* prefix) {
     return prefix ? std::string(" prefix=\"") + prefix + "\"" : std::string();
   };
   for (const Case& c : cases) {
-    const std::string xml = "<sound" + attribute(c.configPrefix) + "><music" + attribute(c.musicPrefix) +
-                            "><mainLoop id=\"mainLoop\" url=\"m.mp3\"/><die id=\"die\" url=\"d.mp3\"/></music>"
-                            "<effects" + attribute(c.effectsPrefix) + "><alarm id=\"alarm\" url=\"a.mp3\"/>"
-                            "<bonuses><bonus url=\"b.mp3\"/></bonuses><effect id=\"e\"" + attribute(c.groupPrefix) +
-                            "><sound url=\"" + c.effectUrl + "\"/></effect></effects></sound>";
+    const std::string xml =
+        "<sound" + attribute(c.configPrefix) + "><music" + attribute(c.musicPrefix) +
+        "><mainLoop id=\"mainLoop\" url=\"m.mp3\"/><die id=\"die\" url=\"d.mp3\"/></music>"
+        "<effects" +
+        attribute(c.effectsPrefix) +
+        "><alarm id=\"alarm\" url=\"a.mp3\"/>"
+        "<bonuses><bonus url=\"b.mp3\"/></bonuses><effect id=\"e\"" +
+        attribute(c.groupPrefix) + "><sound url=\"" + c.effectUrl +
+        "\"/></effect></effects></sound>";
     auto config = readConfig(xml);
     ASSERT_TRUE(config) << c.what;
     EXPECT_EQ(soundOf(*config, "e0")->url, c.effect) << c.what;
@@ -166,13 +180,15 @@ TEST(SoundConfig, LocationsTakeEveryPrefixAboveThemFromTheOutsideIn) {
   EXPECT_EQ(sound->url, "s.mp3");
   EXPECT_EQ(sound->level(), 0.5);
   auto group = readAlone<pzSoundSequence>(
-      "<effect id=\"e\" prefix=\"g/\" volume=\"0.8\"><sound url=\"e.mp3\" volume=\"0.5\"/></effect>");
+      "<effect id=\"e\" prefix=\"g/\" volume=\"0.8\"><sound url=\"e.mp3\" "
+      "volume=\"0.5\"/></effect>");
   ASSERT_TRUE(group);
   EXPECT_EQ(group->single(0)->url, "g/e.mp3");
   EXPECT_EQ(group->single(0)->level(), 0.5);
   EXPECT_EQ(group->level(), 0.8);
   auto effects = readAlone<pzSoundEffects>(
-      "<effects volume=\"0.5\"><alarm id=\"alarm\" url=\"a.mp3\"/><effect id=\"e\" prefix=\"g/\" volume=\"0.8\">"
+      "<effects volume=\"0.5\"><alarm id=\"alarm\" url=\"a.mp3\"/><effect id=\"e\" prefix=\"g/\" "
+      "volume=\"0.8\">"
       "<sound url=\"e.mp3\" volume=\"0.5\"/></effect></effects>");
   ASSERT_TRUE(effects);
   EXPECT_EQ(effects->findEffect("e")->single(0)->url, "effects/g/e.mp3");
@@ -182,10 +198,13 @@ TEST(SoundConfig, LocationsTakeEveryPrefixAboveThemFromTheOutsideIn) {
 }
 
 TEST(SoundConfig, SequencesAreFoundByIdInTheirOwnTableTheLastOfAnIdWinning) {
-  auto config = readConfig(withEffects(
-      "<effect id=\"twice\"><sound url=\"1.mp3\"/></effect><effect id=\"anEffectWithALongName\"><sound url=\"l.mp3\"/></effect>"
-      "<effect id=\"twice\"><sound url=\"2.mp3\"/></effect><effect id=\"b\"><sound url=\"b.mp3\"/></effect>"
-      "<color id=\"b\"><sound url=\"blue.mp3\"/></color><food id=\"a\"><sound url=\"apple.mp3\"/></food>"));
+  auto config =
+      readConfig(withEffects("<effect id=\"twice\"><sound url=\"1.mp3\"/></effect><effect "
+                             "id=\"anEffectWithALongName\"><sound url=\"l.mp3\"/></effect>"
+                             "<effect id=\"twice\"><sound url=\"2.mp3\"/></effect><effect "
+                             "id=\"b\"><sound url=\"b.mp3\"/></effect>"
+                             "<color id=\"b\"><sound url=\"blue.mp3\"/></color><food "
+                             "id=\"a\"><sound url=\"apple.mp3\"/></food>"));
   ASSERT_TRUE(config);
   const pzSoundEffects& effects = *config->effects;
   const std::pair<std::shared_ptr<pzSoundSequence>, const char*> found[] = {
@@ -200,13 +219,15 @@ TEST(SoundConfig, SequencesAreFoundByIdInTheirOwnTableTheLastOfAnIdWinning) {
     EXPECT_EQ(seq->single(0)->url, url);
     EXPECT_TRUE(seq->loop) << url;
   }
-  for (const char* absent : {"", "a", "twic", "twice0", "anEffectWithALongNam"}) EXPECT_FALSE(effects.findEffect(absent)) << absent;
+  for (const char* absent : {"", "a", "twic", "twice0", "anEffectWithALongNam"})
+    EXPECT_FALSE(effects.findEffect(absent)) << absent;
   EXPECT_FALSE(effects.findColor("twice"));
   EXPECT_FALSE(effects.findFood("b"));
   // Sounds of one id (both "twice0", the effect's and the colour's "b0") keep the first one's
   // place and the last one's sound.
   EXPECT_EQ(config->allSounds().keys(),
-            (std::vector<std::string>{"mainLoop", "die", "twice0", "anEffectWithALongName0", "b0", "a0", "alarm"}));
+            (std::vector<std::string>{"mainLoop", "die", "twice0", "anEffectWithALongName0", "b0",
+                                      "a0", "alarm"}));
   EXPECT_EQ(soundOf(*config, "twice0")->url, "sounds/effects/2.mp3");
   EXPECT_EQ(soundOf(*config, "b0")->url, "sounds/effects/blue.mp3");
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sound manager on the shipped "sounds/sound.xml": virtual time, a package folder holding
-// the file, the tweening engine, and a recording device that knows a length for every sound it names (1 s unless a
-// test sets another before init).
+// the file, the tweening engine, and a recording device that knows a length for every sound it
+// names (1 s unless a test sets another before init).
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,8 @@ class SoundManagerTest : public ::testing::Test {
         _device.addFile(url, it == _lengths.end() ? 1000 : it->second);
       }
     }
-    _manager.addEventListener(pzSoundManager::SOUND_READY, Listener::of([this](const Event&) { ++_readyEvents; }));
+    _manager.addEventListener(pzSoundManager::SOUND_READY,
+                              Listener::of([this](const Event&) { ++_readyEvents; }));
     _manager.init();
     _rt.advance(0);
     _rt.advance(0);

@@ -1,6 +1,5 @@
-#include "sound/pzSoundManager.hpp"
-
 #include "sound/SoundManagerFixture.hpp"
+#include "sound/pzSoundManager.hpp"
 
 namespace zz {
 namespace {
@@ -23,8 +22,8 @@ TEST_F(pzSoundManagerTest, AGroupPlaysItsSoundsTurnByTurn) {
     _manager.playEffect("level");
     _rt.advance(10);
   }
-  EXPECT_EQ(startedFiles(), (Names{"level1.mp3", "level2.mp3", "level3.mp3", "level4.mp3", "level5.mp3",
-                                   "level6.mp3", "level7.mp3", "level19.mp3"}));
+  EXPECT_EQ(startedFiles(), (Names{"level1.mp3", "level2.mp3", "level3.mp3", "level4.mp3",
+                                   "level5.mp3", "level6.mp3", "level7.mp3", "level19.mp3"}));
   EXPECT_NEAR(levelOf("level1.mp3"), 3 * 0.27, 1e-12);
 }
 
@@ -214,14 +213,16 @@ TEST_F(pzSoundManagerTest, ALoopStartOutsideItsSoundPlaysOnceWithATraceLine) {
   _manager.playMusic();
   _rt.advance(10000);
   EXPECT_EQ(_device.playsOf("mainLoop.mp3").size(), 1u);
-  EXPECT_TRUE(log.contains("pzSingleSound: the loop start 0.998 s of mainLoop is outside its sound of 0.5 s"));
+  EXPECT_TRUE(log.contains(
+      "pzSingleSound: the loop start 0.998 s of mainLoop is outside its sound of 0.5 s"));
 }
 
 TEST_F(pzSoundManagerTest, AMissingSoundFileSilencesOnlyThatSound) {
   TraceCapture log;
   _missing.insert("sounds/effects/hint.mp3");
   start();
-  EXPECT_TRUE(log.contains("SoundsCache: the sound hint0 cannot be played (sounds/effects/hint.mp3: "))
+  EXPECT_TRUE(
+      log.contains("SoundsCache: the sound hint0 cannot be played (sounds/effects/hint.mp3: "))
       << "a missing file is named";
   EXPECT_TRUE(_manager.cache().getSound("hint0")->unavaiable());
   _manager.playEffect("hint");
@@ -247,7 +248,8 @@ TEST_F(pzSoundManagerTest, AnUnreadableConfigurationIsTracedAndNeverReady) {
   const Case cases[] = {
       {nullptr, "SOUND CONFIG ERROR"},
       {"<sound><music>", "SOUND CONFIG FILE ERROR "},
-      {"<sound><effects><alarm id=\"alarm\" url=\"a.mp3\"/></effects></sound>", "SOUND CONFIG FILE ERROR "},
+      {"<sound><effects><alarm id=\"alarm\" url=\"a.mp3\"/></effects></sound>",
+       "SOUND CONFIG FILE ERROR "},
   };
   for (const auto& c : cases) {
     TraceCapture log;
@@ -255,7 +257,8 @@ TEST_F(pzSoundManagerTest, AnUnreadableConfigurationIsTracedAndNeverReady) {
     if (c.xml) package.write("sounds/sound.xml", c.xml);
     pzSoundManager manager;
     bool ready = false;
-    manager.addEventListener(pzSoundManager::SOUND_READY, Listener::of([&](const Event&) { ready = true; }));
+    manager.addEventListener(pzSoundManager::SOUND_READY,
+                             Listener::of([&](const Event&) { ready = true; }));
     manager.init();
     _rt.advance(100);
     EXPECT_FALSE(ready) << c.line;

@@ -1,5 +1,3 @@
-#include "store/pzLogger.hpp"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +9,7 @@
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/StoreFolder.hpp"
+#include "store/pzLogger.hpp"
 #include "support/LoopbackHttpServer.hpp"
 
 namespace zz {
@@ -43,7 +42,8 @@ Vars queryOf(const std::string& target) {
 // The params of the last "Sending Analytics" trace line.
 Vars tracedParams(const TraceCapture& trace) {
   for (auto line = trace.lines().rbegin(); line != trace.lines().rend(); ++line) {
-    if (auto arrow = line->find(" => "); line->starts_with("Sending Analytics: ") && arrow != std::string::npos) {
+    if (auto arrow = line->find(" => ");
+        line->starts_with("Sending Analytics: ") && arrow != std::string::npos) {
       return split(line->substr(arrow + 4), ';', false);
     }
   }
@@ -81,7 +81,8 @@ class pzLoggerTest : public ::testing::Test {
   }
 
   std::unique_ptr<pzLogger> makeLogger(std::string endpoint) {
-    return std::make_unique<pzLogger>(_game, pzLogger::Settings{std::move(endpoint), std::string(PASS)});
+    return std::make_unique<pzLogger>(_game,
+                                      pzLogger::Settings{std::move(endpoint), std::string(PASS)});
   }
 
   // Runs the loop until `count` replies or failures were traced.
@@ -89,7 +90,8 @@ class pzLoggerTest : public ::testing::Test {
     return _rt.runUntil(
         [&] {
           std::size_t n = 0;
-          for (const auto& line : _trace.lines()) n += line.starts_with("Server Reply: ") || line.starts_with("Analytics ");
+          for (const auto& line : _trace.lines())
+            n += line.starts_with("Server Reply: ") || line.starts_with("Analytics ");
           return n >= count;
         },
         600000);
@@ -98,7 +100,8 @@ class pzLoggerTest : public ::testing::Test {
   void TearDown() override {
     for (const auto& line : _trace.lines()) {
       EXPECT_EQ(line.find(PASS), std::string::npos) << "the pass string reached the log: " << line;
-      EXPECT_EQ(line.find(pz::LOG_PASS), std::string::npos) << "the pass string reached the log: " << line;
+      EXPECT_EQ(line.find(pz::LOG_PASS), std::string::npos)
+          << "the pass string reached the log: " << line;
     }
   }
 
@@ -122,12 +125,13 @@ TEST_F(pzLoggerTest, TheStartReportOfAFreshStoreReachesTheServerAsViewNewWithEve
   ASSERT_EQ(targets.size(), 1u);
   EXPECT_TRUE(targets[0].starts_with("/AnalyticsWeb/el?")) << targets[0];
   // md5("ABCDEFGHIJ" "1" "t3st-Pa55!"), computed apart from the game.
-  const Vars expected{{"appID", "zibzib"},      {"userID", "ABCDEFGHIJ"},
-                      {"versionID", "android new 1.0"}, {"name", "view-new"},
-                      {"eventID", "1"},          {"h", "28e8631f4dd132d96972a08647b3b642"}};
+  const Vars expected{
+      {"appID", "zibzib"},  {"userID", "ABCDEFGHIJ"}, {"versionID", "android new 1.0"},
+      {"name", "view-new"}, {"eventID", "1"},         {"h", "28e8631f4dd132d96972a08647b3b642"}};
   EXPECT_EQ(queryOf(targets[0]), expected) << "no params in a view report";
-  EXPECT_TRUE(_trace.contains("Sending Analytics: view-new,zibzib,android new 1.0,ABCDEFGHIJ,1,"
-                              "28e8631f4dd132d96972a08647b3b642"));
+  EXPECT_TRUE(
+      _trace.contains("Sending Analytics: view-new,zibzib,android new 1.0,ABCDEFGHIJ,1,"
+                      "28e8631f4dd132d96972a08647b3b642"));
   EXPECT_TRUE(_trace.contains("Server Reply: thanks"));
   EXPECT_EQ(logger->reportsUnderWay(), 0u);
 }
@@ -149,7 +153,8 @@ TEST_F(pzLoggerTest, AServersReplyIsLoggedOnOneEscapedShortLine) {
   ASSERT_EQ(replies.size(), 1u);
   EXPECT_TRUE(replies[0].starts_with("Server Reply: ok\\x0aCheckPoint: win\\x0d\\x1b[2J\\x5cx0a"))
       << replies[0];
-  EXPECT_TRUE(replies[0].ends_with("... (" + std::to_string(forged.size()) + " bytes)")) << replies[0];
+  EXPECT_TRUE(replies[0].ends_with("... (" + std::to_string(forged.size()) + " bytes)"))
+      << replies[0];
   EXPECT_LT(replies[0].size(), 400u);
 }
 
@@ -175,23 +180,17 @@ TEST_F(pzLoggerTest, AGameReportCarriesItsStatisticsUrlEncodedAndIntact) {
   EXPECT_EQ(vars["eventID"], "2");
   EXPECT_EQ(vars["h"], "d380dd0e27225b6d19319d6a7c7e86da") << "md5 of ABCDEFGHIJ, 2 and the pass";
   const Vars params = split(vars["params"], ';', false);
-  const Vars expected{{"mode", "cl&ss=ic"},
-                      {"avatar", "pink caf\xc3\xa9 \xe2\x98\x83 100%+1"},
-                      {"gameID", "1"},
-                      {"totalTime", "61"},
-                      {"totalFood", "20"},
-                      {"swipeCount", "3"},
-                      {"errorCount", "2"},
-                      {"missCount", "1"},
-                      {"rightCount", "14"},
-                      {"doubleClickCount", "1"},
-                      {"bonusCount", "4"},
-                      {"comboCount", "2"},
-                      {"sentWhen", "end"},
-                      {"score", "1250"},
+  const Vars expected{{"mode", "cl&ss=ic"}, {"avatar", "pink caf\xc3\xa9 \xe2\x98\x83 100%+1"},
+                      {"gameID", "1"},      {"totalTime", "61"},
+                      {"totalFood", "20"},  {"swipeCount", "3"},
+                      {"errorCount", "2"},  {"missCount", "1"},
+                      {"rightCount", "14"}, {"doubleClickCount", "1"},
+                      {"bonusCount", "4"},  {"comboCount", "2"},
+                      {"sentWhen", "end"},  {"score", "1250"},
                       {"level", "3"}};
   EXPECT_EQ(params, expected);
-  EXPECT_TRUE(vars["params"].starts_with("mode=cl&ss=ic;avatar=pink caf\xc3\xa9")) << vars["params"];
+  EXPECT_TRUE(vars["params"].starts_with("mode=cl&ss=ic;avatar=pink caf\xc3\xa9"))
+      << vars["params"];
   EXPECT_TRUE(_trace.contains("================ SEND STATS ============"));
   EXPECT_TRUE(_trace.contains(" => " + vars["params"])) << "the trace shows the params as sent";
 }
@@ -259,7 +258,7 @@ TEST_F(pzLoggerTest, PauseReportsIncludeTheRoundUnderWayAndTheEndReportCountsItO
   auto logger = makeLogger("");
   logger->onStartGame();
   _game.round = {10, 5, 1, 0, 0, 4, 0, 1, 0};
-  logger->onLevelEnd();  // a won round, or a re-tuning of the time mode
+  logger->onLevelEnd();                       // a won round, or a re-tuning of the time mode
   _game.round = {7, 3, 0, 1, 0, 2, 0, 0, 1};  // the round under way
 
   for (int pause = 1; pause <= 2; ++pause) {
@@ -308,7 +307,8 @@ TEST_F(pzLoggerTest, FailedReportsOnlyWriteATraceLine) {
   test::LoopbackHttpServer failing({500, "broken", false});
   const Case cases[] = {
       {failing.url("/AnalyticsWeb/el"), "Analytics ErrorHTTP status 500 HTTP status 500"},
-      {"http://127.0.0.1:" + std::to_string(test::LoopbackHttpServer::closedPort()) + "/AnalyticsWeb/el",
+      {"http://127.0.0.1:" + std::to_string(test::LoopbackHttpServer::closedPort()) +
+           "/AnalyticsWeb/el",
        "Analytics Error"},
   };
   for (const auto& c : cases) {

@@ -33,9 +33,11 @@ TEST_F(pzSOSoundsTest, EachCheckBoxTapStoresAndAppliesBothPreferences) {
     bool effects;
     bool music;
   };
-  for (const Case c : {Case{true, false}, Case{false, true}, Case{false, false}, Case{true, true}}) {
+  for (const Case c :
+       {Case{true, false}, Case{false, true}, Case{false, false}, Case{true, true}}) {
     pzSO::setSoundPrefs(c.effects, c.music);
-    EXPECT_NEAR(music(), c.music ? MUSIC_LEVEL : 0, 1e-12) << "effects " << c.effects << ", music " << c.music;
+    EXPECT_NEAR(music(), c.music ? MUSIC_LEVEL : 0, 1e-12)
+        << "effects " << c.effects << ", music " << c.music;
     EXPECT_EQ(effect() > 0, c.effects) << "effects " << c.effects << ", music " << c.music;
     EXPECT_EQ(pzSO::getPref("effectsPref"), c.effects);
     EXPECT_EQ(pzSO::getPref("musicPref"), c.music);

@@ -1,5 +1,3 @@
-#include "store/pzSO.hpp"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +7,7 @@
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/StoreFolder.hpp"
+#include "store/pzSO.hpp"
 #include "support/NoDataFolder.hpp"
 #include "support/ScopedStore.hpp"
 #include "support/Unprivileged.hpp"
@@ -42,7 +41,8 @@ TEST_F(pzSOTest, AFreshStoreGivesTheDefaultsAndReadingWritesNothing) {
 
   pzSO::close();
   auto direct = _folder.openDirect();
-  for (auto key : {"musicPref", "effectsPref", "scoreclassic", "levelbaby", "sessions", "tipSessions"}) {
+  for (auto key :
+       {"musicPref", "effectsPref", "scoreclassic", "levelbaby", "sessions", "tipSessions"}) {
     EXPECT_EQ(direct->get(key), std::nullopt) << key << " must not be written by a read";
   }
 }
@@ -157,7 +157,8 @@ TEST_F(pzSOTest, AValueOfTheWrongTypeReadsAsAbsentWithATraceLine) {
     direct->set("games", std::int64_t{1} << 40);
   }
   EXPECT_TRUE(pzSO::getPref("musicPref"));
-  EXPECT_TRUE(_trace.contains("pzSO: the stored \"musicPref\" is not a boolean; it reads as absent"));
+  EXPECT_TRUE(
+      _trace.contains("pzSO: the stored \"musicPref\" is not a boolean; it reads as absent"));
   EXPECT_EQ(pzSO::sessionCount(1), 1);
   const std::string id = pzSO::getUserID();
   EXPECT_EQ(id.size(), 10u) << "a malformed identity is replaced";
@@ -174,10 +175,12 @@ TEST_F(pzSOTest, ACorruptStoreFileGivesAFreshStoreAndATraceLine) {
     direct->set("musicPref", false);
     file = direct->file();
   }
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << "this is not a store at all, only words";
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      << "this is not a store at all, only words";
 
   EXPECT_TRUE(pzSO::getPref("musicPref")) << "a fresh store holds the defaults";
-  EXPECT_TRUE(_trace.contains("could not be read")) << "the platform store says it set the file aside";
+  EXPECT_TRUE(_trace.contains("could not be read"))
+      << "the platform store says it set the file aside";
   pzSO::setSoundPrefs(true, false);
   pzSO::close();
   EXPECT_FALSE(pzSO::getPref("musicPref")) << "the fresh store keeps what is written to it";
@@ -189,7 +192,8 @@ void shareStore(const test::StoreFolder& folder, std::filesystem::perms fileMode
   using std::filesystem::perms;
   const auto file = folder.openDirect()->file();
   std::filesystem::permissions(folder.path().parent_path(), perms::all);
-  std::filesystem::permissions(folder.path(), perms::owner_all | perms::others_read | perms::others_exec);
+  std::filesystem::permissions(folder.path(),
+                               perms::owner_all | perms::others_read | perms::others_exec);
   std::filesystem::permissions(file, fileMode);
 }
 
@@ -209,11 +213,15 @@ TEST_F(pzSOTest, AStoreThatCannotBeWrittenStillCountsForTheRun) {
               for (int expected : {6, 7, 8}) {
                 if (pzSO::eventCount() != expected) found += "an event number was given again; ";
               }
-              if (pzSO::gameCount() != 3 || pzSO::gameCount() != 4) found += "a game number was given again; ";
-              if (pzSO::sessionCount(1) != 1 || pzSO::sessionCount(1) != 2) found += "finished games are not counted; ";
-              if (pzSO::getBestFromSO("scoreclassic", 700) != 700 || pzSO::getBestFromSO("scoreclassic", 0) != 700)
+              if (pzSO::gameCount() != 3 || pzSO::gameCount() != 4)
+                found += "a game number was given again; ";
+              if (pzSO::sessionCount(1) != 1 || pzSO::sessionCount(1) != 2)
+                found += "finished games are not counted; ";
+              if (pzSO::getBestFromSO("scoreclassic", 700) != 700 ||
+                  pzSO::getBestFromSO("scoreclassic", 0) != 700)
                 found += "the best of this run is forgotten; ";
-              if (log.lines().size() != 1) found += std::to_string(log.lines().size()) + " trace lines, not one";
+              if (log.lines().size() != 1)
+                found += std::to_string(log.lines().size()) + " trace lines, not one";
               return found;
             }),
             "");
@@ -230,16 +238,21 @@ TEST_F(pzSOTest, AStoreTheGameMayNotOpenIsKeptForWhenItCanAgain) {
   EXPECT_EQ(test::unprivileged([]() -> std::string {
               TraceCapture log;
               std::string found;
-              if (pzSO::eventCount() != 1 || pzSO::eventCount() != 2) found += "the run does not count in memory; ";
-              if (log.lines().size() != 1 || !log.contains("preferences, bests and counters last only for this run") || log.contains("set aside")) {
-                found += "the trace does not say what happened: " + (log.lines().empty() ? "" : log.lines().front());
+              if (pzSO::eventCount() != 1 || pzSO::eventCount() != 2)
+                found += "the run does not count in memory; ";
+              if (log.lines().size() != 1 ||
+                  !log.contains("preferences, bests and counters last only for this run") ||
+                  log.contains("set aside")) {
+                found += "the trace does not say what happened: " +
+                         (log.lines().empty() ? "" : log.lines().front());
               }
               return found;
             }),
             "");
   const auto file = _folder.path() / (std::string(pzSO::SO_NAME) + ".sqlite");
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad1")) << "the store was set aside";
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::permissions(
+      file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   pzSO::close();
   EXPECT_EQ(pzSO::getUserID(), id);
   EXPECT_EQ(pzSO::getBestFromSO("scoretime", 0), 450);

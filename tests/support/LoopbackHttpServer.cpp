@@ -18,7 +18,8 @@ int bindLoopback(int& port) {
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   addr.sin_port = 0;
-  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) throw std::runtime_error("bind");
+  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+    throw std::runtime_error("bind");
   socklen_t len = sizeof addr;
   getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
   port = ntohs(addr.sin_port);
@@ -79,7 +80,8 @@ void LoopbackHttpServer::handle(int client) {
     ssize_t n = read(client, buf, sizeof buf);
     if (n <= 0) break;
     head.append(buf, static_cast<std::size_t>(n));
-    if (static_cast<unsigned char>(head[0]) == 0x16) break;  // a TLS handshake: answer in plain text
+    if (static_cast<unsigned char>(head[0]) == 0x16)
+      break;  // a TLS handshake: answer in plain text
   }
   // "GET <target> HTTP/1.1"
   auto first = head.find(' ');
@@ -92,9 +94,9 @@ void LoopbackHttpServer::handle(int client) {
     _held.push_back(client);
     return;
   }
-  std::string response = "HTTP/1.1 " + std::to_string(_reply.status) + " Status\r\nContent-Length: " +
-                         std::to_string(_reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                         _reply.body;
+  std::string response = "HTTP/1.1 " + std::to_string(_reply.status) +
+                         " Status\r\nContent-Length: " + std::to_string(_reply.body.size()) +
+                         "\r\nConnection: close\r\n\r\n" + _reply.body;
   std::size_t sent = 0;
   while (sent < response.size()) {
     ssize_t n = write(client, response.data() + sent, response.size() - sent);

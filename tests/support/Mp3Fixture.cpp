@@ -21,7 +21,8 @@ std::vector<std::uint8_t> mp3Tone(double ms, double hz) {
 
   std::vector<short> pcm(static_cast<std::size_t>(ms * RATE / 1000));
   for (std::size_t i = 0; i < pcm.size(); ++i) {
-    pcm[i] = static_cast<short>(8000 * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / RATE));
+    pcm[i] = static_cast<short>(
+        8000 * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / RATE));
   }
   std::vector<std::uint8_t> out(pcm.size() * 5 / 4 + 7200 + 7200);
   int n = lame_encode_buffer(lame, pcm.data(), pcm.data(), static_cast<int>(pcm.size()), out.data(),

@@ -14,8 +14,8 @@
 
 namespace zz::test {
 
-using ScopedStoreFolder = ScopedGlobal<std::filesystem::path,
-                                       &exchangeTracked<std::filesystem::path, &pzSO::setFolder>>;
+using ScopedStoreFolder =
+    ScopedGlobal<std::filesystem::path, &exchangeTracked<std::filesystem::path, &pzSO::setFolder>>;
 using ScopedStoreSounds =
     ScopedGlobal<pzSoundManager*, &exchangeTracked<pzSoundManager*, &pzSO::setSoundManager>>;
 using TipsSwitch = std::function<void(bool on)>;

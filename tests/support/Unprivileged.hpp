@@ -37,7 +37,8 @@ inline std::string unprivileged(const std::function<std::string()>& body) {
   std::string found;
   char buffer[512];
   ssize_t n;
-  while ((n = read(pipefd[0], buffer, sizeof buffer)) > 0) found.append(buffer, static_cast<std::size_t>(n));
+  while ((n = read(pipefd[0], buffer, sizeof buffer)) > 0)
+    found.append(buffer, static_cast<std::size_t>(n));
   close(pipefd[0]);
   int status = 0;
   waitpid(child, &status, 0);

@@ -32,14 +32,16 @@ void sky(cairo_t* cr, Rgb top, Rgb bottom) {
 void hills(cairo_t* cr, double y, double wave, double phase, Rgb c) {
   cairo_move_to(cr, 0, H);
   for (int x = 0; x <= W; x += 8)
-    cairo_line_to(cr, x, y + std::sin(x / 90.0 + phase) * wave + std::sin(x / 37.0 + phase) * wave * 0.3);
+    cairo_line_to(cr, x,
+                  y + std::sin(x / 90.0 + phase) * wave + std::sin(x / 37.0 + phase) * wave * 0.3);
   cairo_line_to(cr, W, H);
   cairo_close_path(cr);
   fillOutlined(cr, c, 0, y - wave, H);
 }
 
 void cloud(cairo_t* cr, double x, double y, double s, double alpha = 0.9) {
-  for (auto [dx, dy, r] : {std::tuple{0.0, 0.0, 1.0}, {-0.9, 0.3, 0.7}, {0.9, 0.3, 0.75}, {0.3, -0.4, 0.7}})
+  for (auto [dx, dy, r] :
+       {std::tuple{0.0, 0.0, 1.0}, {-0.9, 0.3, 0.7}, {0.9, 0.3, 0.75}, {0.3, -0.4, 0.7}})
     ellipse(cr, x + dx * s * 20, y + dy * s * 20, r * s * 22, r * s * 18);
   fillFlat(cr, pal::WHITE, alpha);
 }
@@ -348,11 +350,11 @@ void childRoom(cairo_t* cr, Rng&) {
 using Theme = std::pair<const char*, std::function<void(cairo_t*, Rng&)>>;
 const std::vector<Theme>& themes() {
   static const std::vector<Theme> THEMES = {
-      {"tutorial", tutorial}, {"country", country},   {"forest", forest},  {"volcano", volcano},
-      {"beach", beach},       {"deep sea", deepSea},  {"underwater", underwater},
-      {"city", city},         {"space", space},       {"desert", desert},  {"winter", winter},
-      {"jungle", jungle},     {"castle", castle},     {"village", village},
-      {"child's room", childRoom}};
+      {"tutorial", tutorial},     {"country", country}, {"forest", forest},
+      {"volcano", volcano},       {"beach", beach},     {"deep sea", deepSea},
+      {"underwater", underwater}, {"city", city},       {"space", space},
+      {"desert", desert},         {"winter", winter},   {"jungle", jungle},
+      {"castle", castle},         {"village", village}, {"child's room", childRoom}};
   return THEMES;
 }
 

@@ -230,16 +230,35 @@ void birthday(cairo_t* cr, double t) {  // a cake with flickering candles
 void drawBonus(cairo_t* cr, int bonus, int frame, int frames) {
   double t = static_cast<double>(frame) / frames;
   switch (bonus) {
-    case 1: present(cr, t); break;
-    case 2: freeze(cr, t); break;
-    case 3: mono(cr, t); break;
-    case 4: rainbow(cr, t); break;
-    case 5: promotion(cr, t); break;
-    case 6: mushroom(cr, t); break;
-    case 7: chaos(cr, t); break;
-    case 8: poison(cr, t); break;
-    case 9: birthday(cr, t); break;
-    default: break;
+    case 1:
+      present(cr, t);
+      break;
+    case 2:
+      freeze(cr, t);
+      break;
+    case 3:
+      mono(cr, t);
+      break;
+    case 4:
+      rainbow(cr, t);
+      break;
+    case 5:
+      promotion(cr, t);
+      break;
+    case 6:
+      mushroom(cr, t);
+      break;
+    case 7:
+      chaos(cr, t);
+      break;
+    case 8:
+      poison(cr, t);
+      break;
+    case 9:
+      birthday(cr, t);
+      break;
+    default:
+      break;
   }
 }
 

@@ -63,8 +63,8 @@ void splash(cairo_t* cr, std::string_view colour, double cx, double cy) {
 }
 
 Canvas bubbleTile(int index, bool tailRight, const Language& language) {
-  static const char* const REQUESTS[] = {"red",    "blue",  "brown", "yellow",   "orange",
-                                         "green",  "juice", "candy", "popsicle", "cake"};
+  static const char* const REQUESTS[] = {"red",   "blue",  "brown", "yellow",   "orange",
+                                         "green", "juice", "candy", "popsicle", "cake"};
   Canvas tile(WIDTH, HEIGHT);
   cairo_t* cr = tile.cr();
   balloon(cr, tailRight);

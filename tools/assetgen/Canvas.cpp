@@ -52,7 +52,8 @@ void Canvas::release() {
 const std::uint32_t* Canvas::row(int y) const {
   cairo_surface_flush(_surface);
   const unsigned char* data = cairo_image_surface_get_data(_surface);
-  return reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(_surface));
+  return reinterpret_cast<const std::uint32_t*>(data +
+                                                y * cairo_image_surface_get_stride(_surface));
 }
 
 std::uint32_t* Canvas::mutableRow(int y) {
@@ -62,8 +63,7 @@ std::uint32_t* Canvas::mutableRow(int y) {
   return reinterpret_cast<std::uint32_t*>(data + y * cairo_image_surface_get_stride(_surface));
 }
 
-void Canvas::copyFrom(const Canvas& source, int sx, int sy, int width, int height, int dx,
-                      int dy) {
+void Canvas::copyFrom(const Canvas& source, int sx, int sy, int width, int height, int dx, int dy) {
   for (int y = 0; y < height; ++y)
     std::memcpy(mutableRow(dy + y) + dx, source.row(sy + y) + sx,
                 static_cast<std::size_t>(width) * sizeof(std::uint32_t));

@@ -42,13 +42,13 @@ void ContactSheet::save(const std::filesystem::path& file) const {
         cairo_rectangle(cr, x + cx, y + cy, 12, 12);
         cairo_fill(cr);
       }
-    double scale = std::min({1.0, double(_cellWidth) / e.picture.width(),
-                             double(_cellHeight) / e.picture.height()});
+    double scale = std::min(
+        {1.0, double(_cellWidth) / e.picture.width(), double(_cellHeight) / e.picture.height()});
     double w = e.picture.width() * scale, h = e.picture.height() * scale;
     page.paintScaled(e.picture, x + (_cellWidth - w) / 2, y + (_cellHeight - h) / 2, w, h);
     cairo_restore(cr);
-    Text::draw(cr, e.label, x + _cellWidth / 2.0, y + _cellHeight + LABEL / 2.0, 15,
-               palette::WHITE, palette::INK, 0);
+    Text::draw(cr, e.label, x + _cellWidth / 2.0, y + _cellHeight + LABEL / 2.0, 15, palette::WHITE,
+               palette::INK, 0);
   }
   page.savePng(file);
 }

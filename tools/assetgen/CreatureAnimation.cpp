@@ -189,7 +189,7 @@ std::vector<CreaturePose> spit() {  // puffed cheeks, "ptoo", a disgusted shiver
 }  // namespace
 
 std::vector<CreatureAnimation> creatureAnimations() {
-  return {{"idle", idle()}, {"jump", jump()}, {"no", no()},
+  return {{"idle", idle()}, {"jump", jump()},   {"no", no()},
           {"eat", eat()},   {"faint", faint()}, {"spit", spit()}};
 }
 

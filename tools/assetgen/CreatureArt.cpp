@@ -189,7 +189,8 @@ void drawMouth(cairo_t* cr, double cx, double cy, const CreaturePose& pose, Rgb 
       paint::stroke(cr, ink, 5.5);
       if (pose.mouth == Mouth::Tongue) {  // tongue hanging out to one side
         cairo_move_to(cr, cx + 4, cy + h / 2 - 2);
-        cairo_curve_to(cr, cx + 4, cy + h / 2 + 26, cx + 30, cy + h / 2 + 26, cx + 30, cy + h / 2 - 2);
+        cairo_curve_to(cr, cx + 4, cy + h / 2 + 26, cx + 30, cy + h / 2 + 26, cx + 30,
+                       cy + h / 2 - 2);
         cairo_close_path(cr);
         paint::fillOutlined(cr, tongue, 4);
       }
@@ -312,8 +313,8 @@ void drawCreature(cairo_t* cr, std::string_view colour, const CreaturePose& pose
     }
   }
   if (pose.starsPhase >= 0)
-    drawStars(cr, BODY_X + pose.dx + pose.tilt * 120, BODY_Y - BODY_RY - 20 + pose.dy + 
-              (1 - pose.squashY) * 260, pose.starsPhase);
+    drawStars(cr, BODY_X + pose.dx + pose.tilt * 120,
+              BODY_Y - BODY_RY - 20 + pose.dy + (1 - pose.squashY) * 260, pose.starsPhase);
   cairo_restore(cr);
 }
 

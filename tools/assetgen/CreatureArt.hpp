@@ -12,22 +12,22 @@ struct CreaturePose {
   enum class Eyes { Open, Happy, Closed, Dizzy, Squeeze, Wide };
   enum class Mouth { Smile, Grin, Open, Chew, Frown, Pucker, Yuck, Tongue };
 
-  double dx = 0, dy = 0;              // body offset in pixels (dy < 0 is up)
-  double squashX = 1, squashY = 1;    // scale about the feet
-  double tilt = 0;                    // lean in radians about the feet, positive clockwise
-  double look = 0;                    // face turned sideways, -1 (left) to 1 (right)
+  double dx = 0, dy = 0;            // body offset in pixels (dy < 0 is up)
+  double squashX = 1, squashY = 1;  // scale about the feet
+  double tilt = 0;                  // lean in radians about the feet, positive clockwise
+  double look = 0;                  // face turned sideways, -1 (left) to 1 (right)
   Eyes eyes = Eyes::Open;
-  double eyeOpen = 1;                 // lids: 1 open, 0 shut
-  double pupilX = 0, pupilY = 0;      // gaze, -1 to 1
+  double eyeOpen = 1;             // lids: 1 open, 0 shut
+  double pupilX = 0, pupilY = 0;  // gaze, -1 to 1
   Mouth mouth = Mouth::Smile;
-  double mouthOpen = 0.4;             // 0 closed to 1 wide open
-  double cheeks = 0;                  // puffed cheeks, 0 to 1
-  double brows = 0;                   // -1 frowning, 0 none, 1 raised
-  double arms = 0;                    // 0 down at the sides, 1 raised high
-  double feet = 0;                    // 0 planted, 1 tucked up in the air
-  double starsPhase = -1;             // >= 0: dizzy stars circling at this phase (turns)
-  double spit = -1;                   // >= 0: a spat drop flying out, 0 to 1 of its way
-  double food = -1;                   // >= 0: a crumb of food in the open mouth, its size
+  double mouthOpen = 0.4;  // 0 closed to 1 wide open
+  double cheeks = 0;       // puffed cheeks, 0 to 1
+  double brows = 0;        // -1 frowning, 0 none, 1 raised
+  double arms = 0;         // 0 down at the sides, 1 raised high
+  double feet = 0;         // 0 planted, 1 tucked up in the air
+  double starsPhase = -1;  // >= 0: dizzy stars circling at this phase (turns)
+  double spit = -1;        // >= 0: a spat drop flying out, 0 to 1 of its way
+  double food = -1;        // >= 0: a crumb of food in the open mouth, its size
 };
 
 // Draws the creature of `colour` ("yellow", "pink" or "blue") in a 360 x 382 frame whose

@@ -24,7 +24,8 @@ int numberOf(std::string_view clip) {
 struct Note {
   double pitch, start, length;
 };
-Wave melody(const std::vector<Note>& notes, double beat, const std::function<Wave(double, double)>& voice) {
+Wave melody(const std::vector<Note>& notes, double beat,
+            const std::function<Wave(double, double)>& voice) {
   Wave w;
   for (const Note& n : notes) w.mix(voice(midi(n.pitch), n.length * beat), n.start * beat);
   return w;
@@ -133,91 +134,124 @@ Wave alarm() {  // two soft beeps a second, made to loop without a seam
 
 const std::map<std::string, std::function<Wave(Rng&)>>& namedEffects() {
   static const std::map<std::string, std::function<Wave(Rng&)>> EFFECTS = {
-      {"hint", [](Rng&) { return bells({{88, 0, 1}, {95, 1, 1}}, 0.12, 0.8); }},
-      {"click", [](Rng&) {
+      {"hint",
+       [](Rng&) {
+         return bells({{88, 0, 1}, {95, 1, 1}}, 0.12, 0.8);
+       }},
+      {"click",
+       [](Rng&) {
          Wave w = marimba(1760, 0.06);
          w.fadeEdges(0.002);
          return w;
        }},
-      {"colorChange", [](Rng& rng) {
-         Wave w = bells({{84, 0, 1}, {86, 1, 1}, {88, 2, 1}, {91, 3, 1}, {93, 4, 1}, {96, 5, 1},
-                         {98, 6, 1}, {100, 7, 2}}, 0.055, 0.5);
+      {"colorChange",
+       [](Rng& rng) {
+         Wave w = bells({{84, 0, 1},
+                         {86, 1, 1},
+                         {88, 2, 1},
+                         {91, 3, 1},
+                         {93, 4, 1},
+                         {96, 5, 1},
+                         {98, 6, 1},
+                         {100, 7, 2}},
+                        0.055, 0.5);
          w.mix(air(rng, 0.6, 8000, 0.2, 0.15), 0, 0.3);
          return w;
        }},
-      {"flyOut", [](Rng& rng) {
+      {"flyOut",
+       [](Rng& rng) {
          Wave w = swoosh(rng, 0.4, 3500, 400);
          w.mix(tone(1200, 300, 0.35, Shape::Sine, 0.01, 0.1), 0, 0.3);
          return w;
        }},
-      {"highscore", [](Rng& rng) {
-         Wave w = melody({{72, 0, 1}, {76, 1, 1}, {79, 2, 1}, {84, 3, 4}}, 0.11, [&](double f, double len) {
-           Wave n = tone(f, f, len + 0.15, Shape::Saw, 0.01, 0.12, 5, 0.1);
-           lowpass(n, 3000);
-           return n;
-         });
+      {"highscore",
+       [](Rng& rng) {
+         Wave w = melody({{72, 0, 1}, {76, 1, 1}, {79, 2, 1}, {84, 3, 4}}, 0.11,
+                         [&](double f, double len) {
+                           Wave n = tone(f, f, len + 0.15, Shape::Saw, 0.01, 0.12, 5, 0.1);
+                           lowpass(n, 3000);
+                           return n;
+                         });
          w.mix(bells({{84, 3, 1}, {88, 3, 1}, {91, 3, 1}}, 0.11, 1.2), 0, 0.6);
          w.mix(air(rng, 1.0, 6000, 0.002, 0.3), 0.33, 0.4);
          return w;
        }},
       {"crowd", crowd},
-      {"poing", [](Rng&) {
+      {"poing",
+       [](Rng&) {
          Wave w = tone(260, 780, 0.55, Shape::Triangle, 0.003, 0.25, 18, 1.5);
          decayEnvelope(w, 0.003, 0.25);
          return w;
        }},
       {"clockRing", clockRing},
       {"bgSwap", [](Rng& rng) { return swoosh(rng, 0.7, 300, 4000); }},
-      {"comboTune", [](Rng&) { return mallets({{72, 0, 1}, {76, 1, 1}, {79, 2, 1}, {84, 3, 1}, {88, 4, 3}}, 0.07); }},
-      {"bonus", [](Rng&) {  // a present: "ta-da"
+      {"comboTune",
+       [](Rng&) {
+         return mallets({{72, 0, 1}, {76, 1, 1}, {79, 2, 1}, {84, 3, 1}, {88, 4, 3}}, 0.07);
+       }},
+      {"bonus",
+       [](Rng&) {  // a present: "ta-da"
          Wave w = bells({{79, 0, 1}, {84, 1, 3}, {88, 1, 3}, {91, 1, 3}}, 0.14, 1.0);
          w.mix(mallets({{79, 0, 1}, {84, 1, 3}}, 0.14), 0, 0.6);
          return w;
        }},
-      {"freeze", [](Rng& rng) {
+      {"freeze",
+       [](Rng& rng) {
          Wave w = bells({{100, 0, 1}, {96, 1, 1}, {93, 2, 1}, {89, 3, 1}, {84, 4, 3}}, 0.09, 0.9);
          w.mix(air(rng, 1.0, 9000, 0.05, 0.3), 0, 0.4);
          return w;
        }},
-      {"chaos", [](Rng& rng) {
+      {"chaos",
+       [](Rng& rng) {
          Wave w;
          for (int i = 0; i < 10; ++i) {
            double f = midi(60 + rng.below(24));
-           w.mix(tone(f, f * rng.uniform(0.7, 1.4), 0.12, Shape::Square, 0.005, 0.03), i * 0.08, 0.6);
+           w.mix(tone(f, f * rng.uniform(0.7, 1.4), 0.12, Shape::Square, 0.005, 0.03), i * 0.08,
+                 0.6);
          }
          lowpass(w, 2500);
          return w;
        }},
-      {"mono", [](Rng&) {
+      {"mono",
+       [](Rng&) {
          Wave w = tone(midi(67), midi(67), 0.6, Shape::Sine, 0.01, 0.3, 6, 0.3);
          w.mix(tone(midi(79), midi(79), 0.6, Shape::Sine, 0.01, 0.3, 6, 0.3), 0, 0.3);
          return w;
        }},
-      {"poison", [](Rng&) {  // "uh-oh"
+      {"poison",
+       [](Rng&) {  // "uh-oh"
          Wave w = tone(midi(67), midi(66), 0.22, Shape::Square, 0.01, 0.05);
          w.mix(tone(midi(63), midi(60), 0.45, Shape::Square, 0.01, 0.2, 5, 0.3), 0.26);
          lowpass(w, 1400);
          return w;
        }},
-      {"promotion", [](Rng&) {
-         Wave w = mallets({{72, 0, 1}, {76, 1, 1}, {79, 2, 1}, {84, 3, 1}, {88, 4, 1}, {91, 5, 4}}, 0.08);
+      {"promotion",
+       [](Rng&) {
+         Wave w = mallets({{72, 0, 1}, {76, 1, 1}, {79, 2, 1}, {84, 3, 1}, {88, 4, 1}, {91, 5, 4}},
+                          0.08);
          w.mix(bells({{84, 5, 1}, {88, 5, 1}, {91, 5, 1}, {96, 5, 1}}, 0.08, 1.2), 0, 0.6);
          return w;
        }},
-      {"psycho", [](Rng&) {
+      {"psycho",
+       [](Rng&) {
          Wave w = tone(220, 330, 1.1, Shape::Saw, 0.02, 0.3, 3, 2.0);
          bandpass(w, 400, 3000, 4);
          tremolo(w, 7, 0.5);
          return w;
        }},
-      {"rainbow", [](Rng&) {
+      {"rainbow",
+       [](Rng&) {
          std::vector<Note> up;
          const int SCALE[] = {0, 2, 4, 5, 7, 9, 11};
-         for (int i = 0; i < 14; ++i) up.push_back({72.0 + (i / 7) * 12 + SCALE[i % 7], double(i), i == 13 ? 4.0 : 1.0});
+         for (int i = 0; i < 14; ++i)
+           up.push_back({72.0 + (i / 7) * 12 + SCALE[i % 7], double(i), i == 13 ? 4.0 : 1.0});
          return bells(up, 0.05, 0.7);
        }},
-      {"birthday", [](Rng&) {  // the start of the birthday song
-         return mallets({{67, 0, 0.75}, {67, 0.75, 0.25}, {69, 1, 1}, {67, 2, 1}, {72, 3, 1}, {71, 4, 2}}, 0.3);
+      {"birthday",
+       [](Rng&) {  // the start of the birthday song
+         return mallets(
+             {{67, 0, 0.75}, {67, 0.75, 0.25}, {69, 1, 1}, {67, 2, 1}, {72, 3, 1}, {71, 4, 2}},
+             0.3);
        }},
       {"alarm", [](Rng&) { return alarm(); }},
   };
@@ -231,7 +265,8 @@ std::optional<Wave> effectFor(std::string_view clip) {
   auto found = namedEffects().find(std::string(clip));
   if (found != namedEffects().end()) return found->second(rng);
   int number = numberOf(clip);
-  std::string_view group = clip.substr(0, clip.size() - (number > 0 ? std::to_string(number).size() : 0));
+  std::string_view group =
+      clip.substr(0, clip.size() - (number > 0 ? std::to_string(number).size() : 0));
   if (number <= 0) return std::nullopt;
   if (group == "yum") return munch(rng, number);
   if (group == "spit") return spit(rng, number);

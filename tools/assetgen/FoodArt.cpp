@@ -1,8 +1,9 @@
 // The foods a creature may ask for by colour, each drawn as what its name says.
+#include "FoodArt.hpp"
+
 #include <cmath>
 #include <numbers>
 
-#include "FoodArt.hpp"
 #include "Paint.hpp"
 
 namespace assetgen::food {
@@ -42,7 +43,8 @@ void chicken(cairo_t* cr) {  // a roast drumstick
 void coffee(cairo_t* cr) {
   for (int i = 0; i < 2; ++i) {  // steam
     cairo_move_to(cr, CX - 12 + i * 20, CY - 30);
-    cairo_curve_to(cr, CX - 22 + i * 20, CY - 42, CX - 2 + i * 20, CY - 50, CX - 12 + i * 20, CY - 62);
+    cairo_curve_to(cr, CX - 22 + i * 20, CY - 42, CX - 2 + i * 20, CY - 50, CX - 12 + i * 20,
+                   CY - 62);
     stroke(cr, pal::GREY, 4);
   }
   cairo_arc(cr, CX + 40, CY + 4, 14, -PI / 2, PI / 2);
@@ -321,24 +323,42 @@ void placed(cairo_t* cr, double cx, double cy, double scale,
 
 bool drawFood(cairo_t* cr, std::string_view name, std::string_view colour, int variant) {
   Rgb tint = pal::ofName(colour);
-  if (name == "chicken") chicken(cr);
-  else if (name == "coffee") coffee(cr);
-  else if (name == "apple") apple(cr, tint);
-  else if (name == "kiwi") kiwi(cr);
-  else if (name == "pepper") pepper(cr, tint);
-  else if (name == "chips") variant == 0 ? chipsBag(cr) : chipsBowl(cr);
-  else if (name == "beer") beer(cr);
-  else if (name == "ananas") ananas(cr);
-  else if (name == "banana") banana(cr);
-  else if (name == "lollypop") lollypop(cr, tint);
-  else if (name == "carrot") carrot(cr);
-  else if (name == "orange") orange(cr);
-  else if (name == "tomato") tomato(cr);
-  else if (name == "strawberry") strawberry(cr);
-  else if (name == "watermelon") watermelon(cr);
-  else if (name == "milk") milk(cr, tint);
-  else if (name == "grapes") grapes(cr, tint.mix(pal::PURPLE, 0.35));
-  else return false;
+  if (name == "chicken")
+    chicken(cr);
+  else if (name == "coffee")
+    coffee(cr);
+  else if (name == "apple")
+    apple(cr, tint);
+  else if (name == "kiwi")
+    kiwi(cr);
+  else if (name == "pepper")
+    pepper(cr, tint);
+  else if (name == "chips")
+    variant == 0 ? chipsBag(cr) : chipsBowl(cr);
+  else if (name == "beer")
+    beer(cr);
+  else if (name == "ananas")
+    ananas(cr);
+  else if (name == "banana")
+    banana(cr);
+  else if (name == "lollypop")
+    lollypop(cr, tint);
+  else if (name == "carrot")
+    carrot(cr);
+  else if (name == "orange")
+    orange(cr);
+  else if (name == "tomato")
+    tomato(cr);
+  else if (name == "strawberry")
+    strawberry(cr);
+  else if (name == "watermelon")
+    watermelon(cr);
+  else if (name == "milk")
+    milk(cr, tint);
+  else if (name == "grapes")
+    grapes(cr, tint.mix(pal::PURPLE, 0.35));
+  else
+    return false;
   return true;
 }
 

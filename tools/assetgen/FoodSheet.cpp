@@ -13,15 +13,15 @@ namespace {
 
 // What each food tile shows, tile 1 first, and the colour of the range that holds it.
 constexpr std::array<std::string_view, 53> FOOD_NAMES = {
-    "ball",   "baseball", "crown",     "balloon",    "yellowflower", "cube",    "umbrella",
-    "chefhat", "book",    "phone",     "wheel",      "bucket",       "blueflower", "football",
-    "shoe",   "ladyshoe", "glasses",   "chicken",    "coffee",       "cake",    "juice",
-    "popsicle", "candy",  "apple",     "kiwi",       "pepper",       "juice",   "cake",
-    "popsicle", "chips",  "beer",      "ananas",     "banana",       "chips",   "lollypop",
-    "carrot", "orange",   "juice",     "cake",       "popsicle",     "candy",   "tomato",
-    "candy",  "strawberry", "watermelon", "juice",   "pepper",       "milk",    "juice",
-    "grapes", "cake",     "popsicle",  "candy"};
-constexpr std::array<std::string_view, 6> RANGE_COLOURS = {"brown", "green", "yellow",
+    "ball",     "baseball",   "crown",      "balloon", "yellowflower", "cube",       "umbrella",
+    "chefhat",  "book",       "phone",      "wheel",   "bucket",       "blueflower", "football",
+    "shoe",     "ladyshoe",   "glasses",    "chicken", "coffee",       "cake",       "juice",
+    "popsicle", "candy",      "apple",      "kiwi",    "pepper",       "juice",      "cake",
+    "popsicle", "chips",      "beer",       "ananas",  "banana",       "chips",      "lollypop",
+    "carrot",   "orange",     "juice",      "cake",    "popsicle",     "candy",      "tomato",
+    "candy",    "strawberry", "watermelon", "juice",   "pepper",       "milk",       "juice",
+    "grapes",   "cake",       "popsicle",   "candy"};
+constexpr std::array<std::string_view, 6> RANGE_COLOURS = {"brown",  "green", "yellow",
                                                            "orange", "red",   "blue"};
 constexpr int FIRST_FOOD_TILE = 18, TILES_PER_COLOUR = 6;
 
@@ -29,9 +29,15 @@ constexpr int FIRST_FOOD_TILE = 18, TILES_PER_COLOUR = 6;
 struct BonusRange {
   int bonus, from, to;
 };
-constexpr std::array<BonusRange, 9> BONUS_RANGES = {{{1, 54, 59}, {5, 60, 62}, {8, 63, 68},
-                                                     {2, 69, 74}, {3, 75, 80}, {4, 81, 86},
-                                                     {7, 87, 92}, {6, 93, 98}, {9, 99, 104}}};
+constexpr std::array<BonusRange, 9> BONUS_RANGES = {{{1, 54, 59},
+                                                     {5, 60, 62},
+                                                     {8, 63, 68},
+                                                     {2, 69, 74},
+                                                     {3, 75, 80},
+                                                     {4, 81, 86},
+                                                     {7, 87, 92},
+                                                     {6, 93, 98},
+                                                     {9, 99, 104}}};
 
 Canvas drawTile(int tile) {
   Canvas canvas(static_cast<int>(food::TILE_WIDTH), static_cast<int>(food::TILE_HEIGHT));

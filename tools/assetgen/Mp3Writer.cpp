@@ -11,9 +11,7 @@
 namespace assetgen {
 
 void writeMp3(const Wave& wave, const std::filesystem::path& file, int kbps) {
-  auto fail = [&](const char* what) {
-    return std::runtime_error(file.string() + ": " + what);
-  };
+  auto fail = [&](const char* what) { return std::runtime_error(file.string() + ": " + what); };
   std::unique_ptr<lame_global_flags, int (*)(lame_global_flags*)> lame(lame_init(), lame_close);
   if (!lame) throw fail("cannot start the encoder");
   lame_set_in_samplerate(lame.get(), SAMPLE_RATE);
@@ -27,12 +25,12 @@ void writeMp3(const Wave& wave, const std::filesystem::path& file, int kbps) {
 
   const int frames = static_cast<int>(wave.frames());
   std::vector<unsigned char> mp3(static_cast<std::size_t>(frames) * 5 / 4 + 16384);
-  int size = wave.channels == 1
-                 ? lame_encode_buffer_ieee_float(lame.get(), wave.samples.data(), nullptr, frames,
-                                                 mp3.data(), static_cast<int>(mp3.size()))
-                 : lame_encode_buffer_interleaved_ieee_float(lame.get(), wave.samples.data(),
-                                                             frames, mp3.data(),
-                                                             static_cast<int>(mp3.size()));
+  int size =
+      wave.channels == 1
+          ? lame_encode_buffer_ieee_float(lame.get(), wave.samples.data(), nullptr, frames,
+                                          mp3.data(), static_cast<int>(mp3.size()))
+          : lame_encode_buffer_interleaved_ieee_float(lame.get(), wave.samples.data(), frames,
+                                                      mp3.data(), static_cast<int>(mp3.size()));
   if (size < 0) throw fail("encoding failed");
   int tail = lame_encode_flush(lame.get(), mp3.data() + size, static_cast<int>(mp3.size()) - size);
   if (tail < 0) throw fail("encoding failed");

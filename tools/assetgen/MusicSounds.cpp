@@ -35,23 +35,23 @@ const std::vector<int> C = {60, 64, 67}, G = {55, 59, 62}, Am = {57, 60, 64}, F 
 
 const Section SECTION_A = {
     {C, G, Am, F, C, G, F, G},
-    {{0, 1, 76}, {1, 1, 79}, {2, 1, 84}, {3, 1, 79}, {4, 1, 79}, {5, 1, 74}, {6, 2, 71},
-     {8, 1, 72}, {9, 1, 76}, {10, 1.5, 81}, {11.5, 0.5, 79}, {12, 1, 77}, {13, 1, 76},
-     {14, 2, 74}, {16, 0.5, 76}, {16.5, 0.5, 77}, {17, 1, 79}, {18, 1, 84}, {19, 1, 79},
-     {20, 1, 81}, {21, 1, 79}, {22, 2, 74}, {24, 1, 77}, {25, 1, 81}, {26, 1, 79},
-     {27, 1, 77}, {28, 1, 74}, {29, 1, 76}, {30, 1, 74}, {31, 1, 71}}};
-const Section SECTION_B = {
-    {F, G, Em, Am, F, G, C, C},
-    {{0, 1.5, 81}, {1.5, 0.5, 79}, {2, 1, 77}, {3, 1, 72}, {4, 1.5, 79}, {5.5, 0.5, 77},
-     {6, 2, 74}, {8, 1, 76}, {9, 1, 79}, {10, 2, 83}, {12, 1, 84}, {13, 1, 83}, {14, 2, 81},
-     {16, 1, 77}, {17, 1, 81}, {18, 1, 84}, {19, 1, 81}, {20, 1, 83}, {21, 1, 79},
-     {22, 1, 74}, {23, 1, 79}, {24, 3, 84}, {28, 1, 79}, {29, 1, 76}, {30, 2, 72}}};
+    {{0, 1, 76},  {1, 1, 79},  {2, 1, 84},    {3, 1, 79},      {4, 1, 79},      {5, 1, 74},
+     {6, 2, 71},  {8, 1, 72},  {9, 1, 76},    {10, 1.5, 81},   {11.5, 0.5, 79}, {12, 1, 77},
+     {13, 1, 76}, {14, 2, 74}, {16, 0.5, 76}, {16.5, 0.5, 77}, {17, 1, 79},     {18, 1, 84},
+     {19, 1, 79}, {20, 1, 81}, {21, 1, 79},   {22, 2, 74},     {24, 1, 77},     {25, 1, 81},
+     {26, 1, 79}, {27, 1, 77}, {28, 1, 74},   {29, 1, 76},     {30, 1, 74},     {31, 1, 71}}};
+const Section SECTION_B = {{F, G, Em, Am, F, G, C, C},
+                           {{0, 1.5, 81},   {1.5, 0.5, 79}, {2, 1, 77},  {3, 1, 72},  {4, 1.5, 79},
+                            {5.5, 0.5, 77}, {6, 2, 74},     {8, 1, 76},  {9, 1, 79},  {10, 2, 83},
+                            {12, 1, 84},    {13, 1, 83},    {14, 2, 81}, {16, 1, 77}, {17, 1, 81},
+                            {18, 1, 84},    {19, 1, 81},    {20, 1, 83}, {21, 1, 79}, {22, 1, 74},
+                            {23, 1, 79},    {24, 3, 84},    {28, 1, 79}, {29, 1, 76}, {30, 2, 72}}};
 const Section SECTION_C = {
     {Am, F, C, G, Am, F, G, G},
-    {{0, 1, 69}, {1, 1, 72}, {2, 2, 76}, {4, 1, 77}, {5, 1, 76}, {6, 2, 72}, {8, 1, 67},
-     {9, 1, 72}, {10, 2, 76}, {12, 3, 74}, {16, 1, 76}, {17, 1, 77}, {18, 2, 79}, {20, 1, 81},
-     {21, 1, 79}, {22, 2, 77}, {24, 1, 79}, {25, 1, 81}, {26, 2, 83}, {28, 1, 86}, {29, 1, 83},
-     {30, 1, 79}, {31, 1, 74}}};
+    {{0, 1, 69},  {1, 1, 72},  {2, 2, 76},  {4, 1, 77},  {5, 1, 76},  {6, 2, 72},
+     {8, 1, 67},  {9, 1, 72},  {10, 2, 76}, {12, 3, 74}, {16, 1, 76}, {17, 1, 77},
+     {18, 2, 79}, {20, 1, 81}, {21, 1, 79}, {22, 2, 77}, {24, 1, 79}, {25, 1, 81},
+     {26, 2, 83}, {28, 1, 86}, {29, 1, 83}, {30, 1, 79}, {31, 1, 74}}};
 
 Wave lead(double freq, double seconds) {
   Wave w = marimba(freq, seconds + 0.3);
@@ -66,7 +66,8 @@ void playSection(Wave& body, const Section& s, int firstBar, int transpose, Rng&
                  bool turnaround) {
   double at0 = firstBar * 4 * BEAT;
   for (const Note& n : s.tune)
-    body.mixLooped(lead(midi(n.pitch + transpose), n.length * BEAT), at0 + n.start * BEAT, 0.5, 0.15);
+    body.mixLooped(lead(midi(n.pitch + transpose), n.length * BEAT), at0 + n.start * BEAT, 0.5,
+                   0.15);
   for (int bar = 0; bar < 8; ++bar) {
     const std::vector<int>& chord = s.chords[bar];
     double barAt = at0 + bar * 4 * BEAT;
@@ -87,7 +88,8 @@ void playSection(Wave& body, const Section& s, int firstBar, int transpose, Rng&
     body.mixLooped(snare(rng), barAt + BEAT, 0.45, 0.1);
     if (!fill) body.mixLooped(snare(rng), barAt + 3 * BEAT, 0.45, 0.1);
     for (int e = 0; e < 8; ++e)
-      body.mixLooped(hat(rng, e == 7 && bar % 4 == 3), barAt + e * BEAT / 2, e % 2 ? 0.12 : 0.2, 0.3);
+      body.mixLooped(hat(rng, e == 7 && bar % 4 == 3), barAt + e * BEAT / 2, e % 2 ? 0.12 : 0.2,
+                     0.3);
     if (fill)  // a snare run back into the top
       for (double beat : {2.5, 3.0, 3.25, 3.5, 3.75})
         body.mixLooped(snare(rng), barAt + beat * BEAT, 0.3 + (beat - 2.5) * 0.2, 0.1);
@@ -104,8 +106,7 @@ Wave mainTheme() {
   body.channels = 2;
   body.samples.assign(static_cast<std::size_t>(BARS) * 4 * BEAT_SAMPLES * 2, 0.0f);
   const Section* order[] = {&SECTION_A, &SECTION_B, &SECTION_A, &SECTION_C, &SECTION_B, &SECTION_A};
-  for (int i = 0; i < 6; ++i)
-    playSection(body, *order[i], i * 8, (i == 2) ? 12 : 0, rng, i == 5);
+  for (int i = 0; i < 6; ++i) playSection(body, *order[i], i * 8, (i == 2) ? 12 : 0, rng, i == 5);
 
   // The intro is the loop's own last 0.998 s, so the file starts with the turnaround, and its
   // end runs into the loop start exactly as the loop's end does.

@@ -7,12 +7,12 @@ namespace assetgen {
 
 // Where the generator reads its hand-kept sources and writes what it makes.
 struct Output {
-  std::filesystem::path package;   // the game's package folder
-  std::filesystem::path builtin;   // artwork compiled into the game
-  std::filesystem::path sources;   // the hand-kept assets/ folder
-  std::filesystem::path fonts;     // the folder holding the Comic Neue font files
-  std::filesystem::path icons;     // the desktop icons, one folder per size
-  std::filesystem::path review;    // contact sheets for review; empty: none
+  std::filesystem::path package;  // the game's package folder
+  std::filesystem::path builtin;  // artwork compiled into the game
+  std::filesystem::path sources;  // the hand-kept assets/ folder
+  std::filesystem::path fonts;    // the folder holding the Comic Neue font files
+  std::filesystem::path icons;    // the desktop icons, one folder per size
+  std::filesystem::path review;   // contact sheets for review; empty: none
 
   std::filesystem::path images() const { return package / "images_android"; }
   std::filesystem::path ui() const { return images() / "ui"; }

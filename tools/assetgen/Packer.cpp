@@ -76,7 +76,8 @@ void writePackedSheet(const std::vector<NamedFrame>& frames, const std::filesyst
     widest = std::max(widest, bounds[u].width);
   }
   if (widest > maxWidth) throw std::runtime_error(image.string() + ": a frame is too wide to pack");
-  int sheetWidth = std::clamp(static_cast<int>(std::ceil(std::sqrt(area) * 1.08)), widest, maxWidth);
+  int sheetWidth =
+      std::clamp(static_cast<int>(std::ceil(std::sqrt(area) * 1.08)), widest, maxWidth);
 
   std::vector<Rect> placed(frames.size());
   int x = 0, y = 0, shelfHeight = 0;

@@ -1,10 +1,9 @@
 // The words the game sets with its font at run time: every text of the clip libraries and
 // the few the game writes itself, in a plain table the game reads at start.
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <pugixml.hpp>
 #include <set>
 #include <stdexcept>
 
@@ -48,11 +47,12 @@ void writeRuntimeWords(const Output& out, const Language& language) {
       throw std::runtime_error(entry.path().string() + ": not readable XML");
     collectTexts(doc, words);
   }
-  fs::path file = (language.english() ? out.package : out.inLanguage(language.code).package) /
-                  "words.txt";
+  fs::path file =
+      (language.english() ? out.package : out.inLanguage(language.code).package) / "words.txt";
   fs::create_directories(file.parent_path());
   std::ofstream table(file, std::ios::binary);
-  table << "# The game's own words in " << language.code << ": the English, a tab, the words shown\n";
+  table << "# The game's own words in " << language.code
+        << ": the English, a tab, the words shown\n";
   for (const std::string& english : words) {
     const std::string shown = language.text(english);
     Text::requireLetters(shown);  // the game sets them in the same face

@@ -1,8 +1,7 @@
 #include "SoundJobs.hpp"
 
-#include <pugixml.hpp>
-
 #include <memory>
+#include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -99,12 +98,14 @@ std::vector<Job> soundJobs(const Output& out) {
   jobs.push_back({"spoken clips", [spoken, package] {
                     Speaker speaker(englishLanguage().voice);
                     for (const auto& [clip, line] : *spoken)
-                      finishClip(speaker.say(line.text, line.excitement), package / clip.file, false);
+                      finishClip(speaker.say(line.text, line.excitement), package / clip.file,
+                                 false);
                   }});
   for (int half = 0; half < 2; ++half)
     jobs.push_back({"effects", [effects, package, half] {
                       for (std::size_t i = half; i < effects->size(); i += 2)
-                        finishClip(*effectFor((*effects)[i].name), package / (*effects)[i].file, false);
+                        finishClip(*effectFor((*effects)[i].name), package / (*effects)[i].file,
+                                   false);
                     }});
   for (const Language& language : languages())
     if (!language.english()) jobs.push_back(translatedSpeechJob(out, language));

@@ -11,10 +11,13 @@ constexpr double TAU = 2 * std::numbers::pi;
 
 double oscillate(Shape shape, double phase) {  // phase in turns, [0, 1)
   switch (shape) {
-    case Shape::Sine: return std::sin(TAU * phase);
-    case Shape::Triangle: return 4 * std::abs(phase - 0.5) - 1;
+    case Shape::Sine:
+      return std::sin(TAU * phase);
+    case Shape::Triangle:
+      return 4 * std::abs(phase - 0.5) - 1;
     // Softened edges keep the brighter shapes from buzzing harshly.
-    case Shape::Square: return std::tanh(4 * std::sin(TAU * phase)) * 0.8;
+    case Shape::Square:
+      return std::tanh(4 * std::sin(TAU * phase)) * 0.8;
     case Shape::Saw: {
       double s = 0;
       for (int k = 1; k <= 8; ++k) s += std::sin(TAU * phase * k) / k;
@@ -38,7 +41,8 @@ Wave tone(double f0, double f1, double seconds, Shape shape, double attack, doub
     if (vibratoHz > 0) f *= std::pow(2.0, vibratoDepth * std::sin(TAU * vibratoHz * t) / 12);
     phase += f / SAMPLE_RATE;
     phase -= std::floor(phase);
-    double level = std::min({1.0, t / std::max(attack, 1e-4), (seconds - t) / std::max(release, 1e-4)});
+    double level =
+        std::min({1.0, t / std::max(attack, 1e-4), (seconds - t) / std::max(release, 1e-4)});
     w.samples[i] = static_cast<float>(oscillate(shape, phase) * std::max(level, 0.0));
   }
   return w;
@@ -119,7 +123,8 @@ Wave pluck(double freq, double seconds, Rng& rng) {
 
 Wave bell(double freq, double seconds) {
   Wave w = Wave::silence(seconds);
-  const double partials[][3] = {{1, 1, 1.0}, {2.01, 0.5, 0.6}, {3.0, 0.3, 0.4}, {4.2, 0.2, 0.25}, {5.4, 0.1, 0.15}};
+  const double partials[][3] = {
+      {1, 1, 1.0}, {2.01, 0.5, 0.6}, {3.0, 0.3, 0.4}, {4.2, 0.2, 0.25}, {5.4, 0.1, 0.15}};
   for (const auto& p : partials) {
     Wave part = tone(freq * p[0], freq * p[0], seconds, Shape::Sine, 0.002, 0.01);
     decayEnvelope(part, 0.002, seconds * p[2] * 0.5);

@@ -32,10 +32,10 @@ void decayEnvelope(Wave& wave, double attack, double decay);
 void tremolo(Wave& wave, double hz, double depth);
 
 // Instruments.
-Wave pluck(double freq, double seconds, Rng& rng);   // a plucked string
-Wave bell(double freq, double seconds);              // a bright bell
-Wave marimba(double freq, double seconds);           // a soft mallet
-Wave bass(double freq, double seconds);              // a round bass note
+Wave pluck(double freq, double seconds, Rng& rng);  // a plucked string
+Wave bell(double freq, double seconds);             // a bright bell
+Wave marimba(double freq, double seconds);          // a soft mallet
+Wave bass(double freq, double seconds);             // a round bass note
 Wave kick();
 Wave snare(Rng& rng);
 Wave hat(Rng& rng, bool open);

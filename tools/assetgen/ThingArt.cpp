@@ -288,24 +288,42 @@ void glasses(cairo_t* cr) {
 }  // namespace
 
 bool drawThing(cairo_t* cr, std::string_view name) {
-  if (name == "ball") ball(cr);
-  else if (name == "baseball") baseball(cr);
-  else if (name == "crown") crown(cr);
-  else if (name == "balloon") balloon(cr);
-  else if (name == "yellowflower") flower(cr, pal::YELLOW, pal::ORANGE);
-  else if (name == "cube") cube(cr);
-  else if (name == "umbrella") umbrella(cr);
-  else if (name == "chefhat") chefhat(cr);
-  else if (name == "book") book(cr);
-  else if (name == "phone") phone(cr);
-  else if (name == "wheel") wheel(cr);
-  else if (name == "bucket") bucket(cr);
-  else if (name == "blueflower") flower(cr, pal::BLUE.lighter(0.2), pal::YELLOW);
-  else if (name == "football") football(cr);
-  else if (name == "shoe") shoe(cr);
-  else if (name == "ladyshoe") ladyshoe(cr);
-  else if (name == "glasses") glasses(cr);
-  else return false;
+  if (name == "ball")
+    ball(cr);
+  else if (name == "baseball")
+    baseball(cr);
+  else if (name == "crown")
+    crown(cr);
+  else if (name == "balloon")
+    balloon(cr);
+  else if (name == "yellowflower")
+    flower(cr, pal::YELLOW, pal::ORANGE);
+  else if (name == "cube")
+    cube(cr);
+  else if (name == "umbrella")
+    umbrella(cr);
+  else if (name == "chefhat")
+    chefhat(cr);
+  else if (name == "book")
+    book(cr);
+  else if (name == "phone")
+    phone(cr);
+  else if (name == "wheel")
+    wheel(cr);
+  else if (name == "bucket")
+    bucket(cr);
+  else if (name == "blueflower")
+    flower(cr, pal::BLUE.lighter(0.2), pal::YELLOW);
+  else if (name == "football")
+    football(cr);
+  else if (name == "shoe")
+    shoe(cr);
+  else if (name == "ladyshoe")
+    ladyshoe(cr);
+  else if (name == "glasses")
+    glasses(cr);
+  else
+    return false;
   return true;
 }
 

@@ -85,7 +85,7 @@ Canvas tipTile(int index, const Language& language) {
     case 3:  // feed quickly, one after another
       for (int k = 0; k < 3; ++k)
         food::placed(cr, gx - 80 + k * 44, 38, 0.34,
-                 [](cairo_t* c) { food::drawTreat(c, "candy", "red"); });
+                     [](cairo_t* c) { food::drawTreat(c, "candy", "red"); });
       cairo_move_to(cr, gx + 62, 12);  // a flash of speed
       cairo_line_to(cr, gx + 48, 40);
       cairo_line_to(cr, gx + 62, 40);

@@ -57,24 +57,23 @@ void speakLanguage(const Output& out, const Language& language) {
 }
 
 Job translatedSpeechJob(const Output& out, const Language& language) {
-  std::vector<std::string> args = {"zz_assetgen",       "--package", out.package.string(),
-                                   "--builtin",         out.builtin.string(),
-                                   "--sources",         out.sources.string(),
-                                   "--fonts",           out.fonts.string(),
-                                   "--icons",           out.icons.string(),
-                                   "--speech",          language.code};
-  return {language.code + " speech", [args] {
-            std::vector<char*> argv;
-            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            pid_t child = 0;
-            if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
-              throw std::runtime_error("cannot start a generator process");
-            int status = 0;
-            if (waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-                WEXITSTATUS(status) != 0)
-              throw std::runtime_error("the generator process failed");
-          }};
+  std::vector<std::string> args = {
+      "zz_assetgen",        "--package", out.package.string(), "--builtin",
+      out.builtin.string(), "--sources", out.sources.string(), "--fonts",
+      out.fonts.string(),   "--icons",   out.icons.string(),   "--speech",
+      language.code};
+  return {
+      language.code + " speech", [args] {
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
+          throw std::runtime_error("cannot start a generator process");
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+          throw std::runtime_error("the generator process failed");
+      }};
 }
 
 }  // namespace assetgen

@@ -129,11 +129,16 @@ void cake(cairo_t* cr, Rgb c, std::string_view colour) {
 
 bool drawTreat(cairo_t* cr, std::string_view kind, std::string_view colour) {
   Rgb c = pal::ofName(colour);
-  if (kind == "juice") juice(cr, c, colour);
-  else if (kind == "candy") candy(cr, c, colour);
-  else if (kind == "popsicle") popsicle(cr, c, colour);
-  else if (kind == "cake") cake(cr, c, colour);
-  else return false;
+  if (kind == "juice")
+    juice(cr, c, colour);
+  else if (kind == "candy")
+    candy(cr, c, colour);
+  else if (kind == "popsicle")
+    popsicle(cr, c, colour);
+  else if (kind == "cake")
+    cake(cr, c, colour);
+  else
+    return false;
   return true;
 }
 

@@ -109,7 +109,8 @@ Picture round(std::string name, int size, Rgb colour,
 
 Picture pill(std::string name, int w, int h, Rgb colour, std::string label,
              std::function<void(cairo_t*, double, double, double)> icon) {
-  return {std::move(name), w, h, [=](cairo_t* cr) {
+  return {std::move(name), w, h,
+          [=](cairo_t* cr) {
             buttonFace(cr, w, h, colour);
             double textX = w / 2.0;
             if (icon) {
@@ -119,7 +120,8 @@ Picture pill(std::string name, int w, int h, Rgb colour, std::string label,
             double room = 2 * std::min(textX - (icon ? h * 1.0 : h * 0.3), w - h * 0.3 - textX);
             Text::draw(cr, label, textX, h * 0.45, Text::fit(cr, label, h * 0.42, room), pal::WHITE,
                        colour.darker(0.5), 3);
-          }, true};
+          },
+          true};
 }
 
 void buttonFace(cairo_t* cr, double w, double h, Rgb colour) {
@@ -160,7 +162,8 @@ std::vector<Picture> buttonPictures(const Language& language) {
       pill("mode_button_classic", 220, 76, pal::GREEN, w("Classic"), play),
       pill("mode_button_baby", 220, 76, pal::PINK, w("Baby"), play),
       pill("mode_button_time", 220, 76, pal::BLUE, w("Time"), play),
-      {"checkbox", 72, 72, [](cairo_t* cr) {
+      {"checkbox", 72, 72,
+       [](cairo_t* cr) {
          roundedRect(cr, 6, 6, 60, 60, 14);
          fillOutlined(cr, pal::WHITE, 5);
        }},

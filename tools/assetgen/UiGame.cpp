@@ -118,22 +118,33 @@ Picture loading(int step) {
 std::vector<Picture> gamePictures(const Language& language) {
   std::string fresh = language.text("New"), best = language.text("best!");
   std::vector<Picture> pictures = {
-      {"meter_face_classic", STRIP_W, STRIP_H, [](cairo_t* cr) { strip(cr); smiley(cr); }},
-      {"meter_face_time", STRIP_W, STRIP_H, [](cairo_t* cr) { strip(cr); clock(cr); }},
+      {"meter_face_classic", STRIP_W, STRIP_H,
+       [](cairo_t* cr) {
+         strip(cr);
+         smiley(cr);
+       }},
+      {"meter_face_time", STRIP_W, STRIP_H,
+       [](cairo_t* cr) {
+         strip(cr);
+         clock(cr);
+       }},
       {"meter_tube", STRIP_W, TUBE_H, tube},
       {"meter_fill_red", FILL_W, FILL_H, [](cairo_t* cr) { fill(cr, pal::RED); }},
       {"meter_fill_blue", FILL_W, FILL_H, [](cairo_t* cr) { fill(cr, pal::SKY.darker(0.15)); }},
       {"star", 80, 80, [](cairo_t* cr) { starPicture(cr, 40, 42, 36); }},
-      {"score_box", 300, 76, [](cairo_t* cr) {
+      {"score_box", 300, 76,
+       [](cairo_t* cr) {
          roundedRect(cr, 4, 4, 292, 68, 30);
          fillOutlined(cr, pal::WHITE, 4);
          starPicture(cr, 36, 38, 24);
        }},
-      {"level_box", 240, 64, [](cairo_t* cr) {
+      {"level_box", 240, 64,
+       [](cairo_t* cr) {
          roundedRect(cr, 4, 4, 232, 56, 26);
          fillOutlined(cr, pal::CREAM, 4);
        }},
-      {"popup_box", 100, 44, [](cairo_t* cr) {
+      {"popup_box", 100, 44,
+       [](cairo_t* cr) {
          // Dark enough for the popups' bright green, yellow and lilac on any background.
          roundedRect(cr, 3, 3, 94, 38, 18);
          setColor(cr, pal::INK, 0.85);
@@ -142,18 +153,25 @@ std::vector<Picture> gamePictures(const Language& language) {
          cairo_set_line_width(cr, 2.5);
          cairo_stroke(cr);
        }},
-      {"new_highscore", 340, 220, [fresh, best](cairo_t* cr) {
+      {"new_highscore", 340, 220,
+       [fresh, best](cairo_t* cr) {
          burst(cr, 170, 110, 108, 84, pal::ORANGE);
          burst(cr, 170, 110, 92, 74, pal::YELLOW);
          Text::draw(cr, fresh, 170, 86, Text::fit(cr, fresh, 44, 150), pal::RED, pal::WHITE, 4);
          Text::draw(cr, best, 170, 134, Text::fit(cr, best, 50, 150), pal::RED, pal::WHITE, 4);
-       }, true},
-      {"badge_new_best", 170, 170, [fresh, best](cairo_t* cr) {
+       },
+       true},
+      {"badge_new_best", 170, 170,
+       [fresh, best](cairo_t* cr) {
          burst(cr, 85, 85, 80, 64, pal::RED);
-         Text::draw(cr, fresh, 85, 68, Text::fit(cr, fresh, 34, 112), pal::WHITE, pal::RED.darker(0.4), 2.5);
-         Text::draw(cr, best, 85, 104, Text::fit(cr, best, 38, 112), pal::WHITE, pal::RED.darker(0.4), 2.5);
-       }, true},
-      {"faint_stars", 200, 80, [](cairo_t* cr) {
+         Text::draw(cr, fresh, 85, 68, Text::fit(cr, fresh, 34, 112), pal::WHITE,
+                    pal::RED.darker(0.4), 2.5);
+         Text::draw(cr, best, 85, 104, Text::fit(cr, best, 38, 112), pal::WHITE,
+                    pal::RED.darker(0.4), 2.5);
+       },
+       true},
+      {"faint_stars", 200, 80,
+       [](cairo_t* cr) {
          ellipse(cr, 100, 40, 86, 24);
          stroke(cr, pal::WHITE, 3);
          for (int i = 0; i < 4; ++i) {
@@ -161,7 +179,8 @@ std::vector<Picture> gamePictures(const Language& language) {
            starPicture(cr, 100 + std::cos(a) * 86, 40 + std::sin(a) * 24, 14 + 4 * std::sin(a));
          }
        }},
-      {"tip_arrow", 110, 56, [](cairo_t* cr) {  // points along +x, its origin at the tail
+      {"tip_arrow", 110, 56,
+       [](cairo_t* cr) {  // points along +x, its origin at the tail
          cairo_move_to(cr, 6, 20);
          cairo_line_to(cr, 64, 20);
          cairo_line_to(cr, 64, 6);

@@ -31,14 +31,17 @@ void creature(cairo_t* cr, const char* colour, double x, double y, double scale,
 void header(cairo_t* cr, double w, const std::string& title, Rgb colour) {
   roundedRect(cr, w / 2 - 170, 14, 340, 70, 35);
   fillOutlined(cr, colour, 4);
-  Text::draw(cr, title, w / 2, 48, Text::fit(cr, title, 42, 300), pal::WHITE, colour.darker(0.5), 3);
+  Text::draw(cr, title, w / 2, 48, Text::fit(cr, title, 42, 300), pal::WHITE, colour.darker(0.5),
+             3);
 }
 
 Picture dialog(std::string name, int w, int h, std::string title, Rgb colour) {
-  return {std::move(name), w, h, [=](cairo_t* cr) {
+  return {std::move(name), w, h,
+          [=](cairo_t* cr) {
             panel(cr, 8, 40, w - 16, h - 48, pal::CREAM);
             header(cr, w, title, colour);
-          }, true};
+          },
+          true};
 }
 
 void rainbowArc(cairo_t* cr, double cx, double cy, double r, double band) {
@@ -141,19 +144,23 @@ Picture infoPage(int number, const Language& language) {
   const char* WORDS[] = {"Feed me what I ask for!", "Swipe the rest away!",
                          "Bonus food does magic!", "Tap me twice: I eat it all!"};
   std::string words = language.text(WORDS[number - 1]), red = language.text("red");
-  return {"info_page_" + std::to_string(number), 760, 420, [number, words, red](cairo_t* cr) {
+  return {"info_page_" + std::to_string(number), 760, 420,
+          [number, words, red](cairo_t* cr) {
             panel(cr, 6, 6, 748, 408, pal::WHITE);
-            Text::draw(cr, words, 380, 372, Text::fit(cr, words, 40, 700), pal::PURPLE, pal::WHITE, 3);
+            Text::draw(cr, words, 380, 372, Text::fit(cr, words, 40, 700), pal::PURPLE, pal::WHITE,
+                       3);
             CreaturePose happy;
             happy.mouth = CreaturePose::Mouth::Open;
             happy.mouthOpen = 0.8;
             creature(cr, "yellow", 470, 40, 0.75, happy);
             switch (number) {
               case 1: {
-                food::placed(cr, 140, 200, 0.8, [](cairo_t* c) { food::drawFood(c, "tomato", "red", 0); });
+                food::placed(cr, 140, 200, 0.8,
+                             [](cairo_t* c) { food::drawFood(c, "tomato", "red", 0); });
                 roundedRect(cr, 300, 60, 150, 60, 28);  // the bubble asking for red
                 fillOutlined(cr, pal::WHITE, 4);
-                Text::draw(cr, red, 375, 90, Text::fit(cr, red, 38, 128), pal::RED, pal::RED.darker(0.5), 2);
+                Text::draw(cr, red, 375, 90, Text::fit(cr, red, 38, 128), pal::RED,
+                           pal::RED.darker(0.5), 2);
                 cairo_move_to(cr, 200, 210);
                 cairo_curve_to(cr, 300, 150, 450, 200, 560, 250);
                 stroke(cr, pal::GREEN, 8);
@@ -176,10 +183,12 @@ Picture infoPage(int number, const Language& language) {
                   stroke(cr, pal::BLUE, 6);
                 }
                 for (int k = 0; k < 3; ++k)
-                  food::placed(cr, 90 + k * 110, 230, 0.6, [](cairo_t* c) { food::drawTreat(c, "candy", "red"); });
+                  food::placed(cr, 90 + k * 110, 230, 0.6,
+                               [](cairo_t* c) { food::drawTreat(c, "candy", "red"); });
                 break;
             }
-          }, true};
+          },
+          true};
 }
 
 }  // namespace
@@ -196,16 +205,20 @@ void panel(cairo_t* cr, double x, double y, double w, double h, Rgb colour) {
 std::vector<Picture> panelPictures(const Language& language) {
   auto w = [&language](const char* english) { return language.text(english); };
   auto mode = [&w](const char* english, Rgb colour) {
-    return [english, label = w(english), colour](cairo_t* cr) { modePanel(cr, english, label, colour); };
+    return [english, label = w(english), colour](cairo_t* cr) {
+      modePanel(cr, english, label, colour);
+    };
   };
   std::string pick = w("Pick a friend!");
   std::vector<Picture> pictures = {
       {"menu_background", 1024, 600, menuBackground},
       {"title", 640, 240, title},
-      {"choose_banner", 660, 110, [pick](cairo_t* cr) {
+      {"choose_banner", 660, 110,
+       [pick](cairo_t* cr) {
          panel(cr, 6, 6, 648, 98, pal::YELLOW.lighter(0.4));
          Text::draw(cr, pick, 330, 50, Text::fit(cr, pick, 54, 600), pal::PURPLE, pal::WHITE, 4);
-       }, true},
+       },
+       true},
       {"mode_panel_classic", 280, 340, mode("Classic", pal::GREEN), true},
       {"mode_panel_baby", 280, 340, mode("Baby", pal::PINK), true},
       {"mode_panel_time", 280, 340, mode("Time", pal::BLUE), true},

@@ -19,12 +19,15 @@ const Rgb TEAL = Rgb::hex(0x1FA89A);
 
 // A grown-up's panel: the game's panel with a title band across its top.
 Picture grownUpPanel(std::string name, int w, int h, std::string title, Rgb colour) {
-  return {std::move(name), w, h, [=](cairo_t* cr) {
+  return {std::move(name), w, h,
+          [=](cairo_t* cr) {
             panel(cr, 8, 40, w - 16, h - 48, pal::CREAM);
             roundedRect(cr, w / 2.0 - 210, 12, 420, 70, 35);
             fillOutlined(cr, colour, 4);
-            Text::draw(cr, title, w / 2.0, 47, Text::fit(cr, title, 38, 380), pal::WHITE, colour.darker(0.5), 3);
-          }, true};
+            Text::draw(cr, title, w / 2.0, 47, Text::fit(cr, title, 38, 380), pal::WHITE,
+                       colour.darker(0.5), 3);
+          },
+          true};
 }
 
 // A padlock, closed or open, round (cx, cy) at size s.
@@ -77,7 +80,8 @@ void languageIcon(cairo_t* cr, double cx, double cy, double s) {
 }
 
 // A round coloured icon with its drawing in white.
-Picture roundIcon(std::string name, Rgb colour, std::function<void(cairo_t*, double, double, double)> draw) {
+Picture roundIcon(std::string name, Rgb colour,
+                  std::function<void(cairo_t*, double, double, double)> draw) {
   return {std::move(name), 84, 84, [=](cairo_t* cr) {
             ellipse(cr, 42, 42, 38, 38);
             fillOutlined(cr, colour, 4);
@@ -88,23 +92,30 @@ Picture roundIcon(std::string name, Rgb colour, std::function<void(cairo_t*, dou
 // A wide switch: green with its knob on the right and "ON", or grey with the knob on the left
 // and "OFF", so its state reads from across the room.
 Picture toggle(std::string name, bool on, std::string word) {
-  return {std::move(name), 170, 80, [on, word](cairo_t* cr) {
+  return {std::move(name), 170, 80,
+          [on, word](cairo_t* cr) {
             const Rgb colour = on ? pal::GREEN : pal::GREY;
             roundedRect(cr, 4, 8, 162, 66, 33);
             fillOutlined(cr, colour, 4);
             const double knob = on ? 129 : 41;
             ellipse(cr, knob, 41, 28, 28);
             fillOutlined(cr, pal::WHITE, 4);
-            Text::draw(cr, word, on ? 64 : 106, 40, Text::fit(cr, word, 32, 90), pal::WHITE, colour.darker(0.5), 3);
-          }, true};
+            Text::draw(cr, word, on ? 64 : 106, 40, Text::fit(cr, word, 32, 90), pal::WHITE,
+                       colour.darker(0.5), 3);
+          },
+          true};
 }
 
 }  // namespace
 
 std::vector<Picture> parentsPictures(const Language& language) {
   auto w = [&language](const char* english) { return language.text(english); };
-  auto closedLock = [](cairo_t* cr, double x, double y, double s) { padlock(cr, x, y, s, true, pal::YELLOW); };
-  auto openLock = [](cairo_t* cr, double x, double y, double s) { padlock(cr, x, y, s, false, pal::YELLOW); };
+  auto closedLock = [](cairo_t* cr, double x, double y, double s) {
+    padlock(cr, x, y, s, true, pal::YELLOW);
+  };
+  auto openLock = [](cairo_t* cr, double x, double y, double s) {
+    padlock(cr, x, y, s, false, pal::YELLOW);
+  };
   return {
       grownUpPanel("panel_gate", 620, 440, w("For grown-ups"), TEAL),
       grownUpPanel("panel_parents", 800, 560, w("Parents' corner"), TEAL),

@@ -21,10 +21,10 @@ struct Picture {
 };
 
 // With the words of `language`:
-std::vector<Picture> buttonPictures(const Language& language);  // button faces, check box, tick
-std::vector<Picture> panelPictures(const Language& language);   // backdrops, mode panels, pages
-std::vector<Picture> gamePictures(const Language& language);    // gauge, boxes, popups, grades ...
-std::vector<Picture> parentsPictures(const Language& language); // the gate, the corner, its button
+std::vector<Picture> buttonPictures(const Language& language);   // button faces, check box, tick
+std::vector<Picture> panelPictures(const Language& language);    // backdrops, mode panels, pages
+std::vector<Picture> gamePictures(const Language& language);     // gauge, boxes, popups, grades ...
+std::vector<Picture> parentsPictures(const Language& language);  // the gate, the corner, its button
 // All of them.
 std::vector<Picture> uiPictures(const Language& language);
 

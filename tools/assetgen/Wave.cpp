@@ -24,7 +24,9 @@ void mixFrames(Wave& into, const Wave& from, long start, double gain, double pan
   double right = gain * std::sqrt((1 + pan) / 2) * std::sqrt(2.0);
   for (std::size_t i = 0; i < from.frames(); ++i) {
     long at = start + static_cast<long>(i);
-    if (wrap) at = ((at % static_cast<long>(frames)) + static_cast<long>(frames)) % static_cast<long>(frames);
+    if (wrap)
+      at = ((at % static_cast<long>(frames)) + static_cast<long>(frames)) %
+           static_cast<long>(frames);
     if (at < 0) continue;
     float* out = &into.samples[static_cast<std::size_t>(at) * into.channels];
     if (into.channels == 1) {

@@ -25,13 +25,20 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string option = argv[i];
     fs::path value = argv[i + 1];
-    if (option == "--package") out.package = value;
-    else if (option == "--builtin") out.builtin = value;
-    else if (option == "--sources") out.sources = value;
-    else if (option == "--fonts") out.fonts = value;
-    else if (option == "--icons") out.icons = value;
-    else if (option == "--review") out.review = value;
-    else if (option == "--speech") speech = value.string();
+    if (option == "--package")
+      out.package = value;
+    else if (option == "--builtin")
+      out.builtin = value;
+    else if (option == "--sources")
+      out.sources = value;
+    else if (option == "--fonts")
+      out.fonts = value;
+    else if (option == "--icons")
+      out.icons = value;
+    else if (option == "--review")
+      out.review = value;
+    else if (option == "--speech")
+      speech = value.string();
     else {
       std::cerr << "assetgen: unknown option " << option << '\n';
       return 2;

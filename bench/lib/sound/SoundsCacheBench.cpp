@@ -23,13 +23,15 @@ namespace {
 const std::vector<std::string>& soundFiles() {
   static const std::vector<std::string> files = [] {
     std::vector<std::string> out;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZZ_PACKAGE_DIR "/sounds")) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(ZZ_PACKAGE_DIR "/sounds")) {
       if (entry.path().extension() == ".mp3") {
         out.push_back(std::filesystem::relative(entry.path(), ZZ_PACKAGE_DIR).string());
       }
     }
     std::sort(out.begin(), out.end());
-    if (out.empty()) throw std::runtime_error("no sounds in " ZZ_PACKAGE_DIR "/sounds: build the assets first");
+    if (out.empty())
+      throw std::runtime_error("no sounds in " ZZ_PACKAGE_DIR "/sounds: build the assets first");
     return out;
   }();
   return files;
@@ -39,7 +41,8 @@ void BM_MixerDecodeAlone(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   SDL_InitSubSystem(SDL_INIT_AUDIO);
   Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) throw std::runtime_error(Mix_GetError());
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+    throw std::runtime_error(Mix_GetError());
   for (auto _ : state) {
     for (const auto& name : soundFiles()) {
       auto file = std::string(ZZ_PACKAGE_DIR "/") + name;
@@ -66,8 +69,8 @@ void BM_SoundsCacheLoadsAll(benchmark::State& state) {
     SoundsCache cache;
     bool loaded = false;
     cache.addEventListener(SoundsCacheEvent::LOADED, Listener::of([&](const Event& e) {
-      loaded = static_cast<const SoundsCacheEvent&>(e).ready();
-    }));
+                             loaded = static_cast<const SoundsCacheEvent&>(e).ready();
+                           }));
     cache.loadSounds(Value(description));
     rt.runUntil([&] { return loaded; }, 1000);
     if (!loaded) throw std::runtime_error("the sounds did not load");

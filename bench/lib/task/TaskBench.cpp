@@ -6,11 +6,11 @@
 #include <functional>
 #include <memory>
 
-#include "support/AgainstFloor.hpp"
 #include "core/Function.hpp"
 #include "lib/task/TaskFactory.hpp"
 #include "lib/task/TaskScript.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
+#include "support/AgainstFloor.hpp"
 
 namespace zz {
 namespace {

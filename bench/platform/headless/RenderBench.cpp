@@ -46,7 +46,7 @@ void busyScene(Stage& stage) {
   ColorTransform psycho{-0.6, 0.8, -0.2, 0.8, 200, -40, 180, 0};
   stage.getChildAt(3)->setColorTransform(psycho);  // the mushroom's tint on one item
   auto zib = place(stage, sprite(360, 382, 0xF0D020), 487, 215);
-  zib->setScaleX(-1);  // the creature, swapped to the left
+  zib->setScaleX(-1);                                  // the creature, swapped to the left
   place(stage, sprite(288, 120, 0xFFFFFF), 415, 406);  // the speech bubble
   for (int i = 0; i < 10; ++i) {
     auto t = std::make_shared<TextField>();
@@ -72,7 +72,8 @@ void BM_BusyFrameAgainstSameCallsToSdl(benchmark::State& state) {
   HeadlessPlatform p;
   busyScene(p.stage());
   warm(p);
-  bench::againstFloor(state, [&] { p.screen().render(p.stage()); }, [&] { p.screen().replayLast(); });
+  bench::againstFloor(
+      state, [&] { p.screen().render(p.stage()); }, [&] { p.screen().replayLast(); });
 }
 BENCHMARK(BM_BusyFrameAgainstSameCallsToSdl)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -84,7 +85,8 @@ void BM_BusyFrameAgainstOneFullCopy(benchmark::State& state) {
   place(plain, Image::make(1024, 600, 0xFF3060C0), 0, 0, false);
   HeadlessScreen plainScreen;
   plainScreen.render(plain);
-  bench::againstFloor(state, [&] { p.screen().render(p.stage()); }, [&] { plainScreen.render(plain); });
+  bench::againstFloor(
+      state, [&] { p.screen().render(p.stage()); }, [&] { plainScreen.render(plain); });
 }
 BENCHMARK(BM_BusyFrameAgainstOneFullCopy)->Unit(benchmark::kMillisecond)->UseManualTime();
 

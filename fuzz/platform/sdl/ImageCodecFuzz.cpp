@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::uint8_t* pixels = image->data();
   unsigned sum = 0;
-  for (std::size_t i = 0; i < std::size_t(image->width()) * image->height() * 4; ++i) sum += pixels[i];
+  for (std::size_t i = 0; i < std::size_t(image->width()) * image->height() * 4; ++i)
+    sum += pixels[i];
   volatile unsigned kept = sum;
   (void)kept;
   return 0;

@@ -3,7 +3,8 @@
 // birthday): each is switched on when its bonus food is eaten in a live round and lasts
 // int(bonusTime × 25) + 1 frames of the frame loop, unless another bonus, the creature's double
 // tap (birthday) or the end of the round ends it first. The `in...` flags are the game's shared
-// state (pzGameState::bonus), which the game objects read; the instant bonuses (present, promotion, poison) act through the round and need no state here.
+// state (pzGameState::bonus), which the game objects read; the instant bonuses (present, promotion,
+// poison) act through the round and need no state here.
 //
 // Rules between the states: a freeze ends chaos and the mushroom, chaos and the mushroom end a
 // freeze, mono ends rainbow and birthday, rainbow and birthday end mono. A stop called by a start

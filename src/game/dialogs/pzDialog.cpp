@@ -1,7 +1,7 @@
 #include "game/dialogs/pzDialog.hpp"
 
-#include "game/pzGameContext.hpp"
 #include "constants/pz.hpp"
+#include "game/pzGameContext.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/tween/Tween.hpp"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/pzSimpleItem.hpp"
 #include "game/pzButtons.hpp"
+#include "game/pzSimpleItem.hpp"
 
 namespace zz {
 

@@ -8,7 +8,8 @@
 
 namespace zz {
 
-pzGameOver::pzGameOver(pzGameContext& game) : pzDialog(game, "gameOverMC", {"_retry", "_menu"}, true) {}
+pzGameOver::pzGameOver(pzGameContext& game)
+    : pzDialog(game, "gameOverMC", {"_retry", "_menu"}, true) {}
 
 pzGameOver::~pzGameOver() = default;
 

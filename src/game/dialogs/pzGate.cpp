@@ -43,9 +43,9 @@ pzGate::~pzGate() { _timeOut.cancel(); }
 
 std::string_view pzGate::numberWord(int n) {
   static constexpr std::array<std::string_view, 21> WORDS{
-      "zero",    "one",     "two",       "three",    "four",     "five",    "six",
-      "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
-      "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen", "twenty"};
+      "zero",     "one",     "two",     "three",     "four",     "five",     "six",
+      "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen",
+      "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
   return n >= 0 && n <= 20 ? WORDS[static_cast<std::size_t>(n)] : "many";
 }
 
@@ -56,7 +56,8 @@ void pzGate::newQuestion() {
   const int a = sum ? draw(2, 9) : draw(2, 5);
   const int b = sum ? draw(2, 9) : draw(2, 5);
   const int right = sum ? a + b : a * b;
-  _question = std::string(numberWord(a)) + (sum ? " plus " : " times ") + std::string(numberWord(b));
+  _question =
+      std::string(numberWord(a)) + (sum ? " plus " : " times ") + std::string(numberWord(b));
 
   // Three wrong answers close to the right one, so that none stands out.
   std::vector<int> near;
@@ -97,7 +98,8 @@ void pzGate::openLink(std::string_view name, std::function<void()> after) {
   ask(link, [link, after = std::move(after)](bool passed) {
     if (passed) {
       const auto* entry = pz::lookup(pz::LINKS, link);
-      if (!entry || !Browser::open(entry->url)) trace("ERROR - gate: the link " + link + " could not be opened");
+      if (!entry || !Browser::open(entry->url))
+        trace("ERROR - gate: the link " + link + " could not be opened");
     }
     if (after) after();
   });

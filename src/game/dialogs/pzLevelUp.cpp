@@ -7,9 +7,8 @@
 #include "game/round/pzRound.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/runtime/Runtime.hpp"
-#include "platform/tween/Tween.hpp"
-
 #include "platform/runtime/Trace.hpp"
+#include "platform/tween/Tween.hpp"
 
 namespace zz {
 
@@ -39,10 +38,12 @@ void pzLevelUp::countUp(std::string_view name, int value) {
   const double start = getTimer();
   Record count{{"alpha", 1}};
   count.set("onUpdate", Function::action([field, value, start](Function::Args) {
-    const double done = std::min(1.0, (getTimer() - start) / (COUNT_SECONDS * 1000));
-    field->setText(std::to_string(static_cast<int>(value * done)));
-  }));
-  count.set("onComplete", Function::action([field, value](Function::Args) { field->setText(std::to_string(value)); }));
+              const double done = std::min(1.0, (getTimer() - start) / (COUNT_SECONDS * 1000));
+              field->setText(std::to_string(static_cast<int>(value * done)));
+            }));
+  count.set("onComplete", Function::action([field, value](Function::Args) {
+              field->setText(std::to_string(value));
+            }));
   Tween::to(field, COUNT_SECONDS, count);
 }
 

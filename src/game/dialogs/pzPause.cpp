@@ -11,7 +11,8 @@
 
 namespace zz {
 
-pzPause::pzPause(pzGameContext& game) : pzDialog(game, "pauseMC", {"_resume", "_retry", "_menu", "_help", "_options"}, false) {}
+pzPause::pzPause(pzGameContext& game)
+    : pzDialog(game, "pauseMC", {"_resume", "_retry", "_menu", "_help", "_options"}, false) {}
 
 pzPause::~pzPause() = default;
 

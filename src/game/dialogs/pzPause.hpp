@@ -1,7 +1,8 @@
 #pragma once
 // The pause screen: this game's score and level beside the mode's bests, and the buttons
-// resume, retry, menu, help (the info pager) and options (the options screen). Showing it raises the stored bests to this game's, so
-// pausing already records a new best. Retry and menu quit the game through the meter.
+// resume, retry, menu, help (the info pager) and options (the options screen). Showing it raises
+// the stored bests to this game's, so pausing already records a new best. Retry and menu quit the
+// game through the meter.
 
 #include "game/dialogs/pzDialog.hpp"
 

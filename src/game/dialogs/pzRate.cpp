@@ -16,7 +16,8 @@ pzRate::~pzRate() = default;
 void pzRate::show() {
   const int count = pzSO::sessionCount(1);
   trace("sessionCount: " + std::to_string(count));
-  if (std::find(pz::RATE_SESSIONS.begin(), pz::RATE_SESSIONS.end(), count) == pz::RATE_SESSIONS.end()) {
+  if (std::find(pz::RATE_SESSIONS.begin(), pz::RATE_SESSIONS.end(), count) ==
+      pz::RATE_SESSIONS.end()) {
     dispatchEvent(pz::RATE_SELECTION);
     return;
   }

@@ -62,7 +62,8 @@ pzFoodItem::pzFoodItem(pzGameContext& game, const pzFood& spawner, const Display
                      {"scaleX", 1},
                      {"scaleY", 1},
                      {"onComplete", Function::action([this](Function::Args) { land(); })}};
-  _leaveLeg = Record{{"alpha", 0}, {"onComplete", Function::action([this](Function::Args) { remove(); })}};
+  _leaveLeg =
+      Record{{"alpha", 0}, {"onComplete", Function::action([this](Function::Args) { remove(); })}};
 }
 
 pzFoodItem::~pzFoodItem() {
@@ -90,7 +91,8 @@ void pzFoodItem::fixColor() {
 bool pzFoodItem::legalNow() const {
   const pzGameContext& m = _game;
   if (color == m.state.myColor || m.state.bonus.inRainbow) return true;
-  return m.bubble->frameAge < GRACE_FRAMES && (color == m.state.prevColor || m.state.prevColor == "rainbow");
+  return m.bubble->frameAge < GRACE_FRAMES &&
+         (color == m.state.prevColor || m.state.prevColor == "rainbow");
 }
 
 void pzFoodItem::tint() {

@@ -1,9 +1,9 @@
 // The food item dragged and let go: a return, a feed or a swipe away, and the wait for a grab.
-#include "game/food/pzFoodItem.hpp"
-
 #include <cmath>
+
 #include "constants/pz.hpp"
 #include "game/food/pzFood.hpp"
+#include "game/food/pzFoodItem.hpp"
 #include "game/food/pzFoodItemShared.hpp"
 #include "game/food/pzFoodRelease.hpp"
 #include "game/hud/pzTextPopup.hpp"

@@ -1,10 +1,9 @@
 // The food item eaten or spat out: the flight to the mouth, the points, the bonuses it fires.
-#include "game/food/pzFoodItem.hpp"
-
 #include "constants/pz.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
 #include "game/food/pzFoodBonus.hpp"
+#include "game/food/pzFoodItem.hpp"
 #include "game/food/pzFoodItemShared.hpp"
 #include "game/hud/pzTextPopup.hpp"
 #include "game/round/pzRound.hpp"
@@ -52,8 +51,7 @@ void pzFoodItem::eat() {
   pzGameContext& m = _game;
   m.sounds->playEffect("eat");
   if (pzZib* zib = creature()) zib->playLabel("eat");
-  if (const std::string_view name = pz::foodName(curFrame); !name.empty())
-    m.sounds->playFood(name);
+  if (const std::string_view name = pz::foodName(curFrame); !name.empty()) m.sounds->playFood(name);
   if (m.state.ready) {
     if (isBonus) {
       fireBonus();

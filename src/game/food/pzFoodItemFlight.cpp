@@ -1,10 +1,10 @@
 // The food item flying in, landing and drifting, and leaving the play area.
-#include "game/food/pzFoodItem.hpp"
-
 #include <algorithm>
+
 #include "constants/pz.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzArrow.hpp"
+#include "game/food/pzFoodItem.hpp"
 #include "game/food/pzFoodItemShared.hpp"
 #include "game/round/pzRound.hpp"
 #include "platform/runtime/Trace.hpp"

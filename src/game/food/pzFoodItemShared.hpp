@@ -11,7 +11,9 @@ namespace zz::foodItem {
 
 inline double draw() { return zz::random().next(); }
 // An offset in [-10.5, 10.5): the spread of landing and return places.
-inline double spread() { return draw() * pz::FOOD_START_RANDOM_RANGE - pz::FOOD_START_RANDOM_RANGE / 2.0; }
+inline double spread() {
+  return draw() * pz::FOOD_START_RANDOM_RANGE - pz::FOOD_START_RANDOM_RANGE / 2.0;
+}
 inline std::string points(int p) { return "+" + std::to_string(p); }
 
 }  // namespace zz::foodItem

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "game/pzGameContext.hpp"
 #include "constants/pz.hpp"
 #include "game/hud/pzNewHighscore.hpp"
+#include "game/pzGameContext.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/tween/Tween.hpp"
 #include "sound/pzSoundManager.hpp"
@@ -77,7 +77,8 @@ void pzScore::celebrate() {
   for (const auto& label : {_score, _score2}) {
     if (!label) continue;
     Tween::to(label, 0.3, Record{{"scaleX", 1.7}, {"scaleY", 1.7}});
-    Tween::to(label, 0.3, Record{{"scaleX", 1}, {"scaleY", 1}, {"delay", 1.3}, {"overwrite", false}});
+    Tween::to(label, 0.3,
+              Record{{"scaleX", 1}, {"scaleY", 1}, {"delay", 1.3}, {"overwrite", false}});
   }
   if (_game.sounds) _game.sounds->playEffect("highscore");
   lastHighscore = 0;

@@ -1,7 +1,7 @@
 #include "game/hud/pzSidePanelGame.hpp"
 
-#include "game/pzGameContext.hpp"
 #include "constants/pz.hpp"
+#include "game/pzGameContext.hpp"
 #include "platform/display/PointerEvent.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/tween/Tween.hpp"
@@ -16,12 +16,15 @@ pzSidePanelGame::pzSidePanelGame(pzGameContext& game)
       _pause(mc->getChildByName("_pause")) {
   mc->setY(pz::SIDE_PANEL_GAME_Y);
   mc->setX(outX());
-  if (_pause) _pause->addEventListener(PointerEvent::TAP, Listener::member(this, &pzSidePanelGame::onPause));
+  if (_pause)
+    _pause->addEventListener(PointerEvent::TAP, Listener::member(this, &pzSidePanelGame::onPause));
   pauseTaps(false);
 }
 
 pzSidePanelGame::~pzSidePanelGame() {
-  if (_pause) _pause->removeEventListener(PointerEvent::TAP, Listener::member(this, &pzSidePanelGame::onPause));
+  if (_pause)
+    _pause->removeEventListener(PointerEvent::TAP,
+                                Listener::member(this, &pzSidePanelGame::onPause));
 }
 
 void pzSidePanelGame::reset() {

@@ -1,7 +1,7 @@
 #include "game/hud/pzTextPopup.hpp"
 
-#include "game/pzGameContext.hpp"
 #include "constants/pz.hpp"
+#include "game/pzGameContext.hpp"
 #include "platform/display/TextField.hpp"
 
 namespace zz {
@@ -10,16 +10,17 @@ namespace {
 constexpr std::string_view GONE = "GONE";
 // Room between the text and the box's rounded ends, which take about this much of each side.
 constexpr double BOX_PADDING = 12;
-}
+}  // namespace
 
-pzTextPopup::pzTextPopup(pzGameContext& game)
-    : mc(game.clips.create("scorePopupMC")), _game(game) {
+pzTextPopup::pzTextPopup(pzGameContext& game) : mc(game.clips.create("scorePopupMC")), _game(game) {
   mc->stop();
   mc->setMouseEnabled(false);
   mc->setMouseChildren(false);
 }
 
-pzTextPopup::~pzTextPopup() { mc->removeEventListener(GONE, Listener::member(this, &pzTextPopup::onGone)); }
+pzTextPopup::~pzTextPopup() {
+  mc->removeEventListener(GONE, Listener::member(this, &pzTextPopup::onGone));
+}
 
 void pzTextPopup::show(std::string_view text, std::uint32_t textColor, double x, double y) {
   // Zero points are not worth a popup.

@@ -11,9 +11,9 @@
 namespace zz {
 
 namespace {
-constexpr double EMPTY = 1;    // the gauge's frame at 0 %
-constexpr double FULL = 101;   // and at 100 %
-constexpr double GLIDE = 35;   // frames of a move with jumpFix
+constexpr double EMPTY = 1;   // the gauge's frame at 0 %
+constexpr double FULL = 101;  // and at 100 %
+constexpr double GLIDE = 35;  // frames of a move with jumpFix
 
 }  // namespace
 
@@ -30,7 +30,9 @@ pzMeter::pzMeter(pzGameContext& game)
 
 pzMeter::~pzMeter() { unfader(); }
 
-MovieClip* pzMeter::gauge() const { return dynamic_cast<MovieClip*>(mc->getChildByName("sub").get()); }
+MovieClip* pzMeter::gauge() const {
+  return dynamic_cast<MovieClip*>(mc->getChildByName("sub").get());
+}
 
 MovieClip* pzMeter::fill() const {
   auto* sub = gauge();

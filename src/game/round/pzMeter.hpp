@@ -69,7 +69,6 @@ class pzMeter : public pzSimpleItem {
   MovieClip* fill() const;
   void setAlarm(bool on);
 
-
   double _cur = 1;
   double _to = 1;
   bool _frozen = false;

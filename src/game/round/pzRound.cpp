@@ -3,10 +3,10 @@
 #include <string>
 
 #include "constants/pz.hpp"
-#include "game/pzFoodControl.hpp"
 #include "game/hud/pzScore.hpp"
 #include "game/hud/pzSidePanelGame.hpp"
 #include "game/hud/pzTextPopup.hpp"
+#include "game/pzFoodControl.hpp"
 #include "game/round/pzMeter.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzBubble.hpp"
@@ -146,7 +146,9 @@ void pzRound::checkSpeedBonus() {
 
 void pzRound::calcTime() { pzRoundRules::calcTime(getTimer()); }
 
-int pzRound::getTimeBonus() { return score->addPoints(timeBonus(getTimer()), pzScore::BONUS_SPREAD); }
+int pzRound::getTimeBonus() {
+  return score->addPoints(timeBonus(getTimer()), pzScore::BONUS_SPREAD);
+}
 
 int pzRound::getStyleBonus() { return score->addPoints(styleBonus(), pzScore::BONUS_SPREAD); }
 

@@ -1,8 +1,8 @@
 #include "game/screens/pzChildLock.hpp"
 
 #include "constants/pz.hpp"
-#include "game/pzGameContext.hpp"
 #include "game/dialogs/pzGate.hpp"
+#include "game/pzGameContext.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/pzSO.hpp"
 

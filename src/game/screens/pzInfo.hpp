@@ -3,9 +3,9 @@
 // say whether there is a page that way; close takes the pager away. Turning past either end
 // does nothing at all.
 
+#include "game/pzButtons.hpp"
 #include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
-#include "game/pzButtons.hpp"
 
 namespace zz {
 

@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "game/pzButtons.hpp"
 #include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
-#include "game/pzButtons.hpp"
 
 namespace zz {
 

@@ -4,9 +4,9 @@
 // the makers' web links. The boxes show the stored preferences and the tips' switch each time
 // the screen opens; every change is stored at once.
 
+#include "game/pzButtons.hpp"
 #include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
-#include "game/pzButtons.hpp"
 
 namespace zz {
 

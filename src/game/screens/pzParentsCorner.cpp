@@ -26,12 +26,15 @@ const std::vector<pzParentsCorner::Switch>& pzParentsCorner::switches() {
 
 pzParentsCorner::pzParentsCorner(pzGameContext& game)
     : pzSimpleItem(game, game.clips.create("parentsCornerMC"), &game.display),
-      _controls(*mc, {"_back", "_childLock", "_reports", "_forget", "_language", "_site1", "_site2", "_site3"},
-                [this](const std::string& name) { onTap(name); }),
+      _controls(
+          *mc,
+          {"_back", "_childLock", "_reports", "_forget", "_language", "_site1", "_site2", "_site3"},
+          [this](const std::string& name) { onTap(name); }),
       _confirm(std::dynamic_pointer_cast<MovieClip>(mc->getChildByName("confirm"))) {
   if (_confirm) {
-    _answers = std::make_unique<pzButtons>(*_confirm, std::initializer_list<std::string_view>{"_forgetNo", "_forgetYes"},
-                                           [this](const std::string& name) { onConfirm(name); });
+    _answers = std::make_unique<pzButtons>(
+        *_confirm, std::initializer_list<std::string_view>{"_forgetNo", "_forgetYes"},
+        [this](const std::string& name) { onConfirm(name); });
   } else {
     trace("ERROR - parents' corner: no 'confirm' box, so the player cannot be forgotten");
   }
@@ -46,7 +49,8 @@ bool pzParentsCorner::confirming() const { return _confirm && _confirm->visible(
 
 void pzParentsCorner::showSwitches() {
   for (const Switch& s : switches()) {
-    if (auto clip = std::dynamic_pointer_cast<MovieClip>(_controls.get(s.name))) clip->gotoAndStop(s.on() ? "on" : "off");
+    if (auto clip = std::dynamic_pointer_cast<MovieClip>(_controls.get(s.name)))
+      clip->gotoAndStop(s.on() ? "on" : "off");
   }
 }
 
@@ -57,7 +61,8 @@ std::string pzParentsCorner::chosenLanguage() {
 
 void pzParentsCorner::showLanguage() {
   auto button = std::dynamic_pointer_cast<DisplayObjectContainer>(_controls.get("_language"));
-  auto name = button ? std::dynamic_pointer_cast<TextField>(button->getChildByName("name")) : nullptr;
+  auto name =
+      button ? std::dynamic_pointer_cast<TextField>(button->getChildByName("name")) : nullptr;
   if (name) name->setText(std::string(Words::nameOf(chosenLanguage())));
 }
 

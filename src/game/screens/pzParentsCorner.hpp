@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/pzButtons.hpp"
 #include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
-#include "game/pzButtons.hpp"
 
 namespace zz {
 

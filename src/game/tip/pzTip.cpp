@@ -79,7 +79,9 @@ std::size_t pzTip::indexOf(std::string_view name) {
 
 int pzTip::showCount(std::string_view name) const { return _showCounts.at(indexOf(name)); }
 
-void pzTip::setShowCount(std::string_view name, int count) { _showCounts.at(indexOf(name)) = count; }
+void pzTip::setShowCount(std::string_view name, int count) {
+  _showCounts.at(indexOf(name)) = count;
+}
 
 void pzTip::update() {
   if (!on || !tileSheetBitmapData()) {

@@ -51,7 +51,8 @@ void pzAllZibs::onFallFailed(const Event&) {
 void pzAllZibs::makeZibs() {
   constexpr auto order = pz::all<pzZibColor>();
   for (std::size_t i = 0; i < order.size(); ++i) {
-    allZibs[i] = std::make_shared<pzZib>(_game, order[i], _makeTouch ? _makeTouch() : nullptr, fallSheet);
+    allZibs[i] =
+        std::make_shared<pzZib>(_game, order[i], _makeTouch ? _makeTouch() : nullptr, fallSheet);
   }
   dispatchEvent(pz::ALL_ZIB_READY);
 }

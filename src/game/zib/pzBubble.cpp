@@ -75,14 +75,14 @@ void pzBubble::update() {
 }
 
 void pzBubble::drawFrame(int frame) {
-  if (auto* sheet = _game.bubblesSheet.get())
-    sheet->drawTileOutSide(frame - 1, *_canvasBitmapData);
+  if (auto* sheet = _game.bubblesSheet.get()) sheet->drawTileOutSide(frame - 1, *_canvasBitmapData);
 }
 
 void pzBubble::show() {
   setAlpha(0);
   if (!inside) {
-    _game.layers.bubbleHolder->addChild(std::static_pointer_cast<DisplayObject>(shared_from_this()));
+    _game.layers.bubbleHolder->addChild(
+        std::static_pointer_cast<DisplayObject>(shared_from_this()));
     inside = true;
   }
   Tween::to(shared_from_this(), 0.5, Record{{"alpha", 1}});

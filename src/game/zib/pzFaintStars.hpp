@@ -20,7 +20,6 @@ class pzFaintStars : public pzSimpleItem {
   void hide() override;
   // Also stops the clip.
   void remove() override;
-
 };
 
 }  // namespace zz

@@ -42,7 +42,9 @@ const pz::FrameRange& range(std::string_view label) {
 
 }  // namespace
 
-const pzZib::ColorInfo& pzZib::info(pzZibColor color) { return COLORS[static_cast<std::size_t>(color)]; }
+const pzZib::ColorInfo& pzZib::info(pzZibColor color) {
+  return COLORS[static_cast<std::size_t>(color)];
+}
 
 pzZib::pzZib(pzGameContext& game, pzZibColor colorName, const DisplayObjectPtr& touchArea,
              std::shared_ptr<PackedSpriteSheet> fallSheet)
@@ -153,9 +155,7 @@ bool pzZib::draw(int index) {
   return true;
 }
 
-void pzZib::paintCanvas(Image& canvas) {
-  _paintSheet->drawTileOutSide(_paintIndex, canvas);
-}
+void pzZib::paintCanvas(Image& canvas) { _paintSheet->drawTileOutSide(_paintIndex, canvas); }
 
 void pzZib::gotoAndPlay(int fromFrame, int toFrame) {
   _from = fromFrame - 1;

@@ -66,7 +66,8 @@ class SymbolReader {
         timeline.actions.push_back({FrameAction::Kind::Stop, "", frame(*e, "frame")});
       } else if (tag == "event") {
         std::string name(e->attribute("name"));
-        if (name.empty()) fail("an event without a name on frame " + std::string(e->attribute("frame")));
+        if (name.empty())
+          fail("an event without a name on frame " + std::string(e->attribute("frame")));
         timeline.actions.push_back({FrameAction::Kind::Event, name, frame(*e, "frame")});
       } else if (tag == "bitmap" || tag == "text" || tag == "shape" || tag == "clip") {
         timeline.tracks.push_back(track(*e));
@@ -85,7 +86,8 @@ class SymbolReader {
  private:
   static std::string childName(const XmlNode& e) {
     std::string_view name = e.attribute("name");
-    return " in <" + std::string(e.name()) + (name.empty() ? "" : " name=\"" + std::string(name) + "\"") + ">";
+    return " in <" + std::string(e.name()) +
+           (name.empty() ? "" : " name=\"" + std::string(name) + "\"") + ">";
   }
 
   double number(const XmlNode& e, std::string_view attr, double dflt) const {
@@ -107,7 +109,8 @@ class SymbolReader {
     std::string_view text = e.attribute(attr);
     if (text == "true") return true;
     if (text == "false") return false;
-    fail("malformed boolean '" + std::string(text) + "' in attribute '" + std::string(attr) + "'" + childName(e));
+    fail("malformed boolean '" + std::string(text) + "' in attribute '" + std::string(attr) + "'" +
+         childName(e));
   }
 
   std::uint32_t colour(const XmlNode& e, std::string_view attr) const {
@@ -127,9 +130,12 @@ class SymbolReader {
   }
 
   ChildState state(const XmlNode& e, const ChildState& base) const {
-    return {number(e, "x", base.x),           number(e, "y", base.y),
-            number(e, "scaleX", base.scaleX), number(e, "scaleY", base.scaleY),
-            number(e, "rotation", base.rotation), number(e, "alpha", base.alpha)};
+    return {number(e, "x", base.x),
+            number(e, "y", base.y),
+            number(e, "scaleX", base.scaleX),
+            number(e, "scaleY", base.scaleY),
+            number(e, "rotation", base.rotation),
+            number(e, "alpha", base.alpha)};
   }
 
   ImagePtr image(const XmlNode& e) const {
@@ -182,9 +188,12 @@ class SymbolReader {
       f.color = colour(e, "color");
       f.bold = flag(e, "bold", false);
       std::string_view align = e.attribute("align");
-      if (align == "center") f.align = TextAlign::Center;
-      else if (align == "right") f.align = TextAlign::Right;
-      else if (!align.empty() && align != "left") fail("unknown alignment '" + std::string(align) + "'" + childName(e));
+      if (align == "center")
+        f.align = TextAlign::Center;
+      else if (align == "right")
+        f.align = TextAlign::Right;
+      else if (!align.empty() && align != "left")
+        fail("unknown alignment '" + std::string(align) + "'" + childName(e));
       double w = number(e, "width", 100), h = number(e, "height", 100);
       // The words in the language the game speaks.
       std::string text = Words::of(e.attribute("text"));
@@ -207,7 +216,8 @@ class SymbolReader {
       std::vector<Fill> fills;
       for (const Node& f : e.elements()) {
         if (f->name() == "key") continue;
-        if (f->name() != "rect" && f->name() != "ellipse") fail("unknown element <" + std::string(f->name()) + ">" + childName(e));
+        if (f->name() != "rect" && f->name() != "ellipse")
+          fail("unknown element <" + std::string(f->name()) + ">" + childName(e));
         fills.push_back({f->name() == "ellipse", number(*f, "x", 0), number(*f, "y", 0),
                          number(*f, "width", 0), number(*f, "height", 0), number(*f, "alpha", 1),
                          colour(*f, "color")});
@@ -215,8 +225,10 @@ class SymbolReader {
       return [fills] {
         auto s = std::make_shared<Shape>();
         for (const auto& f : fills) {
-          if (f.ellipse) s->drawEllipse(f.x, f.y, f.w, f.h, f.rgb, f.alpha);
-          else s->drawRect(f.x, f.y, f.w, f.h, f.rgb, f.alpha);
+          if (f.ellipse)
+            s->drawEllipse(f.x, f.y, f.w, f.h, f.rgb, f.alpha);
+          else
+            s->drawRect(f.x, f.y, f.w, f.h, f.rgb, f.alpha);
         }
         return s;
       };
@@ -237,7 +249,8 @@ class SymbolReader {
 };
 
 // True when `symbol` reaches itself through its nested clips.
-bool containsItself(const std::string& symbol, const std::map<std::string, std::vector<NestedClip>>& graph,
+bool containsItself(const std::string& symbol,
+                    const std::map<std::string, std::vector<NestedClip>>& graph,
                     std::set<std::string>& onPath, std::set<std::string>& cleared) {
   if (cleared.count(symbol)) return false;
   if (!onPath.insert(symbol).second) return true;
@@ -266,12 +279,14 @@ std::shared_ptr<ClipLibrary> ClipLibrary::read(std::string_view text, const std:
   } catch (const XMLishError& e) {
     throw Error(file + ": not an XML text: " + e.what());
   }
-  if (root->name() != "clips") throw Error(file + ": the root element is <" + std::string(root->name()) + ">, not <clips>");
+  if (root->name() != "clips")
+    throw Error(file + ": the root element is <" + std::string(root->name()) + ">, not <clips>");
   auto lib = std::make_shared<ClipLibrary>();
   std::map<std::string, std::vector<NestedClip>> nested;  // by the symbol holding them
   for (const Node& s : root->elements()) {
     std::string name(s->attribute("name"));
-    if (s->name() != "symbol") throw Error(file + ": unknown element <" + std::string(s->name()) + ">");
+    if (s->name() != "symbol")
+      throw Error(file + ": unknown element <" + std::string(s->name()) + ">");
     if (name.empty()) throw Error(file + ": a symbol without a name");
     std::string prefix = file + ": symbol '" + name + "': ";
     if (lib->_timelines.count(name)) throw Error(prefix + "given twice");
@@ -314,7 +329,9 @@ std::shared_ptr<ClipLibrary> ClipLibrary::readPackaged(const std::string& path, 
   return read(file.bytes, path, packagedImage, cache);
 }
 
-bool ClipLibrary::has(std::string_view symbol) const { return _timelines.find(symbol) != _timelines.end(); }
+bool ClipLibrary::has(std::string_view symbol) const {
+  return _timelines.find(symbol) != _timelines.end();
+}
 
 std::shared_ptr<MovieClip> ClipLibrary::create(std::string_view symbol) const {
   auto it = _timelines.find(symbol);

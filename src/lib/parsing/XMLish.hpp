@@ -49,8 +49,7 @@ class XMLish {
   // the text in its error). Throws XMLishError: Critical for wrong instructions or input that
   // is not XML, Error or Empty as strictness decides (the root is strict unless its definition
   // says strict false).
-  static Value parse(const Value& input, const Value& instructions,
-                     std::string_view source = {});
+  static Value parse(const Value& input, const Value& instructions, std::string_view source = {});
 
   // Converters, for func or type in item definitions. The text comes first, then the params of
   // the definition; a failure throws zz::Error with the message given.

@@ -5,12 +5,13 @@
 
 #include "core/ClassInfo.hpp"
 #include "core/Error.hpp"
-#include "platform/runtime/Trace.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Trace.hpp"
 
 namespace zz {
 
-CachedSound::CachedSound(const Value& source, bool single, std::string id, double volume, double pan)
+CachedSound::CachedSound(const Value& source, bool single, std::string id, double volume,
+                         double pan)
     : _soundId(std::move(id)) {
   if (source.isText()) {
     setUrl(source.asText());
@@ -47,7 +48,8 @@ void CachedSound::setUrl(const std::string& url) {
 }
 
 void CachedSound::setUrlRequest(std::shared_ptr<URLRequest> request) {
-  if (!uninitialized()) throw Error("CachedSound: Sound already initialized - cannot change URL request");
+  if (!uninitialized())
+    throw Error("CachedSound: Sound already initialized - cannot change URL request");
   if (!request) return;
   _request = std::move(request);
   _status = EMPTY;
@@ -214,15 +216,18 @@ void CachedSound::kill() {
 }
 
 void CachedSound::listen(std::string_view type, const Listener& listener) {
-  auto entry = std::find_if(_registry.begin(), _registry.end(), [type](const auto& e) { return e.first == type; });
+  auto entry = std::find_if(_registry.begin(), _registry.end(),
+                            [type](const auto& e) { return e.first == type; });
   if (entry == _registry.end()) entry = _registry.insert(_registry.end(), {std::string(type), {}});
-  if (std::find(entry->second.begin(), entry->second.end(), listener) != entry->second.end()) return;
+  if (std::find(entry->second.begin(), entry->second.end(), listener) != entry->second.end())
+    return;
   entry->second.push_back(listener);
   addEventListener(type, listener, false, 0, true);
 }
 
 void CachedSound::unlisten(std::string_view type, const Listener& listener) {
-  auto entry = std::find_if(_registry.begin(), _registry.end(), [type](const auto& e) { return e.first == type; });
+  auto entry = std::find_if(_registry.begin(), _registry.end(),
+                            [type](const auto& e) { return e.first == type; });
   if (entry == _registry.end()) return;
   auto it = std::find(entry->second.begin(), entry->second.end(), listener);
   if (it == entry->second.end()) return;

@@ -9,7 +9,8 @@ namespace zz {
 
 SoundsCache::~SoundsCache() {
   for (const auto& group : _queue) {
-    group->removeEventListener(SoundsGroup::LOADED, Listener::member(this, &SoundsCache::onGroupLoaded));
+    group->removeEventListener(SoundsGroup::LOADED,
+                               Listener::member(this, &SoundsCache::onGroupLoaded));
   }
 }
 
@@ -20,7 +21,8 @@ void SoundsCache::loadSounds(const Value& description) {
     if (element->name() == SOUND_GROUP_TAG) {
       addGroup(Value(groupRecordFromXml(*element)));
     } else {
-      for (const auto& child : element->elements(SOUND_GROUP_TAG)) addGroup(Value(groupRecordFromXml(*child)));
+      for (const auto& child : element->elements(SOUND_GROUP_TAG))
+        addGroup(Value(groupRecordFromXml(*child)));
     }
   } else if (!description.isNull()) {
     addGroup(description);

@@ -44,12 +44,12 @@ class SoundsCache : public EventSource {
   void jumpToAndPause(std::string_view id, double position) { jumpTo(id, position, false); }
   void kill(std::string_view id);
 
-  bool playing(std::string_view id) const;                    // false
-  double playheadTime(std::string_view id) const;             // -1
+  bool playing(std::string_view id) const;                                      // false
+  double playheadTime(std::string_view id) const;                               // -1
   std::optional<std::vector<double>> playheadTimes(std::string_view id) const;  // none
-  double duration(std::string_view id) const;                 // -1
-  double getVolume(std::string_view id) const;                // NaN
-  double getPan(std::string_view id) const;                   // NaN
+  double duration(std::string_view id) const;                                   // -1
+  double getVolume(std::string_view id) const;                                  // NaN
+  double getPan(std::string_view id) const;                                     // NaN
   // False when the id is unknown.
   bool setVolume(std::string_view id, double volume);
   bool setPan(std::string_view id, double pan);
@@ -67,15 +67,27 @@ class SoundsCache : public EventSource {
 
   void onPlay(std::string_view id, const Listener& l) { addListener(id, CachedSound::PLAY, l); }
   void onPause(std::string_view id, const Listener& l) { addListener(id, CachedSound::PAUSE, l); }
-  void onPlayError(std::string_view id, const Listener& l) { addListener(id, CachedSound::PLAY_ERROR, l); }
+  void onPlayError(std::string_view id, const Listener& l) {
+    addListener(id, CachedSound::PLAY_ERROR, l);
+  }
   void onJump(std::string_view id, const Listener& l) { addListener(id, CachedSound::JUMP, l); }
   void onEnd(std::string_view id, const Listener& l) { addListener(id, CachedSound::END, l); }
   void onEndOrError(std::string_view id, const Listener& l);
-  void removeOnPlay(std::string_view id, const Listener& l) { removeListener(id, CachedSound::PLAY, l); }
-  void removeOnPause(std::string_view id, const Listener& l) { removeListener(id, CachedSound::PAUSE, l); }
-  void removeOnPlayError(std::string_view id, const Listener& l) { removeListener(id, CachedSound::PLAY_ERROR, l); }
-  void removeOnJump(std::string_view id, const Listener& l) { removeListener(id, CachedSound::JUMP, l); }
-  void removeOnEnd(std::string_view id, const Listener& l) { removeListener(id, CachedSound::END, l); }
+  void removeOnPlay(std::string_view id, const Listener& l) {
+    removeListener(id, CachedSound::PLAY, l);
+  }
+  void removeOnPause(std::string_view id, const Listener& l) {
+    removeListener(id, CachedSound::PAUSE, l);
+  }
+  void removeOnPlayError(std::string_view id, const Listener& l) {
+    removeListener(id, CachedSound::PLAY_ERROR, l);
+  }
+  void removeOnJump(std::string_view id, const Listener& l) {
+    removeListener(id, CachedSound::JUMP, l);
+  }
+  void removeOnEnd(std::string_view id, const Listener& l) {
+    removeListener(id, CachedSound::END, l);
+  }
   void removeOnEndOrError(std::string_view id, const Listener& l);
   void onPlayAll(const Listener& l) { addListenerAll(CachedSound::PLAY, l); }
   void onPauseAll(const Listener& l) { addListenerAll(CachedSound::PAUSE, l); }

@@ -4,7 +4,8 @@
 
 namespace zz {
 
-SoundsCacheEvent::SoundsCacheEvent(std::optional<std::string> groupId, std::vector<std::string> readySounds,
+SoundsCacheEvent::SoundsCacheEvent(std::optional<std::string> groupId,
+                                   std::vector<std::string> readySounds,
                                    std::vector<std::string> unavailableSounds)
     : Event(std::string(LOADED)),
       _groupId(std::move(groupId)),

@@ -18,7 +18,8 @@ bool readFlag(const Value& v) {
   if (v.isBool()) return v.asBool();
   if (v.isText()) {
     std::string lower = v.asText();
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return lower == "true";
   }
   return v.isNumber() && v.truthy();
@@ -52,8 +53,10 @@ SoundsGroup::SoundsGroup(const Value& description, const SoundTable* existing) {
 
 SoundsGroup::~SoundsGroup() {
   for (const auto& [id, sound] : _sounds) {
-    sound->removeEventListener(CachedSound::READY, Listener::member(this, &SoundsGroup::onSoundReady));
-    sound->removeEventListener(CachedSound::UNAVAILABLE, Listener::member(this, &SoundsGroup::onSoundUnavailable));
+    sound->removeEventListener(CachedSound::READY,
+                               Listener::member(this, &SoundsGroup::onSoundReady));
+    sound->removeEventListener(CachedSound::UNAVAILABLE,
+                               Listener::member(this, &SoundsGroup::onSoundUnavailable));
   }
 }
 
@@ -100,7 +103,8 @@ CachedSoundPtr SoundsGroup::addSound(const std::string& id, const Value& descrip
   auto sound = std::make_shared<CachedSound>(where.isNull() ? cls : where, single, id, volume, pan);
   if (sound->uninitialized()) return nullptr;
   sound->addEventListener(CachedSound::READY, Listener::member(this, &SoundsGroup::onSoundReady));
-  sound->addEventListener(CachedSound::UNAVAILABLE, Listener::member(this, &SoundsGroup::onSoundUnavailable));
+  sound->addEventListener(CachedSound::UNAVAILABLE,
+                          Listener::member(this, &SoundsGroup::onSoundUnavailable));
   _sounds.set(id, sound);
   return sound;
 }
@@ -154,7 +158,8 @@ std::vector<std::string> SoundsGroup::unavailableSoundIds() const {
 
 void SoundsGroup::setUrlPrefix(const std::optional<std::string>& prefix) {
   if (!prefix || *prefix == _urlPrefix) return;
-  if (!empty()) throw Error("SoundsLoader: URL prefix cannot be changed after sounds have been loaded");
+  if (!empty())
+    throw Error("SoundsLoader: URL prefix cannot be changed after sounds have been loaded");
   _urlPrefix = *prefix;
 }
 

@@ -27,7 +27,8 @@ class SoundsGroup : public EventSource {
 
   // Takes the settings from `description` and adds its sounds; ids present in `existing`
   // (the cache's table of all sounds) are left out.
-  explicit SoundsGroup(const Value& description = Value::none(), const SoundTable* existing = nullptr);
+  explicit SoundsGroup(const Value& description = Value::none(),
+                       const SoundTable* existing = nullptr);
   ~SoundsGroup() override;  // stops listening to its sounds, which may outlive it
 
   // Offers every sound of `description` to addSound; how many were added.

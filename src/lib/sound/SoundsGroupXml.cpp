@@ -15,7 +15,8 @@ namespace {
 
 bool isTrue(std::string_view text) {
   std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return lower == "true";
 }
 
@@ -39,9 +40,11 @@ RecordPtr groupRecordFromXml(const XmlNode& element) {
   for (std::string_view key : {"groupId", "urlPrefix"}) {
     if (element.hasAttribute(key)) group->set(key, std::string(element.attribute(key)));
   }
-  if (element.hasAttribute("singleMode")) group->set("singleMode", isTrue(element.attribute("singleMode")));
+  if (element.hasAttribute("singleMode"))
+    group->set("singleMode", isTrue(element.attribute("singleMode")));
   for (std::string_view key : {"volume", "pan"}) {
-    if (element.hasAttribute(key)) group->set(key, ParsingUtils::decimalAtStart(element.attribute(key)));
+    if (element.hasAttribute(key))
+      group->set(key, ParsingUtils::decimalAtStart(element.attribute(key)));
   }
 
   for (const auto& sound : element.elements("sound")) {

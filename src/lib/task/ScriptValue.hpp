@@ -17,14 +17,14 @@ class ScriptValue {
  public:
   // Implicit by design; the constraints keep these from standing for the copy and the move.
   template <class T>
-  requires std::constructible_from<Value, T>
-  ScriptValue(T&& v)  // NOLINT(bugprone-forwarding-reference-overload)
+  requires std::constructible_from<Value, T> ScriptValue(
+      T&& v)  // NOLINT(bugprone-forwarding-reference-overload)
       : _value(std::forward<T>(v)) {}
 
   template <class F>
   requires(!std::constructible_from<Value, F> &&
            (std::invocable<F&, Function::Args> || std::invocable<F&>))
-  ScriptValue(F&& f)  // NOLINT(bugprone-forwarding-reference-overload)
+      ScriptValue(F&& f)  // NOLINT(bugprone-forwarding-reference-overload)
       : _value(wrap(std::forward<F>(f))) {}
 
   const Value& value() const& { return _value; }

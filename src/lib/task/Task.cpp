@@ -198,8 +198,7 @@ bool Task::configContains(std::string_view key) const { return _config && _confi
 
 Value Task::getConfig(std::string_view key, const std::optional<ValueKind>& kind, Value dflt,
                       bool noneIfNone) const {
-  return evaluatedConfig(_config ? _config->find(key) : nullptr, kind, std::move(dflt),
-                         noneIfNone);
+  return evaluatedConfig(_config ? _config->find(key) : nullptr, kind, std::move(dflt), noneIfNone);
 }
 
 Value Task::getConfig(const ConfigKey& key, const std::optional<ValueKind>& kind, Value dflt,

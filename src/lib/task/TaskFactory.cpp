@@ -59,7 +59,8 @@ TaskPtr TaskFactory::create(const Value& definition) {
   // while it is built, rather than overflowing the stack when it starts.
   static int depth = 0;
   if (depth >= MAX_DEPTH) {
-    throw Error("TaskFactory: tasks nested more than " + std::to_string(MAX_DEPTH) + " levels deep");
+    throw Error("TaskFactory: tasks nested more than " + std::to_string(MAX_DEPTH) +
+                " levels deep");
   }
   struct Level {
     Level() { ++depth; }

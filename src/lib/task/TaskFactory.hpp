@@ -19,8 +19,8 @@ class TaskFactory {
   // How deep tasks may nest in one tree; far beyond any script, well within the stack.
   static constexpr int MAX_DEPTH = 256;
 
-  // The task definition stands for: null for a false-like definition, definition itself when it is a task
-  // already (neither copied nor initialised again), null for a record without a true-like
+  // The task definition stands for: null for a false-like definition, definition itself when it is
+  // a task already (neither copied nor initialised again), null for a record without a true-like
   // "type" or with an unregistered one; otherwise a new task of the registered kind,
   // initialised with the record itself (not a copy). A task carries its kind's own type name:
   // a record of type "token" gives a task of type "update". A tree nested deeper than

@@ -48,19 +48,32 @@ Value TaskScriptFlow::operation(Op op, Value operands) {
 
 std::string TaskScriptFlow::statementOf(BlockKind kind) {
   switch (kind) {
-    case BlockKind::Block: return "BLOCK";
-    case BlockKind::Parallel: return "PARALLEL";
-    case BlockKind::If: return "IF";
-    case BlockKind::IfNot: return "IF_NOT";
-    case BlockKind::Else: return "ELSE";
-    case BlockKind::Switch: return "SWITCH";
-    case BlockKind::Case: return "CASE";
-    case BlockKind::Loop: return "LOOP";
-    case BlockKind::LoopWhile: return "LOOP_WHILE";
-    case BlockKind::LoopUntil: return "LOOP_UNTIL";
-    case BlockKind::TimedLoop: return "TIMED_LOOP";
-    case BlockKind::LoopUntilEvent: return "LOOP_UNTIL_EVENT";
-    case BlockKind::AdvancedLoop: return "ADVANCED_LOOP";
+    case BlockKind::Block:
+      return "BLOCK";
+    case BlockKind::Parallel:
+      return "PARALLEL";
+    case BlockKind::If:
+      return "IF";
+    case BlockKind::IfNot:
+      return "IF_NOT";
+    case BlockKind::Else:
+      return "ELSE";
+    case BlockKind::Switch:
+      return "SWITCH";
+    case BlockKind::Case:
+      return "CASE";
+    case BlockKind::Loop:
+      return "LOOP";
+    case BlockKind::LoopWhile:
+      return "LOOP_WHILE";
+    case BlockKind::LoopUntil:
+      return "LOOP_UNTIL";
+    case BlockKind::TimedLoop:
+      return "TIMED_LOOP";
+    case BlockKind::LoopUntilEvent:
+      return "LOOP_UNTIL_EVENT";
+    case BlockKind::AdvancedLoop:
+      return "ADVANCED_LOOP";
   }
   return "?";
 }
@@ -216,8 +229,8 @@ void TaskScriptFlow::CASE(const Value& caseName) {
     error("Invalid CASE('" + name + "') statement. Block start not found", shortText);
   Block& block = _blockStack.back();
   if (block.kind != BlockKind::Switch)
-    error("Invalid CASE statemnet out of a SWITCH block. Currently in '" +
-              statementOf(block.kind) + "' block",
+    error("Invalid CASE statemnet out of a SWITCH block. Currently in '" + statementOf(block.kind) +
+              "' block",
           shortText);
   auto list = std::make_shared<List>();
   block.config->set(name, Value(sequenceRecord(list)));
@@ -298,11 +311,11 @@ void TaskScriptFlow::END_LOOP() {
 void TaskScriptFlow::END_SCRIPT() {
   if (_closed) error("Unexpected end of script. Script already ended", std::string(END_OF_SCRIPT));
   if (!_blockStack.empty())
-    error("Unexpected end of script while in '" + statementOf(_blockStack.back().kind) +
-              "' block",
+    error("Unexpected end of script while in '" + statementOf(_blockStack.back().kind) + "' block",
           std::string(END_OF_SCRIPT));
   _task = TaskFactory::create(Value(_scriptConfig));
-  if (_task) listenTo(_task, END, Listener::member(this, &TaskScriptFlow::onRootEnd), TREE_PRIORITY);
+  if (_task)
+    listenTo(_task, END, Listener::member(this, &TaskScriptFlow::onRootEnd), TREE_PRIORITY);
   _contextStack.clear();
   _blockStack.clear();
   _closed = true;

@@ -44,7 +44,8 @@ void WaitTask::listenToEndSources() {
         continue;
       }
       for (const Value& e : asList(events))
-        if (e.truthy()) listenTo(source, e.toString(), Listener::member(this, &WaitTask::onEndEvent));
+        if (e.truthy())
+          listenTo(source, e.toString(), Listener::member(this, &WaitTask::onEndEvent));
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
 #include "core/ValueCast.hpp"
 #include "platform/runtime/Runtime.hpp"
 

@@ -15,10 +15,12 @@ AudioDevice& AudioDevice::current() {
   return *_current;
 }
 
-AudioDevice::Cancel AudioDevice::load(const std::string& location, Loaded onLoaded, Failed onFailed) {
+AudioDevice::Cancel AudioDevice::load(const std::string& location, Loaded onLoaded,
+                                      Failed onFailed) {
   if (!PackagedFiles::packagePath(location)) {
     auto call = DelayedCall::after(0, [location, onFailed = std::move(onFailed)] {
-      onFailed({LoadError::Kind::Security, "the sound location " + location + " is outside the package"});
+      onFailed({LoadError::Kind::Security,
+                "the sound location " + location + " is outside the package"});
     });
     return [call]() mutable { call.cancel(); };
   }

@@ -34,7 +34,8 @@ class MixerAudioDevice::Clip final : public AudioClip {
   void tail(double fromMs, Mix_Chunk& part) const {
     part = *_chunk;
     part.allocated = 0;
-    auto frames = static_cast<std::size_t>(fromMs / _lengthMs * static_cast<double>(_chunk->alen / _frameBytes));
+    auto frames = static_cast<std::size_t>(fromMs / _lengthMs *
+                                           static_cast<double>(_chunk->alen / _frameBytes));
     std::size_t offset = std::min<std::size_t>(frames * _frameBytes, _chunk->alen);
     part.abuf += offset;
     part.alen -= static_cast<Uint32>(offset);
@@ -120,10 +121,12 @@ class MixerAudioDevice::Channel final : public AudioChannel {
   int _number;
 };
 
-MixerAudioDevice::State::State(Loop& l, int channels) : loop(l), slots(static_cast<std::size_t>(channels)) {
+MixerAudioDevice::State::State(Loop& l, int channels)
+    : loop(l), slots(static_cast<std::size_t>(channels)) {
   static std::uint32_t made = 0;
   serial = ++made;
-  for (std::size_t n = 0; n < slots.size(); ++n) slots[n].channel = std::make_shared<Channel>(static_cast<int>(n));
+  for (std::size_t n = 0; n < slots.size(); ++n)
+    slots[n].channel = std::make_shared<Channel>(static_cast<int>(n));
 }
 
 void MixerAudioDevice::State::finished(int number) {
@@ -181,7 +184,8 @@ std::shared_ptr<AudioChannel> MixerAudioDevice::play(const std::shared_ptr<Audio
   auto mixerClip = std::dynamic_pointer_cast<const Clip>(clip);
   if (!mixerClip) return nullptr;
   auto& slots = _state->slots;
-  auto free = std::find_if(slots.begin(), slots.end(), [](const State::Slot& s) { return !s.busy; });
+  auto free =
+      std::find_if(slots.begin(), slots.end(), [](const State::Slot& s) { return !s.busy; });
   if (free == slots.end()) return nullptr;
   int number = static_cast<int>(free - slots.begin());
 

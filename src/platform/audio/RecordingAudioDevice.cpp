@@ -75,8 +75,7 @@ class RecordingAudioDevice::Channel final : public AudioChannel {
 };
 
 RecordingAudioDevice::RecordingAudioDevice(int channels, std::size_t kept)
-    : _live(static_cast<std::size_t>(std::max(channels, 0)), nullptr),
-      _kept(kept) {
+    : _live(static_cast<std::size_t>(std::max(channels, 0)), nullptr), _kept(kept) {
   for (int n = 0; n < static_cast<int>(_live.size()); ++n)
     _channels.push_back(std::make_shared<Channel>(*this, n));
 }
@@ -96,7 +95,8 @@ void RecordingAudioDevice::addFile(const std::string& location, double lengthMs)
 AudioDevice::Cancel RecordingAudioDevice::load(const std::string& location, Loaded onLoaded,
                                                Failed onFailed) {
   auto it = _virtualFiles.find(location);
-  if (it == _virtualFiles.end()) return AudioDevice::load(location, std::move(onLoaded), std::move(onFailed));
+  if (it == _virtualFiles.end())
+    return AudioDevice::load(location, std::move(onLoaded), std::move(onFailed));
   auto clip = std::make_shared<Clip>(location, it->second);
   auto call = DelayedCall::after(0, [clip, onLoaded] { onLoaded(clip); });
   return [call]() mutable { call.cancel(); };
@@ -154,7 +154,8 @@ std::vector<const RecordingAudioDevice::Play*> RecordingAudioDevice::active() co
   return out;
 }
 
-std::vector<const RecordingAudioDevice::Play*> RecordingAudioDevice::playsOf(std::string_view name) const {
+std::vector<const RecordingAudioDevice::Play*> RecordingAudioDevice::playsOf(
+    std::string_view name) const {
   std::vector<const Play*> out;
   for (const auto& p : _plays) {
     if (p.name == name || (p.name.size() > name.size() && p.name.ends_with(name) &&

@@ -21,13 +21,13 @@ class RecordingAudioDevice final : public AudioDevice {
  public:
   // One playback, as it happened.
   struct Play {
-    std::string name;       // the clip's location
-    int channel = 0;        // the channel number, reused once free
-    double startMs = 0;     // runtime time of the start
-    double fromMs = 0;      // position it started from
-    double volume = 1;      // the level now (as given, before the device's limit)
+    std::string name;    // the clip's location
+    int channel = 0;     // the channel number, reused once free
+    double startMs = 0;  // runtime time of the start
+    double fromMs = 0;   // position it started from
+    double volume = 1;   // the level now (as given, before the device's limit)
     double pan = 0;
-    std::vector<double> volumes;  // every level it was given, the first at the start
+    std::vector<double> volumes;      // every level it was given, the first at the start
     std::optional<double> endedMs;    // when it reached the end of the sound
     std::optional<double> stoppedMs;  // when it was stopped
     bool active() const { return !endedMs && !stoppedMs; }
@@ -63,7 +63,7 @@ class RecordingAudioDevice final : public AudioDevice {
   friend class Channel;
   class Clip;
 
-  std::vector<Channel*> _live;  // by channel number; null when free
+  std::vector<Channel*> _live;                      // by channel number; null when free
   std::vector<std::shared_ptr<Channel>> _channels;  // by number: the last one played on it
   std::unordered_map<std::string, double> _virtualFiles;
   std::deque<Play> _plays;

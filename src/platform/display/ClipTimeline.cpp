@@ -4,8 +4,12 @@ namespace zz {
 
 ChildState ChildState::lerp(const ChildState& to, double t) const {
   auto mix = [t](double a, double b) { return a + (b - a) * t; };
-  return {mix(x, to.x),         mix(y, to.y),   mix(scaleX, to.scaleX), mix(scaleY, to.scaleY),
-          mix(rotation, to.rotation), mix(alpha, to.alpha)};
+  return {mix(x, to.x),
+          mix(y, to.y),
+          mix(scaleX, to.scaleX),
+          mix(scaleY, to.scaleY),
+          mix(rotation, to.rotation),
+          mix(alpha, to.alpha)};
 }
 
 ChildState ClipTrack::stateAt(int frame) const {

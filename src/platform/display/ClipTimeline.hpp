@@ -54,7 +54,7 @@ struct FrameLabel {
 
 struct ClipTimeline {
   int totalFrames = 1;
-  std::vector<FrameLabel> labels;  // ascending frames
+  std::vector<FrameLabel> labels;    // ascending frames
   std::vector<FrameAction> actions;  // ascending frames, in the order they run
   std::vector<ClipTrack> tracks;
 

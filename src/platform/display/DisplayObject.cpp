@@ -87,8 +87,8 @@ Rectangle DisplayObject::getBounds(const DisplayObject* space) const {
 Rectangle DisplayObject::boundsThrough(const Matrix& m) const {
   Rectangle own = localBounds();
   if (own.empty()) return {};
-  Point corners[] = {{own.x, own.y}, {own.right(), own.y}, {own.x, own.bottom()},
-                     {own.right(), own.bottom()}};
+  Point corners[] = {
+      {own.x, own.y}, {own.right(), own.y}, {own.x, own.bottom()}, {own.right(), own.bottom()}};
   constexpr double infinity = std::numeric_limits<double>::infinity();
   double l = infinity, t = infinity, r = -infinity, b = -infinity;
   for (Point c : corners) {
@@ -106,9 +106,7 @@ bool DisplayObject::hitFromParent(Point parentPoint) const {
   return _visible && localMatrix().invert(inv) && hitLocal(inv.apply(parentPoint));
 }
 
-bool DisplayObject::hitLocal(Point local) const {
-  return localBounds().contains(local.x, local.y);
-}
+bool DisplayObject::hitLocal(Point local) const { return localBounds().contains(local.x, local.y); }
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY) const {
   return hitLocal(globalToLocal({stageX, stageY}));

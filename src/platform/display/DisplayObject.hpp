@@ -110,7 +110,7 @@ class DisplayObject : public EventSource {
 
   // Dragging: the object follows the pointer, keeping the offset at which it was grabbed.
   // Only an object on the stage can be dragged; a pointer drags one object at a time.
-  void startDrag();                 // with the mouse
+  void startDrag();  // with the mouse
   void startTouchDrag(int touchPointID);
   void stopDrag();
   void stopTouchDrag(int touchPointID);

@@ -90,7 +90,8 @@ void Image::fillRect(const Rectangle& rect, std::uint32_t argb) {
   int x1 = std::min(_width, static_cast<int>(std::floor(rect.right())));
   int y1 = std::min(_height, static_cast<int>(std::floor(rect.bottom())));
   for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) store(&_pixels[(static_cast<std::size_t>(y) * _width + x) * 4], argb);
+    for (int x = x0; x < x1; ++x)
+      store(&_pixels[(static_cast<std::size_t>(y) * _width + x) * 4], argb);
   touch();
 }
 
@@ -101,10 +102,26 @@ void Image::copyPixels(const Image& source, const Rectangle& from, int destX, in
   int sx = static_cast<int>(std::floor(from.x)), sy = static_cast<int>(std::floor(from.y));
   int w = static_cast<int>(std::floor(from.width)), h = static_cast<int>(std::floor(from.height));
   // Clip against the source, then the destination, moving both corners together.
-  if (sx < 0) { w += sx; destX -= sx; sx = 0; }
-  if (sy < 0) { h += sy; destY -= sy; sy = 0; }
-  if (destX < 0) { w += destX; sx -= destX; destX = 0; }
-  if (destY < 0) { h += destY; sy -= destY; destY = 0; }
+  if (sx < 0) {
+    w += sx;
+    destX -= sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    h += sy;
+    destY -= sy;
+    sy = 0;
+  }
+  if (destX < 0) {
+    w += destX;
+    sx -= destX;
+    destX = 0;
+  }
+  if (destY < 0) {
+    h += destY;
+    sy -= destY;
+    destY = 0;
+  }
   w = std::min({w, source._width - sx, _width - destX});
   h = std::min({h, source._height - sy, _height - destY});
   if (w <= 0 || h <= 0) return;

@@ -64,7 +64,8 @@ class LiveList {
       const Slot slot = _live[i];
       const std::uint64_t shifts = _shifts;
       if (slot.second) fn(*slot.second);
-      i = shifts == _shifts ? i + 1 : static_cast<std::size_t>(find(slot.first + 1) - _live.begin());
+      i = shifts == _shifts ? i + 1
+                            : static_cast<std::size_t>(find(slot.first + 1) - _live.begin());
     }
   }
 

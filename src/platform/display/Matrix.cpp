@@ -24,8 +24,8 @@ Matrix Matrix::fromTransform(double x, double y, double scaleX, double scaleY, d
 }
 
 Matrix Matrix::operator*(const Matrix& n) const {
-  return {a * n.a + c * n.b,         b * n.a + d * n.b,         a * n.c + c * n.d,
-          b * n.c + d * n.d,         a * n.tx + c * n.ty + tx, b * n.tx + d * n.ty + ty};
+  return {a * n.a + c * n.b, b * n.a + d * n.b,        a * n.c + c * n.d,
+          b * n.c + d * n.d, a * n.tx + c * n.ty + tx, b * n.tx + d * n.ty + ty};
 }
 
 bool Matrix::invert(Matrix& out) const {

@@ -93,7 +93,8 @@ void MovieClip::placeTrack(std::size_t i, bool applyState) {
     // Above the present children of the tracks before it, below everything else.
     int at = 0;
     for (std::size_t j = 0; j < i; ++j)
-      if (_trackChildren[j]->parent() == this) at = std::max(at, getChildIndex(*_trackChildren[j]) + 1);
+      if (_trackChildren[j]->parent() == this)
+        at = std::max(at, getChildIndex(*_trackChildren[j]) + 1);
     addChildAt(child, at);
   }
   if (applyState) applyTrackState(i);

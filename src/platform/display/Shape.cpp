@@ -54,7 +54,8 @@ const Shape::Fill* Shape::solidFill(const Rectangle& cell) const {
   // touching the pixel decides; if it only touches it, the pixel needs sampling.
   for (auto it = _fills.rbegin(); it != _fills.rend(); ++it) {
     const Rectangle& r = it->rect;
-    if (r.x >= cell.right() || r.right() <= cell.x || r.y >= cell.bottom() || r.bottom() <= cell.y) continue;
+    if (r.x >= cell.right() || r.right() <= cell.x || r.y >= cell.bottom() || r.bottom() <= cell.y)
+      continue;
     bool inside = covers(*it, cell.x, cell.y) && covers(*it, cell.right() - 1e-9, cell.y) &&
                   covers(*it, cell.x, cell.bottom() - 1e-9) &&
                   covers(*it, cell.right() - 1e-9, cell.bottom() - 1e-9);
@@ -67,8 +68,10 @@ void Shape::rasterize() {
   _dirty = false;
   Rectangle b = localBounds();
   double x0 = std::floor(b.x), y0 = std::floor(b.y);
-  int w = static_cast<int>(std::ceil(b.right()) - x0), h = static_cast<int>(std::ceil(b.bottom()) - y0);
-  bool anyInk = std::any_of(_fills.begin(), _fills.end(), [](const Fill& f) { return f.argb >> 24; });
+  int w = static_cast<int>(std::ceil(b.right()) - x0),
+      h = static_cast<int>(std::ceil(b.bottom()) - y0);
+  bool anyInk =
+      std::any_of(_fills.begin(), _fills.end(), [](const Fill& f) { return f.argb >> 24; });
   if (w < 1 || h < 1 || !anyInk) {
     _raster.reset();
     return;

@@ -83,15 +83,22 @@ void Stage::release(int id, double x, double y, const char* type) {
   p.pressed.reset();
   send(*target, type, id, x, y);
   if (!wasDown || dragged || !pressed || pressed->stage() != this) return;
-  if (DisplayObject* both = commonAncestor(pressed, target)) send(*both, PointerEvent::TAP, id, x, y);
+  if (DisplayObject* both = commonAncestor(pressed, target))
+    send(*both, PointerEvent::TAP, id, x, y);
 }
 
 void Stage::touchBegin(int id, double x, double y) { press(id, x, y, PointerEvent::TOUCH_BEGIN); }
 void Stage::touchMove(int id, double x, double y) { move(id, x, y, PointerEvent::TOUCH_MOVE); }
 void Stage::touchEnd(int id, double x, double y) { release(id, x, y, PointerEvent::TOUCH_END); }
-void Stage::mouseDown(double x, double y) { press(PointerEvent::MOUSE_ID, x, y, PointerEvent::MOUSE_DOWN); }
-void Stage::mouseMove(double x, double y) { move(PointerEvent::MOUSE_ID, x, y, PointerEvent::MOUSE_MOVE); }
-void Stage::mouseUp(double x, double y) { release(PointerEvent::MOUSE_ID, x, y, PointerEvent::MOUSE_UP); }
+void Stage::mouseDown(double x, double y) {
+  press(PointerEvent::MOUSE_ID, x, y, PointerEvent::MOUSE_DOWN);
+}
+void Stage::mouseMove(double x, double y) {
+  move(PointerEvent::MOUSE_ID, x, y, PointerEvent::MOUSE_MOVE);
+}
+void Stage::mouseUp(double x, double y) {
+  release(PointerEvent::MOUSE_ID, x, y, PointerEvent::MOUSE_UP);
+}
 
 void Stage::startDragging(DisplayObject& obj, int pointer) {
   std::weak_ptr<Object> w = obj.weak_from_this();

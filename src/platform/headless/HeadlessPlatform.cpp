@@ -13,18 +13,24 @@ HeadlessPlatform::HeadlessPlatform(std::uint64_t seed, bool touch)
 HeadlessPlatform::~HeadlessPlatform() { _stage->stop(); }
 
 void HeadlessPlatform::press(Point at, int id) {
-  if (_stage->supportsTouchEvents()) _stage->touchBegin(id, at.x, at.y);
-  else _stage->mouseDown(at.x, at.y);
+  if (_stage->supportsTouchEvents())
+    _stage->touchBegin(id, at.x, at.y);
+  else
+    _stage->mouseDown(at.x, at.y);
 }
 
 void HeadlessPlatform::moveTo(Point at, int id) {
-  if (_stage->supportsTouchEvents()) _stage->touchMove(id, at.x, at.y);
-  else _stage->mouseMove(at.x, at.y);
+  if (_stage->supportsTouchEvents())
+    _stage->touchMove(id, at.x, at.y);
+  else
+    _stage->mouseMove(at.x, at.y);
 }
 
 void HeadlessPlatform::release(Point at, int id) {
-  if (_stage->supportsTouchEvents()) _stage->touchEnd(id, at.x, at.y);
-  else _stage->mouseUp(at.x, at.y);
+  if (_stage->supportsTouchEvents())
+    _stage->touchEnd(id, at.x, at.y);
+  else
+    _stage->mouseUp(at.x, at.y);
 }
 
 void HeadlessPlatform::tap(Point at, int id) {

@@ -29,7 +29,8 @@ struct HeadlessScreen::Impl {
 };
 
 HeadlessScreen::HeadlessScreen() : _impl(std::make_unique<Impl>()) {
-  _impl->surface = SDL_CreateRGBSurfaceWithFormat(0, Stage::WIDTH, Stage::HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+  _impl->surface =
+      SDL_CreateRGBSurfaceWithFormat(0, Stage::WIDTH, Stage::HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
   if (_impl->surface) _impl->sdl = SDL_CreateSoftwareRenderer(_impl->surface);
   if (!_impl->sdl) throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
   _impl->renderer = std::make_unique<Renderer>(_impl->sdl, _impl->surface);

@@ -85,7 +85,8 @@ struct HttpTransfers::Impl {
     }
     long status = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
-    if (status >= 400) return transferFailure(URLResponse::Status::IoError, "HTTP status " + std::to_string(status));
+    if (status >= 400)
+      return transferFailure(URLResponse::Status::IoError, "HTTP status " + std::to_string(status));
     URLResponse r;
     r.body = std::move(t.body);
     return r;

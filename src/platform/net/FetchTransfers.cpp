@@ -33,14 +33,17 @@ struct HttpTransfers::Impl {
   // The browser says no more than a status: 0 when the server could not be reached (the
   // page's own rules, a refused connection or a timeout alike).
   URLResponse outcome(const emscripten_fetch_t& fetch) const {
-    if (fetch.status == 0) return transferFailure(URLResponse::Status::IoError, "the server could not be reached");
+    if (fetch.status == 0)
+      return transferFailure(URLResponse::Status::IoError, "the server could not be reached");
     if (fetch.status >= 400) {
-      return transferFailure(URLResponse::Status::IoError, "HTTP status " + std::to_string(fetch.status));
+      return transferFailure(URLResponse::Status::IoError,
+                             "HTTP status " + std::to_string(fetch.status));
     }
     const auto size = static_cast<std::size_t>(fetch.numBytes);
     if (size > options.maxBodyBytes) {
-      return transferFailure(URLResponse::Status::IoError,
-                             "the reply is longer than " + std::to_string(options.maxBodyBytes) + " bytes");
+      return transferFailure(
+          URLResponse::Status::IoError,
+          "the reply is longer than " + std::to_string(options.maxBodyBytes) + " bytes");
     }
     URLResponse r;
     r.body.assign(fetch.data, size);

@@ -84,7 +84,8 @@ const std::string& PackagedFiles::language() { return languageCode(); }
 
 void PackagedFiles::setLanguage(std::string code) {
   // A code is a few small letters; anything else could lead the lookup out of lang/.
-  const bool letters = std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  const bool letters =
+      std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
   if (!letters) {
     trace("ERROR - packaged files: no language '" + code + "'");
     code.clear();

@@ -58,7 +58,8 @@ void EventPump::handle(const SDL_Event& e) {
       }
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _stage.setActive(true);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _stage.setActive(false);
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         _exposed = true;
       break;
     case SDL_APP_WILLENTERBACKGROUND:
@@ -82,9 +83,12 @@ void EventPump::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       // Logical coordinates already: the renderer's logical size scales mouse events.
-      if ((touch && e.button.which == SDL_TOUCH_MOUSEID) || e.button.button != SDL_BUTTON_LEFT) break;
-      if (e.type == SDL_MOUSEBUTTONDOWN) _stage.mouseDown(e.button.x, e.button.y);
-      else _stage.mouseUp(e.button.x, e.button.y);
+      if ((touch && e.button.which == SDL_TOUCH_MOUSEID) || e.button.button != SDL_BUTTON_LEFT)
+        break;
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        _stage.mouseDown(e.button.x, e.button.y);
+      else
+        _stage.mouseUp(e.button.x, e.button.y);
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;

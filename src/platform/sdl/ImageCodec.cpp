@@ -58,7 +58,8 @@ std::optional<Header> jpegHeader(std::string_view bytes, std::string& why) {
       continue;
     }
     const std::size_t length = bigEndian(bytes, i + 2, 2);
-    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame && length >= 7 && i + 9 <= bytes.size()) {
       header = Header{Format::Jpeg, bigEndian(bytes, i + 7, 2), bigEndian(bytes, i + 5, 2)};
     }
@@ -73,7 +74,8 @@ std::optional<Header> jpegHeader(std::string_view bytes, std::string& why) {
     }
     i += 2 + length;
   }
-  why = i + 4 > bytes.size() ? "the JPEG is cut short (before its image data)" : "the JPEG's header is damaged";
+  why = i + 4 > bytes.size() ? "the JPEG is cut short (before its image data)"
+                             : "the JPEG's header is damaged";
   return std::nullopt;
 }
 
@@ -129,9 +131,9 @@ ImagePtr ImageCodec::decode(std::string_view bytes, std::string& why) {
     if (ImagePtr img = PngReader::read(bytes)) return img;
 #endif
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Surface loaded(!rw                             ? nullptr
+  Surface loaded(!rw                           ? nullptr
                  : head->format == Format::Png ? IMG_LoadPNG_RW(rw)
-                                                 : IMG_LoadJPG_RW(rw));
+                                               : IMG_LoadJPG_RW(rw));
   if (rw) SDL_RWclose(rw);
   if (!loaded) {
     why = std::string("not a readable image: ") + IMG_GetError();
@@ -167,8 +169,8 @@ bool ImageCodec::savePng(const Image& image, const std::string& path, std::strin
     why = "the image is disposed";
     return false;
   }
-  Surface s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.data()), image.width(),
-                                               image.height(), 32, image.width() * 4,
+  Surface s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.data()),
+                                               image.width(), image.height(), 32, image.width() * 4,
                                                SDL_PIXELFORMAT_RGBA32));
   if (!s || IMG_SavePNG(s.get(), path.c_str()) != 0) {
     why = std::string("cannot write ") + path + ": " + SDL_GetError();

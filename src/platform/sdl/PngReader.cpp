@@ -87,13 +87,14 @@ bool unfilter(std::uint8_t filter, const std::uint8_t* source, std::uint8_t* row
 }
 
 std::uint32_t bigEndian(const std::uint8_t* at) {
-  return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) | at[3];
+  return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) |
+         at[3];
 }
 
 // One inflater per thread, kept: making one costs more than a small picture's inflating.
 libdeflate_decompressor* inflater() {
-  thread_local std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> kept(
-      libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+  thread_local std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
+      kept(libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
   return kept.get();
 }
 
@@ -119,10 +120,12 @@ bool readChunks(const std::uint8_t* bytes, std::size_t size, Layout& layout) {
     at += 12 + length;
     if (stage == Header) {
       // 8 bits a channel, colour with alpha, the one compression and filter method, no interlace.
-      if (name != "IHDR" || length != 13 || std::memcmp(data + 8, "\x08\x06\0\0\0", 5) != 0) return false;
+      if (name != "IHDR" || length != 13 || std::memcmp(data + 8, "\x08\x06\0\0\0", 5) != 0)
+        return false;
       layout.width = bigEndian(data);
       layout.height = bigEndian(data + 4);
-      if (layout.width < 1 || layout.height < 1 || layout.width > MAX_SIDE || layout.height > MAX_SIDE)
+      if (layout.width < 1 || layout.height < 1 || layout.width > MAX_SIDE ||
+          layout.height > MAX_SIDE)
         return false;
       stage = BeforeData;
       continue;
@@ -144,14 +147,16 @@ bool readChunks(const std::uint8_t* bytes, std::size_t size, Layout& layout) {
 
 ImagePtr PngReader::read(std::string_view file) {
   Layout layout;
-  if (!readChunks(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), layout)) return nullptr;
+  if (!readChunks(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), layout))
+    return nullptr;
   const std::size_t stride = std::size_t{layout.width} * CHANNELS;
   const std::size_t filtered = layout.height * (stride + 1);  // each row behind its filter byte
   // The image's own buffer, with room for the filter bytes, which unfiltering squeezes out.
   Image::Pixels pixels(static_cast<std::uint8_t*>(std::malloc(filtered)), std::free);
   std::size_t inflated = 0;
-  if (!pixels || libdeflate_zlib_decompress(inflater(), layout.compressed.data(), layout.compressed.size(),
-                                            pixels.get(), filtered, &inflated) != LIBDEFLATE_SUCCESS ||
+  if (!pixels ||
+      libdeflate_zlib_decompress(inflater(), layout.compressed.data(), layout.compressed.size(),
+                                 pixels.get(), filtered, &inflated) != LIBDEFLATE_SUCCESS ||
       inflated != filtered)
     return nullptr;
   const std::uint8_t* above = NO_ROW;

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "platform/runtime/PackagedFiles.hpp"
-#include "platform/sdl/ImageCodec.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "platform/sdl/ImageCodec.hpp"
 
 namespace zz {
 

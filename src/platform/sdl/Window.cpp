@@ -45,7 +45,8 @@ Window::Window(const std::string& title, Stage& stage) : _impl(std::make_unique<
   if (!_impl->window) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
   _impl->sdl = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_ACCELERATED);
   if (!_impl->sdl) {
-    trace(std::string("WARNING - no accelerated renderer (") + SDL_GetError() + "): drawing in software");
+    trace(std::string("WARNING - no accelerated renderer (") + SDL_GetError() +
+          "): drawing in software");
     _impl->sdl = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!_impl->sdl) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
@@ -67,7 +68,8 @@ void Window::setIcon(std::string_view packagedPath) {
   const PackagedFiles::Content file = PackagedFiles::read(packagedPath);
   SDL_Surface* icon = nullptr;
   if (file.ok())
-    icon = IMG_Load_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1);
+    icon =
+        IMG_Load_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1);
   if (!icon) {
     trace("WARNING - no window icon from " + std::string(packagedPath) + ": " +
           (file.ok() ? SDL_GetError() : file.failure));

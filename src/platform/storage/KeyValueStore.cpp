@@ -110,7 +110,8 @@ struct KeyValueStore::Database {
   // run of writes (or a loaded machine) may keep it past one busy timeout.
   int execPatiently(const char* sql, std::string& why) const {
     int rc = SQLITE_BUSY;
-    for (int attempt = 0; attempt < LOCK_ATTEMPTS && rc == SQLITE_BUSY; ++attempt) rc = exec(sql, why);
+    for (int attempt = 0; attempt < LOCK_ATTEMPTS && rc == SQLITE_BUSY; ++attempt)
+      rc = exec(sql, why);
     return rc;
   }
 
@@ -126,7 +127,8 @@ struct KeyValueStore::Database {
     std::string columns, tables;
     int rc = text("SELECT group_concat(name, ',') FROM pragma_table_info('kv')", columns, why);
     if (rc == SQLITE_OK && columns.empty()) {
-      rc = text("SELECT group_concat(name, ',') FROM sqlite_master WHERE type = 'table'", tables, why);
+      rc = text("SELECT group_concat(name, ',') FROM sqlite_master WHERE type = 'table'", tables,
+                why);
     }
     if (rc != SQLITE_OK) return rc;
     if (!tables.empty() || (!columns.empty() && columns != "key,type,value")) {
@@ -156,8 +158,8 @@ struct KeyValueStore::Database {
   // Opens the file (":memory:" for a store in memory) as a store: SQLITE_OK, or the code and
   // the reason of the failure.
   int open(const std::string& file, std::string& why) {
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
       why = message();
       return rc;
@@ -203,7 +205,8 @@ std::filesystem::path setAside(const std::filesystem::path& file) {
   }
   for (auto companion : COMPANIONS) {
     auto from = withSuffix(file, companion);
-    if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, withSuffix(aside, companion), ec);
+    if (std::filesystem::exists(from, ec))
+      std::filesystem::rename(from, withSuffix(aside, companion), ec);
   }
   return aside;
 }
@@ -218,7 +221,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(std::string_view name,
   }
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) throw Error("KeyValueStore: cannot create the folder " + folder.string() + ": " + ec.message());
+  if (ec)
+    throw Error("KeyValueStore: cannot create the folder " + folder.string() + ": " + ec.message());
 
   auto file = folder / (std::string(name) + std::string(FILE_SUFFIX));
   auto db = std::make_unique<Database>();
@@ -248,7 +252,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(std::string_view name) {
 std::unique_ptr<KeyValueStore> KeyValueStore::inMemory() {
   auto db = std::make_unique<Database>();
   std::string why;
-  if (db->open(":memory:", why) != SQLITE_OK) throw Error("KeyValueStore: no store in memory: " + why);
+  if (db->open(":memory:", why) != SQLITE_OK)
+    throw Error("KeyValueStore: no store in memory: " + why);
   return std::unique_ptr<KeyValueStore>(new KeyValueStore({}, std::move(db)));
 }
 
@@ -312,7 +317,8 @@ std::optional<StoredValue> KeyValueStore::stored(std::string_view key, bool& ok)
       out = static_cast<std::int64_t>(sqlite3_column_int64(stmt, 1));
     } else if (type == "real") {
       // SQLite keeps NaN as NULL.
-      out = sqlite3_column_type(stmt, 1) == SQLITE_NULL ? std::nan("") : sqlite3_column_double(stmt, 1);
+      out = sqlite3_column_type(stmt, 1) == SQLITE_NULL ? std::nan("")
+                                                        : sqlite3_column_double(stmt, 1);
     } else {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
       out = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)));
@@ -341,7 +347,8 @@ std::optional<std::int64_t> KeyValueStore::getInt(std::string_view key) const {
 std::optional<double> KeyValueStore::getReal(std::string_view key) const {
   auto v = get(key);
   if (v && std::holds_alternative<double>(*v)) return std::get<double>(*v);
-  if (v && std::holds_alternative<std::int64_t>(*v)) return static_cast<double>(std::get<std::int64_t>(*v));
+  if (v && std::holds_alternative<std::int64_t>(*v))
+    return static_cast<double>(std::get<std::int64_t>(*v));
   return std::nullopt;
 }
 
@@ -360,7 +367,8 @@ bool KeyValueStore::remove(std::string_view key) {
 }
 
 StoredValue KeyValueStore::update(
-    std::string_view key, const std::function<StoredValue(const std::optional<StoredValue>&)>& change) {
+    std::string_view key,
+    const std::function<StoredValue(const std::optional<StoredValue>&)>& change) {
   const Known* known = knownOf(key);
   if (known && !known->stored) {
     StoredValue next = change(known->value);

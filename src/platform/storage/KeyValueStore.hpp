@@ -49,7 +49,8 @@ class KeyValueStore {
   // The store `name` in `folder` (empty: the user's data folder); when it cannot be opened
   // (no data folder, a file it may not open), one in memory, with a trace line saying why
   // and that `what` lasts only for this run. The game plays either way.
-  static std::unique_ptr<KeyValueStore> openOrInMemory(std::string_view name, const std::filesystem::path& folder,
+  static std::unique_ptr<KeyValueStore> openOrInMemory(std::string_view name,
+                                                       const std::filesystem::path& folder,
                                                        std::string_view what);
   // The user's data folder for the game; throws zz::Error when the platform gives none.
   static std::filesystem::path userDataFolder();

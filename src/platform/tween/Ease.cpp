@@ -23,8 +23,10 @@ Fn byName(std::string_view name) {
     std::string_view name;
     Fn fn;
   };
-  static constexpr Named all[] = {{"linear", linear},       {"quadOut", quadOut},
-                                  {"sineInOut", sineInOut}, {"sineOut", sineOut},
+  static constexpr Named all[] = {{"linear", linear},
+                                  {"quadOut", quadOut},
+                                  {"sineInOut", sineInOut},
+                                  {"sineOut", sineOut},
                                   {"elasticOut", elasticOut}};
   for (const auto& n : all)
     if (n.name == name) return n.fn;

@@ -45,8 +45,10 @@ double NumericProperty::get() const {
 }
 
 void NumericProperty::set(double value) const {
-  if (_accessor) (_display->*_accessor->set)(value);
-  else _target->setProperty(_name, value);
+  if (_accessor)
+    (_display->*_accessor->set)(value);
+  else
+    _target->setProperty(_name, value);
 }
 
 }  // namespace zz

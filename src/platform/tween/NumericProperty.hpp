@@ -19,8 +19,7 @@ class NumericProperty {
 
   // None, with the reason in `why`, when the object has no such property or it is not a
   // number. The accessors refer to `target`, which must outlive them.
-  static std::optional<NumericProperty> of(Object& target, std::string_view name,
-                                           std::string& why);
+  static std::optional<NumericProperty> of(Object& target, std::string_view name, std::string& why);
 
   double get() const;
   void set(double value) const;

@@ -56,13 +56,17 @@ bool Tween::reusable(const TweenPtr& motion, bool call) {
 
 void Tween::restart(TweenPtr& motion, const ObjectPtr& target, double seconds,
                     const Record& params) {
-  if (reusable(motion, false)) motion->setUp(target, seconds, params);
-  else motion = to(target, seconds, params);
+  if (reusable(motion, false))
+    motion->setUp(target, seconds, params);
+  else
+    motion = to(target, seconds, params);
 }
 
 void Tween::restartCall(TweenPtr& call, double seconds, std::function<void()> fn) {
-  if (reusable(call, true)) call->setUpCall(seconds, std::move(fn));
-  else call = delayedCall(seconds, std::move(fn));
+  if (reusable(call, true))
+    call->setUpCall(seconds, std::move(fn));
+  else
+    call = delayedCall(seconds, std::move(fn));
 }
 
 void Tween::setUp(const ObjectPtr& target, double seconds, const Record& params) {
@@ -108,11 +112,13 @@ void Tween::configure(const Record& params) {
   _run.onError = {params.get("onError"), Value()};
   Value overwrite = params.get("overwrite");
   _run.overwrite = overwrite.isUnset() ||
-               (overwrite.truthy() && !(overwrite.isText() && overwrite.asText() == "none"));
+                   (overwrite.truthy() && !(overwrite.isText() && overwrite.asText() == "none"));
   Value ease = params.get("ease");
   if (ease.isText()) {
-    if (Ease::Fn fn = Ease::byName(ease.asText())) _run.easeFn = fn;
-    else trace("WARNING - unknown ease '" + ease.asText() + "': the default is used");
+    if (Ease::Fn fn = Ease::byName(ease.asText()))
+      _run.easeFn = fn;
+    else
+      trace("WARNING - unknown ease '" + ease.asText() + "': the default is used");
   } else if (ease.isCallable()) {
     _run.ease = ease;
   }
@@ -121,8 +127,10 @@ void Tween::configure(const Record& params) {
   for (const auto& [key, value] : params) {
     if (isControl(key) || isPath(key)) continue;
     if (key == "tint") {
-      if (value.isNull()) _run.untint = true;
-      else _run.tintColor = static_cast<std::uint32_t>(value.toNumber());
+      if (value.isNull())
+        _run.untint = true;
+      else
+        _run.tintColor = static_cast<std::uint32_t>(value.toNumber());
       continue;
     }
     nextTrack(used, key, value.toNumber(), TweenPath::Kind::Straight);
@@ -137,15 +145,17 @@ void Tween::configure(const Record& params) {
     for (const auto& field : *last.asRecord()) {
       const std::string& name = field.first;
       // A path replaces a straight track of the same name, as the last track.
-      auto named = std::find_if(_tracks.begin(), _tracks.begin() + static_cast<std::ptrdiff_t>(used),
-                                [&](const Track& k) { return k.name == name; });
+      auto named =
+          std::find_if(_tracks.begin(), _tracks.begin() + static_cast<std::ptrdiff_t>(used),
+                       [&](const Track& k) { return k.name == name; });
       if (named != _tracks.begin() + static_cast<std::ptrdiff_t>(used)) {
         std::rotate(named, named + 1, _tracks.begin() + static_cast<std::ptrdiff_t>(used));
         --used;
       }
-      TweenPath& path = nextTrack(used, name, field.second.toNumber(),
-                                  kind == "bezier" ? TweenPath::Kind::Bezier : TweenPath::Kind::Through)
-                            .path;
+      TweenPath& path =
+          nextTrack(used, name, field.second.toNumber(),
+                    kind == "bezier" ? TweenPath::Kind::Bezier : TweenPath::Kind::Through)
+              .path;
       for (std::size_t i = 0; i + 1 < list.size(); ++i)
         if (list[i].isRecord() && list[i].asRecord()->has(name))
           path.add(list[i].asRecord()->get(name).toNumber());
@@ -213,8 +223,10 @@ void Tween::begin() {
       }
       _tracks.erase(_tracks.begin() + static_cast<std::ptrdiff_t>(i));
       // Reported once out of the list: the callback may kill or change this tween.
-      if (_run.onError.fn.isCallable()) _run.onError.fn.asCallable()->call({why});
-      else trace("WARNING - tween: " + why);
+      if (_run.onError.fn.isCallable())
+        _run.onError.fn.asCallable()->call({why});
+      else
+        trace("WARNING - tween: " + why);
     }
     if (auto* d = dynamic_cast<DisplayObject*>(target.get()); d && (_run.tintColor || _run.untint))
       _run.tint = Tint{d->colorTransform(),
@@ -295,8 +307,10 @@ void Tween::resume() {
   if (!_run.paused || _run.state == State::Done) return;
   _run.paused = false;
   double now = nowMs();
-  if (_run.state == State::Waiting) _run.dueMs = now + _run.heldMs;
-  else _run.startMs = now - _run.heldMs;
+  if (_run.state == State::Waiting)
+    _run.dueMs = now + _run.heldMs;
+  else
+    _run.startMs = now - _run.heldMs;
   scheduleNext();
 }
 

@@ -50,12 +50,24 @@ using TweenPtr = std::shared_ptr<Tween>;
 
 class Tween : public Object {
  public:
-  static constexpr std::array<std::string_view, 18> CONTROL_PARAMS = {
-      "delay",      "ease",           "easeParams",     "onInit",
-      "onInitParams", "onStart",      "onStartParams",  "onUpdate",
-      "onUpdateParams", "onComplete", "onCompleteParams", "onReverseComplete",
-      "onReverseCompleteParams", "onError", "overwrite", "useFrames",
-      "immediateRender", "paused"};
+  static constexpr std::array<std::string_view, 18> CONTROL_PARAMS = {"delay",
+                                                                      "ease",
+                                                                      "easeParams",
+                                                                      "onInit",
+                                                                      "onInitParams",
+                                                                      "onStart",
+                                                                      "onStartParams",
+                                                                      "onUpdate",
+                                                                      "onUpdateParams",
+                                                                      "onComplete",
+                                                                      "onCompleteParams",
+                                                                      "onReverseComplete",
+                                                                      "onReverseCompleteParams",
+                                                                      "onError",
+                                                                      "overwrite",
+                                                                      "useFrames",
+                                                                      "immediateRender",
+                                                                      "paused"};
 
   // Starts a tween of `target` over `seconds`. Properties that cannot be tweened are left
   // out, each reported to "onError" (or the debug log); the rest still run.

@@ -31,7 +31,8 @@ TweenEngine& TweenEngine::current() {
 void TweenEngine::add(std::shared_ptr<Tween> tween) {
   _tweens.push_back(std::move(tween));
   // The walk's storage grows with the list, here, so that no walk has to grow it.
-  if (_walks == 0 && _walkStorage.capacity() < _tweens.capacity()) _walkStorage.reserve(_tweens.capacity());
+  if (_walks == 0 && _walkStorage.capacity() < _tweens.capacity())
+    _walkStorage.reserve(_tweens.capacity());
   if (!_ticker.running()) _ticker.start();
 }
 

@@ -19,7 +19,8 @@ double catmullRom(double p0, double p1, double p2, double p3, double t) {
 // may leave [0, 1] (elastic): the end pieces then carry on.
 std::pair<std::size_t, double> piece(std::size_t n, double t) {
   double scaled = t * static_cast<double>(n);
-  auto i = static_cast<std::size_t>(std::clamp(std::floor(scaled), 0.0, static_cast<double>(n - 1)));
+  auto i =
+      static_cast<std::size_t>(std::clamp(std::floor(scaled), 0.0, static_cast<double>(n - 1)));
   return {i, scaled - static_cast<double>(i)};
 }
 }  // namespace

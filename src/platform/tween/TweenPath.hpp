@@ -16,9 +16,13 @@ class TweenPath {
 
   // With one control value c the curve is (1−t)²·start + 2t(1−t)·c + t²·end; with several the
   // curve is a chain of quadratic pieces joined at the midpoints between control values.
-  static TweenPath bezier(std::vector<double> controls) { return {Kind::Bezier, std::move(controls)}; }
+  static TweenPath bezier(std::vector<double> controls) {
+    return {Kind::Bezier, std::move(controls)};
+  }
   // The values passed through between start and end, in order (a smooth Catmull-Rom curve).
-  static TweenPath through(std::vector<double> values) { return {Kind::Through, std::move(values)}; }
+  static TweenPath through(std::vector<double> values) {
+    return {Kind::Through, std::move(values)};
+  }
 
   // Becomes an empty path of `kind`, keeping its storage, then takes its inner values one by
   // one: a tween started again refills its paths without allocating.

@@ -88,7 +88,8 @@ TEST_F(pzBonusesTest, MonoEndsARainbowAndTheRequestIsShownAndAnnouncedAgain) {
   EXPECT_FALSE(bonuses().flags().inRainbow);
   EXPECT_TRUE(bonuses().flags().inMono);
   EXPECT_EQ(manager->bubble->scaleY(), 0) << "and again for the request";
-  EXPECT_EQ(manager->state().prevColor, "rainbow") << "food fitting the rainbow is still right a moment";
+  EXPECT_EQ(manager->state().prevColor, "rainbow")
+      << "food fitting the rainbow is still right a moment";
 
   bonuses().startBirthday();
   EXPECT_FALSE(bonuses().flags().inMono) << "birthday ends mono";
@@ -107,8 +108,9 @@ TEST_F(pzBonusesTest, TheEndOfARoundEndsEveryStateWithoutAnAnnouncement) {
   manager->state().ready = false;  // the manager ends the live round first
   manager->bubble->setScaleY(1);
   bonuses().reset();
-  for (bool on : {bonuses().flags().inFreeze, bonuses().flags().inMono, bonuses().flags().inRainbow, bonuses().flags().inChaos,
-                  bonuses().flags().inMushroom, bonuses().flags().inBirthday})
+  for (bool on :
+       {bonuses().flags().inFreeze, bonuses().flags().inMono, bonuses().flags().inRainbow,
+        bonuses().flags().inChaos, bonuses().flags().inMushroom, bonuses().flags().inBirthday})
     EXPECT_FALSE(on);
   EXPECT_EQ(manager->bubble->scaleY(), 1) << "no spring outside a live round";
   EXPECT_EQ(manager->state().prevColor, "rainbow");

@@ -20,10 +20,13 @@ class DialogFixture : public GameFixture {
     platform.tap({r.x + r.width / 2, r.y + r.height / 2});
   }
   // The text of `name` in `clip`, or in its box `in`.
-  static std::string textOf(const MovieClip& clip, const std::string& name, const std::string& in = "") {
+  static std::string textOf(const MovieClip& clip, const std::string& name,
+                            const std::string& in = "") {
     const DisplayObjectContainer* box = &clip;
     std::shared_ptr<DisplayObjectContainer> inner;
-    if (!in.empty()) box = (inner = std::dynamic_pointer_cast<DisplayObjectContainer>(clip.getChildByName(in))).get();
+    if (!in.empty())
+      box = (inner = std::dynamic_pointer_cast<DisplayObjectContainer>(clip.getChildByName(in)))
+                .get();
     auto text = box ? std::dynamic_pointer_cast<TextField>(box->getChildByName(name)) : nullptr;
     return text ? text->text() : "<no " + name + ">";
   }

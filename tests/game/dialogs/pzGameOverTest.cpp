@@ -1,10 +1,9 @@
 // The game-over dialog: final and best scores, the badge, the level box, retry and menu.
 
-#include "game/dialogs/pzGameOver.hpp"
-
 #include <gtest/gtest.h>
 
 #include "game/dialogs/DialogFixture.hpp"
+#include "game/dialogs/pzGameOver.hpp"
 #include "game/hud/pzScore.hpp"
 #include "store/pzSO.hpp"
 
@@ -17,8 +16,8 @@ class GameOverTest : public DialogFixture {
     withSounds();
     manager->make(manager->gameOver);
     manager->gameOver->addEventListener(pz::GAME_OVER_SELECTION, Listener::of([this](const Event&) {
-      selected = manager->vars()->get("menuOption").toString();
-    }));
+                                          selected = manager->vars()->get("menuOption").toString();
+                                        }));
   }
   // The dialog at the end of a game of `mode` that scored `score`, `broke` the best or not.
   pzGameOver& endedWith(std::string_view mode, int score, bool broke) {

@@ -1,14 +1,13 @@
 // The grown-ups' gate: a question an adult answers at once, its three outcomes, and that
 // nothing under it takes a touch while it waits.
 
-#include "game/dialogs/pzGate.hpp"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <sstream>
 
 #include "game/dialogs/DialogFixture.hpp"
+#include "game/dialogs/pzGate.hpp"
 #include "platform/display/PointerEvent.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/runtime/Trace.hpp"
@@ -52,7 +51,8 @@ TEST_F(GateTest, EachQuestionIsWrittenInWordsWithItsAnswerAmongFourRisingButtons
     EXPECT_EQ(solve(q), gate().answer()) << q;
     int previous = 0, rights = 0;
     for (std::string_view name : pzGate::ANSWER_BUTTONS) {
-      const int shown = std::stoi(textOf(*std::static_pointer_cast<MovieClip>(gate().button(name)), "number"));
+      const int shown =
+          std::stoi(textOf(*std::static_pointer_cast<MovieClip>(gate().button(name)), "number"));
       EXPECT_GT(shown, previous) << q << ": the answers go up, none twice";
       previous = shown;
       rights += shown == gate().answer();
@@ -82,10 +82,10 @@ TEST_F(GateTest, OnlyTheRightAnswerPassesAndEveryAttemptIsOneTraceLine) {
   std::vector<std::string> gateLines;
   for (const std::string& line : traces.lines())
     if (line.starts_with("Parents' gate")) gateLines.push_back(line);
-  EXPECT_EQ(gateLines, (std::vector<std::string>{"Parents' gate for _site2: wrong answer",
-                                                 "Parents' gate for _site2: closed",
-                                                 "Parents' gate for _site2: no answer",
-                                                 "Parents' gate for quit: passed"}));
+  EXPECT_EQ(gateLines,
+            (std::vector<std::string>{
+                "Parents' gate for _site2: wrong answer", "Parents' gate for _site2: closed",
+                "Parents' gate for _site2: no answer", "Parents' gate for quit: passed"}));
 }
 
 TEST_F(GateTest, NothingUnderTheGateTakesATouch) {
@@ -95,7 +95,8 @@ TEST_F(GateTest, NothingUnderTheGateTakesATouch) {
   int touched = 0;
   under->addEventListener(PointerEvent::TAP, Listener::of([&](const Event&) { ++touched; }));
   ask();
-  for (Point at : {Point{20, 20}, Point{512, 200}, Point{1000, 580}, Point{512, 560}}) platform.tap(at);
+  for (Point at : {Point{20, 20}, Point{512, 200}, Point{1000, 580}, Point{512, 560}})
+    platform.tap(at);
   EXPECT_EQ(touched, 0);
   EXPECT_TRUE(gate().waiting()) << "a tap beside the buttons is no answer";
   tapButton(gate(), "_close");

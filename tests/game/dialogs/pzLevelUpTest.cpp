@@ -1,10 +1,9 @@
 // The level-up dialog: the round's bonuses and grade, and the ways it closes.
 
-#include "game/dialogs/pzLevelUp.hpp"
-
 #include <gtest/gtest.h>
 
 #include "game/dialogs/DialogFixture.hpp"
+#include "game/dialogs/pzLevelUp.hpp"
 #include "game/hud/pzScore.hpp"
 
 namespace zz::test {
@@ -18,7 +17,8 @@ class LevelUpTest : public DialogFixture {
     round.reset();
     goLive();
     manager->make(manager->levelUp);
-    manager->levelUp->addEventListener(pz::LEVEL_UP_SELECTION, Listener::of([this](const Event&) { ++selections; }));
+    manager->levelUp->addEventListener(pz::LEVEL_UP_SELECTION,
+                                       Listener::of([this](const Event&) { ++selections; }));
   }
   pzLevelUp& dialog() { return *manager->levelUp; }
   int selections = 0;

@@ -1,16 +1,15 @@
 // The pause screen: scores and bests, the level box of classic, and what each button does.
 
-#include "game/dialogs/pzPause.hpp"
-
 #include <gtest/gtest.h>
 
+#include "game/dialogs/DialogFixture.hpp"
 #include "game/dialogs/pzLevelUp.hpp"
+#include "game/dialogs/pzPause.hpp"
 #include "game/hud/pzScore.hpp"
 #include "game/hud/pzSidePanelGame.hpp"
 #include "game/screens/pzInfo.hpp"
 #include "game/screens/pzOptions.hpp"
 #include "store/pzSO.hpp"
-#include "game/dialogs/DialogFixture.hpp"
 
 namespace zz::test {
 namespace {
@@ -89,7 +88,8 @@ TEST_F(PauseTest, MenuDuringLevelUpQuitsAndClosesTheDialog) {
   manager->levelUp->show();
   pzPause& pause = pausedWith("classic", 0);
   int selections = 0;
-  manager->levelUp->addEventListener(pz::LEVEL_UP_SELECTION, Listener::of([&](const Event&) { ++selections; }));
+  manager->levelUp->addEventListener(pz::LEVEL_UP_SELECTION,
+                                     Listener::of([&](const Event&) { ++selections; }));
   tapButton(pause, "_menu");
   EXPECT_EQ(selections, 1);
   EXPECT_FALSE(manager->levelUp->active);

@@ -1,13 +1,12 @@
 // The rate request: when it is due, and what its two answers do.
 
-#include "game/dialogs/pzRate.hpp"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/dialogs/DialogFixture.hpp"
 #include "game/dialogs/pzGate.hpp"
+#include "game/dialogs/pzRate.hpp"
 #include "platform/net/Browser.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/pzSO.hpp"
@@ -21,7 +20,8 @@ class RateTest : public DialogFixture {
     withSounds();
     manager->make(manager->rate);
     manager->make(manager->gate);
-    manager->rate->addEventListener(pz::RATE_SELECTION, Listener::of([this](const Event&) { ++answers; }));
+    manager->rate->addEventListener(pz::RATE_SELECTION,
+                                    Listener::of([this](const Event&) { ++answers; }));
   }
   pzRate& rate() { return *manager->rate; }
   // Shows the request after `games` more ended games; true when it came up.
@@ -90,7 +90,8 @@ TEST_F(RateTest, SureAsksAGrownUpAndReturnsToTheMenuWhateverTheAnswer) {
     if (right) {
       EXPECT_TRUE(opened[0].ends_with("/redirect/zibzib/review/android")) << opened[0];
     }
-    EXPECT_EQ(manager->vars()->get("menuOption").toString(), "_menu") << "even after a retry choice";
+    EXPECT_EQ(manager->vars()->get("menuOption").toString(), "_menu")
+        << "even after a retry choice";
     EXPECT_EQ(answers, 1);
     platform.advance(1000);
   }

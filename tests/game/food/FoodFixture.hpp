@@ -83,7 +83,6 @@ class FoodFixture {
   ScopedPackageFolder _package{ZZ_TEST_PACKAGE_DIR};
 
  public:
-
   TestGame test;
   pzGameContext& game = test.context;
   pzSoundManager sounds;

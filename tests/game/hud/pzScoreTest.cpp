@@ -113,10 +113,11 @@ TEST_P(BackgroundByPointsTest, PointsMoveTheBackgroundOn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, BackgroundByPointsTest,
-                         ::testing::Values(ByPoints{"baby", {{24, 2}, {25, 3}, {350, 16}, {375, 2}, {400, 3}}},
-                                           ByPoints{"time", {{25, 3}, {350, 16}, {375, 16}, {500, 16}}}),
-                         [](const auto& info) { return std::string(info.param.mode); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BackgroundByPointsTest,
+    ::testing::Values(ByPoints{"baby", {{24, 2}, {25, 3}, {350, 16}, {375, 2}, {400, 3}}},
+                      ByPoints{"time", {{25, 3}, {350, 16}, {375, 16}, {500, 16}}}),
+    [](const auto& info) { return std::string(info.param.mode); });
 
 }  // namespace
 }  // namespace zz::test

@@ -84,7 +84,8 @@ TEST_F(OptionsTest, ResetShowsTheFreshBestsOnThePauseScreen) {
   pzSO::getBestFromSO("scoreclassic", 900);
   manager->make(manager->pauser);
   auto best = [&] {
-    auto text = std::dynamic_pointer_cast<TextField>(manager->pauser->mc->getChildByName("bestScore"));
+    auto text =
+        std::dynamic_pointer_cast<TextField>(manager->pauser->mc->getChildByName("bestScore"));
     return text ? text->text() : "<no bestScore>";
   };
   manager->pauser->updateHighscores();

@@ -1,13 +1,12 @@
 // The parents' corner: reached from the options only through the gate, its switches stored and
 // shown, forgetting the player after a second question, and its links behind the gate again.
 
-#include "game/screens/pzParentsCorner.hpp"
-
 #include <gtest/gtest.h>
 
 #include "game/dialogs/pzGate.hpp"
 #include "game/screens/pzChildLock.hpp"
 #include "game/screens/pzOptions.hpp"
+#include "game/screens/pzParentsCorner.hpp"
 #include "lib/utils/Words.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/net/Browser.hpp"

@@ -1,13 +1,12 @@
-#include "gfx/clips/ClipLibrary.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/Error.hpp"
+#include "gfx/clips/ClipLibrary.hpp"
 #include "lib/utils/Words.hpp"
-#include "platform/display/FontEngine.hpp"
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/FontEngine.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/sdl/ImageCodec.hpp"
 #include "platform/sdl/SdlLibraries.hpp"
@@ -71,7 +70,8 @@ TEST(ClipLibrary, MakesClipsWithNamedChildrenLabelsActionsAndKeys) {
   for (int i = 0; i < 30; ++i) MovieClip::advanceAll();
   EXPECT_EQ(gone, 1);
   EXPECT_EQ(clip->currentFrame(), 25) << "stopped on its last frame";
-  EXPECT_NE(lib->create("popup")->getChildByName("frame"), frame) << "each clip has its own children";
+  EXPECT_NE(lib->create("popup")->getChildByName("frame"), frame)
+      << "each clip has its own children";
 }
 
 TEST(ClipLibrary, BadInputNamesTheFileAndTheSymbol) {
@@ -85,21 +85,25 @@ TEST(ClipLibrary, BadInputNamesTheFileAndTheSymbol) {
        "lib.xml: symbol 'a': image 'gone.png' cannot be read: no such file"},
       {"<clips><symbol name='a'><bitmap image='red.png' x='1O'/></symbol></clips>",
        "lib.xml: symbol 'a': malformed number '1O' in attribute 'x' in <bitmap>"},
-      {"<clips><symbol name='a' frames='3'><label name='go' frame='1'/><label name='go' frame='2'/></symbol></clips>",
+      {"<clips><symbol name='a' frames='3'><label name='go' frame='1'/><label name='go' "
+       "frame='2'/></symbol></clips>",
        "lib.xml: symbol 'a': label 'go' given twice"},
       {"<clips><symbol name='a' frames='2'><stop frame='3'/></symbol></clips>",
        "lib.xml: symbol 'a': frame 3 outside 1 … 2 in <stop>"},
       {"<clips><symbol name='a'><text text='x' color='red'/></symbol></clips>",
        "lib.xml: symbol 'a': malformed colour 'red'"},
-      {"<clips><symbol name='a'><sprite/></symbol></clips>", "lib.xml: symbol 'a': unknown element <sprite>"},
-      {"<clips><symbol name='a'><clip symbol='b'/></symbol><symbol name='b'><clip symbol='a'/></symbol></clips>",
+      {"<clips><symbol name='a'><sprite/></symbol></clips>",
+       "lib.xml: symbol 'a': unknown element <sprite>"},
+      {"<clips><symbol name='a'><clip symbol='b'/></symbol><symbol name='b'><clip "
+       "symbol='a'/></symbol></clips>",
        "lib.xml: symbol 'a': contains itself"},
       {"<clips><symbol name='a'/><symbol name='a'/></clips>", "lib.xml: symbol 'a': given twice"},
       {"<clips><symbol name='a'", "lib.xml: not an XML text: Invalid XML input at line 1, "},
       {"<clips>\n  <symbol name='a'/>\n  <symbol name='b' frames=2/>\n</clips>",
        "lib.xml: not an XML text: Invalid XML input at line 3, column 27"},
       {"<library/>", "lib.xml: the root element is <library>, not <clips>"},
-      {"<clips><symbol name='a' frames='1e70'/></clips>", "lib.xml: symbol 'a': frames must be 1 to 100000, not 1e70"},
+      {"<clips><symbol name='a' frames='1e70'/></clips>",
+       "lib.xml: symbol 'a': frames must be 1 to 100000, not 1e70"},
       {"<clips><symbol name='a' frames='-1e300'/></clips>", "frames must be 1 to 100000"},
       {"<clips><symbol name='a' frames='0.5'/></clips>", "frames must be 1 to 100000"},
   };
@@ -120,18 +124,21 @@ TEST(ClipLibrary, ImagesComeFromThePackageFolder) {
   std::string why;
   auto png = (package.path() / "red.png").string();
   ASSERT_TRUE(ImageCodec::savePng(Image(4, 2, 0xFFFF0000), png, why)) << why;
-  package.write("clips/lib.xml", "<clips><symbol name='a'><bitmap name='b' image='red.png'/></symbol></clips>");
+  package.write("clips/lib.xml",
+                "<clips><symbol name='a'><bitmap name='b' image='red.png'/></symbol></clips>");
   auto lib = ClipLibrary::readPackaged("clips/lib.xml");
   auto b = std::dynamic_pointer_cast<Bitmap>(lib->create("a")->getChildByName("b"));
   ASSERT_TRUE(b);
   EXPECT_EQ(b->image()->width(), 4);
   package.write("broken.png", "not a picture");
-  EXPECT_THROW(ClipLibrary::read("<clips><symbol name='a'><bitmap image='broken.png'/></symbol></clips>",
-                                 "lib.xml", ClipLibrary::packagedImage),
-               Error);
-  EXPECT_THROW(ClipLibrary::read("<clips><symbol name='a'><bitmap image='../outside.png'/></symbol></clips>",
-                                 "lib.xml", ClipLibrary::packagedImage),
-               Error)
+  EXPECT_THROW(
+      ClipLibrary::read("<clips><symbol name='a'><bitmap image='broken.png'/></symbol></clips>",
+                        "lib.xml", ClipLibrary::packagedImage),
+      Error);
+  EXPECT_THROW(
+      ClipLibrary::read("<clips><symbol name='a'><bitmap image='../outside.png'/></symbol></clips>",
+                        "lib.xml", ClipLibrary::packagedImage),
+      Error)
       << "paths leaving the package folder are refused";
   try {
     ClipLibrary::readPackaged("clips/none.xml");
@@ -147,7 +154,8 @@ TEST(ClipLibrary, LibrariesSharingACacheReadEachPictureOnce) {
     ++reads;
     return memoryImages(path, why);
   };
-  const std::string text = "<clips><symbol name='a'><bitmap name='b' image='red.png'/></symbol></clips>";
+  const std::string text =
+      "<clips><symbol name='a'><bitmap name='b' image='red.png'/></symbol></clips>";
   ClipLibrary::ImageCache cache;
   auto first = ClipLibrary::read(text, "first.xml", counted, cache);
   auto second = ClipLibrary::read(text, "second.xml", counted, cache);
@@ -156,9 +164,10 @@ TEST(ClipLibrary, LibrariesSharingACacheReadEachPictureOnce) {
     return std::dynamic_pointer_cast<Bitmap>(lib.create("a")->getChildByName("b"))->image();
   };
   EXPECT_EQ(imageOf(*first), imageOf(*second));
-  EXPECT_THROW(ClipLibrary::read("<clips><symbol name='a'><bitmap image='gone.png'/></symbol></clips>",
-                                 "third.xml", counted, cache),
-               Error);
+  EXPECT_THROW(
+      ClipLibrary::read("<clips><symbol name='a'><bitmap image='gone.png'/></symbol></clips>",
+                        "third.xml", counted, cache),
+      Error);
   EXPECT_EQ(cache.size(), 1u) << "a picture that cannot be read is not kept";
   ClipLibrary::read(text, "alone.xml", counted);
   EXPECT_EQ(reads, 3) << "without a shared cache each library reads its own";
@@ -182,9 +191,12 @@ TEST(ClipLibrary, TextsAreInTheGamesLanguageAndSetSmallerWhenTooWideForTheirBox)
       <text name="score" text="Score" size="20" width="104" height="30"/>
       <text name="style" text="Style bonus" size="20" width="104" height="30"/>
       <text name="count" text="0" size="20" width="104" height="30"/>
-    </symbol></clips>)", "lib.xml", memoryImages);
+    </symbol></clips>)",
+                               "lib.xml", memoryImages);
   auto clip = lib->create("a");
-  auto field = [&](const char* name) { return std::dynamic_pointer_cast<TextField>(clip->getChildByName(name)); };
+  auto field = [&](const char* name) {
+    return std::dynamic_pointer_cast<TextField>(clip->getChildByName(name));
+  };
   EXPECT_EQ(field("score")->text(), "Punkte");
   EXPECT_EQ(field("score")->format().size, 20) << "60 pixels fit the 100 inside the box";
   EXPECT_EQ(field("style")->text(), "Stilbonus mit langem Namen");

@@ -70,9 +70,19 @@ TEST(ParsingUtils, DecimalAtStartReadsTheLongestLeadingNumber) {
 // Short decimals take a quicker road than long ones; both must land on the same double as the
 // full reading, at every length and place of the point, and across the road's limits.
 TEST(ParsingUtils, DecimalAtStartRoundsShortAndLongNumbersAlike) {
-  std::vector<std::string> texts = {"0.1",  "0.3",    "2.675", "1.005", ".5",  "5.",
-                                    "-0.0", "0.7e1",  "9007199254740993",  "0.000000000000001",
-                                    "123456789012345", "1234567890123456", "0.1234567890123456"};
+  std::vector<std::string> texts = {"0.1",
+                                    "0.3",
+                                    "2.675",
+                                    "1.005",
+                                    ".5",
+                                    "5.",
+                                    "-0.0",
+                                    "0.7e1",
+                                    "9007199254740993",
+                                    "0.000000000000001",
+                                    "123456789012345",
+                                    "1234567890123456",
+                                    "0.1234567890123456"};
   for (std::string digits = "7"; digits.size() <= 18; digits += std::to_string(digits.size() % 10))
     for (std::size_t point = 0; point <= digits.size(); ++point)
       texts.push_back(digits.substr(0, point) + "." + digits.substr(point));
@@ -86,9 +96,19 @@ TEST(ParsingUtils, DecimalAtStartRoundsShortAndLongNumbersAlike) {
 
 TEST(ParsingUtils, WholeAtStartReadsDigitsOfTheRadix) {
   const RadixReading cases[] = {
-      {"08", 10, 8},   {"ff", 16, 255}, {"FFz", 16, 255}, {"19", 8, 1},  {"9", 8, NOT_A_NUMBER},
-      {"-12", 0, -12}, {"+7", 10, 7},   {"z", 36, 35},    {"1", 1, NOT_A_NUMBER}, {"1", 37, NOT_A_NUMBER},
-      {"", 10, NOT_A_NUMBER},   {"-", 10, NOT_A_NUMBER},  {" 5", 10, NOT_A_NUMBER},
+      {"08", 10, 8},
+      {"ff", 16, 255},
+      {"FFz", 16, 255},
+      {"19", 8, 1},
+      {"9", 8, NOT_A_NUMBER},
+      {"-12", 0, -12},
+      {"+7", 10, 7},
+      {"z", 36, 35},
+      {"1", 1, NOT_A_NUMBER},
+      {"1", 37, NOT_A_NUMBER},
+      {"", 10, NOT_A_NUMBER},
+      {"-", 10, NOT_A_NUMBER},
+      {" 5", 10, NOT_A_NUMBER},
   };
   for (const RadixReading& c : cases)
     expectReading(wholeAtStart(c.text, c.radix), {c.text, c.expected},
@@ -97,10 +117,15 @@ TEST(ParsingUtils, WholeAtStartReadsDigitsOfTheRadix) {
 
 TEST(ParsingUtils, ToIntAcceptsOnlyAWholeNumberOfTheRadix) {
   const RadixReading cases[] = {
-      {"ff", 16, 255},   {"FF", 16, 255},  {" 12 ", 10, 12}, {"  12", 10, NOT_A_NUMBER}, {"fg", 16, NOT_A_NUMBER},
-      {"0x1f", 16, NOT_A_NUMBER}, {"1 2", 10, NOT_A_NUMBER}, {"19", 8, 1},     {"9", 8, NOT_A_NUMBER},     {"-", 10, NOT_A_NUMBER},
-      {"", 10, NOT_A_NUMBER},     {"-42", 10, -42}, {"+42", 10, 42},  {"12", 37, NOT_A_NUMBER},   {"a", 10, NOT_A_NUMBER},
-      {"zz", 36, 1295},  {"1.5", 10, NOT_A_NUMBER}, {"--1", 10, NOT_A_NUMBER},
+      {"ff", 16, 255},           {"FF", 16, 255},
+      {" 12 ", 10, 12},          {"  12", 10, NOT_A_NUMBER},
+      {"fg", 16, NOT_A_NUMBER},  {"0x1f", 16, NOT_A_NUMBER},
+      {"1 2", 10, NOT_A_NUMBER}, {"19", 8, 1},
+      {"9", 8, NOT_A_NUMBER},    {"-", 10, NOT_A_NUMBER},
+      {"", 10, NOT_A_NUMBER},    {"-42", 10, -42},
+      {"+42", 10, 42},           {"12", 37, NOT_A_NUMBER},
+      {"a", 10, NOT_A_NUMBER},   {"zz", 36, 1295},
+      {"1.5", 10, NOT_A_NUMBER}, {"--1", 10, NOT_A_NUMBER},
   };
   for (const RadixReading& c : cases)
     expectReading(toInt(c.text, c.radix), {c.text, c.expected},
@@ -137,14 +162,22 @@ TEST(ParsingUtils, ParseColorReadsHashAndHexDigits) {
 
 TEST(ParsingUtils, ParseDurationAddsWeightedFields) {
   const Reading cases[] = {
-      {"1:30", 90},       {"2:03:04.5", 7384.5},
-      {"45", 45},         {"0.25", 0.25},
-      {":30", 30},        {"", 0},
-      {"1:75", 135},      {"1.2.3", NOT_A_NUMBER},
-      {"1:2:3:4:5", NOT_A_NUMBER}, {"1:2:3:4", 93784},
-      {" 1 : 30 ", 90},   {"1:-30", NOT_A_NUMBER},
-      {"1:3 0", NOT_A_NUMBER},     {"a", NOT_A_NUMBER},
-      {"1:30.", 90},      {"1:2:3:4.5", 93784.5},
+      {"1:30", 90},
+      {"2:03:04.5", 7384.5},
+      {"45", 45},
+      {"0.25", 0.25},
+      {":30", 30},
+      {"", 0},
+      {"1:75", 135},
+      {"1.2.3", NOT_A_NUMBER},
+      {"1:2:3:4:5", NOT_A_NUMBER},
+      {"1:2:3:4", 93784},
+      {" 1 : 30 ", 90},
+      {"1:-30", NOT_A_NUMBER},
+      {"1:3 0", NOT_A_NUMBER},
+      {"a", NOT_A_NUMBER},
+      {"1:30.", 90},
+      {"1:2:3:4.5", 93784.5},
   };
   for (const Reading& r : cases) expectReading(parseDuration(r.text), r, "parseDuration");
   EXPECT_EQ(parseDuration("1:30", ":", ":"), 1.3)

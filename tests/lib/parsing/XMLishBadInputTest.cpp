@@ -74,9 +74,11 @@ TEST(XMLishBadInput, TextThatIsNotWellFormedIsRefused) {
   };
   for (const Refused& c : cases) expectRefusedAt(c);
   // Their well-formed neighbours still read.
-  EXPECT_EQ(XMLish::parse("<a>fish &amp; chips &lt;&gt;&quot;&apos; &#65;&#x42;&#x1F600;</a>", true).toString(),
+  EXPECT_EQ(XMLish::parse("<a>fish &amp; chips &lt;&gt;&quot;&apos; &#65;&#x42;&#x1F600;</a>", true)
+                .toString(),
             "fish & chips <>\"' AB\xf0\x9f\x98\x80");
-  EXPECT_EQ(XMLish::parse("<a><![CDATA[fish & <chips>]]><!-- & < --></a>", true).toString(), "fish & <chips>");
+  EXPECT_EQ(XMLish::parse("<a><![CDATA[fish & <chips>]]><!-- & < --></a>", true).toString(),
+            "fish & <chips>");
   EXPECT_EQ(XMLish::parse("<a v='x > y'>ok</a>", true).toString(), "ok");
   EXPECT_EQ(XMLish::parse("<a v='1 &lt; 2'>ok</a>", true).toString(), "ok");
   EXPECT_EQ(XMLish::parse("<a v='x'><!-- <b v='<'/> -->ok</a>", true).toString(), "ok");
@@ -113,13 +115,13 @@ TEST(XMLishBadInput, ElementsLeftOutOfALenientListAreCheckedToo) {
   static const ClassInfo& leaf =
       probe<31>("test.bad.Leaf")
           .statics("XMLish_STRICT", true)
-          .statics("XMLish_ITEMS",
-                   record({{"number", record({{"func", XMLish::NUMBER},
-                                              {"params", Value::list({10, 0})}})}}))
+          .statics("XMLish_ITEMS", record({{"number", record({{"func", XMLish::NUMBER},
+                                                              {"params", Value::list({10, 0})}})}}))
           .add();
-  const Value leaves = record({{"child", true},
-                               {"strict", false},
-                               {"type", Value::list({record({{"tag", "leaf"}, {"type", leaf.asValue()}})})}});
+  const Value leaves =
+      record({{"child", true},
+              {"strict", false},
+              {"type", Value::list({record({{"tag", "leaf"}, {"type", leaf.asValue()}})})}});
   const std::pair<const char*, const char*> cases[] = {
       {"<leaves><leaf number='99' name='1<2'/><leaf number='5'/></leaves>", "column 34"},
       {"<leaves><leaf number='99' name='a' name='b'/><leaf number='5'/></leaves>", "column 10"}};

@@ -125,20 +125,19 @@ TEST(XMLishParse, ConvertedValuesReachEveryFieldTypeAsSettingTheValueWould) {
   };
   const Value number = record({{"func", XMLish::NUMBER}});
   const Value boolean = record({{"func", XMLish::BOOLEAN}});
-  static const ClassInfo& mixed =
-      ClassBuilder<Mixed>("test.parse.Mixed")
-          .field("label", &Mixed::label)
-          .field("on", &Mixed::on)
-          .field("level", &Mixed::level)
-          .field("whole", &Mixed::whole)
-          .field("bits", &Mixed::bits)
-          .property("tune", &Mixed::tune, &Mixed::setTune)
-          .statics("XMLish_ITEMS", record({{"label", number},
-                                           {"on", number},
-                                           {"level", boolean},
-                                           {"whole", number},
-                                           {"bits", number}}))
-          .add();
+  static const ClassInfo& mixed = ClassBuilder<Mixed>("test.parse.Mixed")
+                                      .field("label", &Mixed::label)
+                                      .field("on", &Mixed::on)
+                                      .field("level", &Mixed::level)
+                                      .field("whole", &Mixed::whole)
+                                      .field("bits", &Mixed::bits)
+                                      .property("tune", &Mixed::tune, &Mixed::setTune)
+                                      .statics("XMLish_ITEMS", record({{"label", number},
+                                                                       {"on", number},
+                                                                       {"level", boolean},
+                                                                       {"whole", number},
+                                                                       {"bits", number}}))
+                                      .add();
   const char* xml = "<p label='1.50' on='2' level='yes' whole='-7.9' bits='-1' tune='la'/>";
   auto m = XMLish::parse(xml, mixed.asValue()).objectAs<Mixed>();
   ASSERT_TRUE(m);

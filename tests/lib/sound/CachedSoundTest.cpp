@@ -1,7 +1,6 @@
-#include "lib/sound/CachedSound.hpp"
-
 #include "core/ClassBuilder.hpp"
 #include "core/Error.hpp"
+#include "lib/sound/CachedSound.hpp"
 #include "lib/sound/SoundFixture.hpp"
 #include "support/Mp3Fixture.hpp"
 
@@ -17,8 +16,8 @@ class CachedSoundTest : public test::SoundTest {
     auto sound = std::make_shared<CachedSound>(Value(url), single, "s");
     sound->load();
     _rt.advance(0);
-    _log.listenTo(*sound, {CachedSound::PLAY, CachedSound::PAUSE, CachedSound::JUMP, CachedSound::END,
-                           CachedSound::PLAY_ERROR});
+    _log.listenTo(*sound, {CachedSound::PLAY, CachedSound::PAUSE, CachedSound::JUMP,
+                           CachedSound::END, CachedSound::PLAY_ERROR});
     return sound;
   }
   test::EventLog _log;
@@ -114,7 +113,8 @@ TEST_F(CachedSoundTest, PauseKeepsEveryPlayheadAndPlayResumesThem) {
   sound->play();
   EXPECT_EQ(sound->playingCount(), 3);
   EXPECT_EQ(_device.plays()[3].fromMs, 300) << "resumed from the kept position";
-  EXPECT_EQ(_log.take(), (Events{"soundPlay", "soundPlay", "soundPlay", "soundPause", "soundPlay"}));
+  EXPECT_EQ(_log.take(),
+            (Events{"soundPlay", "soundPlay", "soundPlay", "soundPause", "soundPlay"}));
 }
 
 TEST_F(CachedSoundTest, JumpsFollowThePlayFlag) {
@@ -165,7 +165,8 @@ TEST_F(CachedSoundTest, VolumeAndPanReachPlayingChannelsAsGiven) {
   sound->play();
   EXPECT_EQ(_device.plays()[0].volumes, (std::vector<double>{1, 2.7}));
   EXPECT_EQ(_device.plays()[0].pan, -0.5);
-  EXPECT_EQ(_device.plays()[1].volumes, (std::vector<double>{2.7})) << "new channels start with the transform";
+  EXPECT_EQ(_device.plays()[1].volumes, (std::vector<double>{2.7}))
+      << "new channels start with the transform";
   EXPECT_EQ(_device.plays()[1].pan, -0.5);
 }
 

@@ -1,11 +1,10 @@
-#include "lib/sound/SoundsCache.hpp"
-
 #include <cmath>
 
 #include "core/Error.hpp"
 #include "core/Record.hpp"
 #include "lib/parsing/XmlNode.hpp"
 #include "lib/sound/SoundFixture.hpp"
+#include "lib/sound/SoundsCache.hpp"
 
 namespace zz {
 namespace {
@@ -17,8 +16,8 @@ class SoundsCacheTest : public test::SoundTest {
  protected:
   SoundsCacheTest() {
     _cache.addEventListener(SoundsCacheEvent::LOADED, Listener::of([this](const Event& e) {
-      _loaded.push_back(static_cast<const SoundsCacheEvent&>(e).clone());
-    }));
+                              _loaded.push_back(static_cast<const SoundsCacheEvent&>(e).clone());
+                            }));
   }
   SoundsCache _cache;
   std::vector<SoundsCacheEvent> _loaded;
@@ -87,7 +86,8 @@ TEST_F(SoundsCacheTest, GroupsLoadOneAfterAnotherInTheOrderGiven) {
 }
 
 TEST_F(SoundsCacheTest, AGroupCompletesWhateverFailed) {
-  _cache.loadSounds(Value::record({{"groupId", "bad"}, {"m1", "missing1.mp3"}, {"m2", "missing2.mp3"}}));
+  _cache.loadSounds(
+      Value::record({{"groupId", "bad"}, {"m1", "missing1.mp3"}, {"m2", "missing2.mp3"}}));
   _cache.loadSounds(Value::record({{"groupId", "mixed"}, {"ok", "a.mp3"}, {"m3", "missing3.mp3"}}));
   _rt.advance(0);
   _rt.advance(0);
@@ -119,7 +119,8 @@ TEST_F(SoundsCacheTest, ThePrefixIsFixedOnceLoadingStarted) {
   SoundsGroup group(Value::record({{"urlPrefix", "sounds/"}, {"x", "x.mp3"}}));
   group.setUrlPrefix("other/");
   group.addSound("y", Value("y.mp3"));
-  EXPECT_EQ(group.getSound("x")->url(), "sounds/x.mp3") << "sounds added before keep their location";
+  EXPECT_EQ(group.getSound("x")->url(), "sounds/x.mp3")
+      << "sounds added before keep their location";
   EXPECT_EQ(group.getSound("y")->url(), "other/y.mp3");
   group.load();
   group.setUrlPrefix(std::nullopt);
@@ -174,7 +175,8 @@ TEST_F(SoundsCacheTest, SoundParamsLoadOnlyANewDescription) {
   auto description = Value::record({{"groupId", "p"}, {"a", "a.mp3"}});
   _cache.setSoundParams(description);
   EXPECT_NO_THROW(_cache.setSoundParams(description)) << "the same description is ignored";
-  EXPECT_THROW(_cache.setSoundParams(Value::record({{"groupId", "p"}})), Error) << "a new one is loaded";
+  EXPECT_THROW(_cache.setSoundParams(Value::record({{"groupId", "p"}})), Error)
+      << "a new one is loaded";
 }
 
 TEST_F(SoundsCacheTest, AllSoundListenersReachTheSoundsRegisteredThen) {

@@ -307,8 +307,8 @@ TEST(TaskScriptFlow, AnErrorNamesEachOpenBlockByItsStatement) {
     open(s);
     EXPECT_THROW(s.END_SCRIPT(), TaskScriptError) << statement;
     ASSERT_EQ(capture.lines().size(), 1u) << statement;
-    EXPECT_TRUE(capture.lines()[0].ends_with(
-        "Unexpected end of script while in '" + statement + "' block"))
+    EXPECT_TRUE(
+        capture.lines()[0].ends_with("Unexpected end of script while in '" + statement + "' block"))
         << capture.lines()[0];
   }
 }

@@ -138,7 +138,10 @@ TEST(Task, ReadsItsConfigAfreshWhenTheRecordsKeysChangeBetweenStarts) {
        },
        "g 2"},
       {[&] { config->remove("args"); }, "g"},
-      {[&] { config->set("args", tasks({3, "x"})); }, "g 3 x"},
+      {[&] {
+         config->set("args", tasks({3, "x"}));
+       },
+       "g 3 x"},
       {[&] {
          Record other{{"args", tasks({4})}, {"func", noting("h")}};
          *config = std::move(other);

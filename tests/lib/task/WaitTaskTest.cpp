@@ -162,7 +162,8 @@ TEST(TaskLifetime, ATaskDestroyedWithoutCleanupLeavesNoListenerBehind) {
 TEST(TaskLifetime, ATreeNestedBeyondAnyScriptIsRefusedWhenBuilt) {
   auto nested = [](int depth) {
     Value tree = Value::record({{"type", "wait"}});
-    for (int i = 0; i < depth; ++i) tree = Value::record({{"type", "sequence"}, {"tasks", Value::list({tree})}});
+    for (int i = 0; i < depth; ++i)
+      tree = Value::record({{"type", "sequence"}, {"tasks", Value::list({tree})}});
     return tree;
   };
   EXPECT_TRUE(TaskFactory::create(nested(TaskFactory::MAX_DEPTH - 2))->start());

@@ -1,5 +1,3 @@
-#include "lib/utils/MathUtils.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "lib/utils/MathUtils.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 
 namespace zz {

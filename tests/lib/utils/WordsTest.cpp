@@ -1,7 +1,6 @@
-#include "lib/utils/Words.hpp"
-
 #include <gtest/gtest.h>
 
+#include "lib/utils/Words.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "support/ScopedWords.hpp"
@@ -35,14 +34,16 @@ class WordsUseTest : public testing::Test {
 
 TEST_F(WordsUseTest, ALanguageBringsItsTableAndItsFiles) {
   package.write("words.txt", "# English\nScore\tScore\n");
-  package.write("lang/fr/words.txt", "# French\nScore\tPoints\nTime bonus\tBonus temps\r\nno tab here\n");
+  package.write("lang/fr/words.txt",
+                "# French\nScore\tPoints\nTime bonus\tBonus temps\r\nno tab here\n");
   TraceCapture log;
   Words::use("fr");
   EXPECT_EQ(log.lines(), std::vector<std::string>{"Language: fr"});
   EXPECT_EQ(Words::language(), "fr");
   EXPECT_EQ(PackagedFiles::language(), "fr");
   EXPECT_EQ(Words::of("Score"), "Points");
-  EXPECT_EQ(Words::of("Time bonus"), "Bonus temps") << "a Windows line end is not part of the words";
+  EXPECT_EQ(Words::of("Time bonus"), "Bonus temps")
+      << "a Windows line end is not part of the words";
   EXPECT_EQ(Words::of("Best"), "Best") << "a word without a translation stays as it is";
 
   Words::reset();

@@ -1,8 +1,7 @@
-#include "platform/audio/MixerAudioDevice.hpp"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/audio/MixerAudioDevice.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "support/AllocationCount.hpp"
 #include "support/Mp3Fixture.hpp"
@@ -34,7 +33,8 @@ TEST_F(MixerAudioDeviceTest, DecodesMp3WithItsLengthAndRefusesOtherData) {
   EXPECT_EQ(&AudioDevice::current(), &device);
 
   const std::string junk = "definitely not audio";
-  EXPECT_FALSE(device.decode({reinterpret_cast<const std::uint8_t*>(junk.data()), junk.size()}, "junk", why));
+  EXPECT_FALSE(device.decode({reinterpret_cast<const std::uint8_t*>(junk.data()), junk.size()},
+                             "junk", why));
   EXPECT_FALSE(why.empty());
 }
 

@@ -1,7 +1,6 @@
-#include "platform/audio/Mp3Length.hpp"
-
 #include <gtest/gtest.h>
 
+#include "platform/audio/Mp3Length.hpp"
 #include "support/Mp3Fixture.hpp"
 
 namespace zz {
@@ -28,10 +27,12 @@ TEST(Mp3Length, SkipsTagsAndStopsAtTruncatedOrTrailingData) {
   EXPECT_DOUBLE_EQ(*mp3LengthMs(tagged), whole);
 
   auto trailing = bytes;
-  for (char c : std::string("TAGsome trailing title")) trailing.push_back(static_cast<std::uint8_t>(c));
+  for (char c : std::string("TAGsome trailing title"))
+    trailing.push_back(static_cast<std::uint8_t>(c));
   EXPECT_DOUBLE_EQ(*mp3LengthMs(trailing), whole);
 
-  std::vector<std::uint8_t> half(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
+  std::vector<std::uint8_t> half(bytes.begin(),
+                                 bytes.begin() + static_cast<long>(bytes.size() / 2));
   EXPECT_LT(*mp3LengthMs(half), whole);
 }
 

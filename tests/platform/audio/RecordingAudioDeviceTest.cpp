@@ -1,7 +1,6 @@
-#include "platform/audio/RecordingAudioDevice.hpp"
-
 #include <gtest/gtest.h>
 
+#include "platform/audio/RecordingAudioDevice.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "support/Mp3Fixture.hpp"
 #include "support/TempPackageFolder.hpp"
@@ -157,7 +156,8 @@ TEST_F(RecordingAudioDeviceTest, ABoundedRecordKeepsOnlyTheLatestPlaybacks) {
   RecordingAudioDevice bounded{2, 3};
   bounded.addFile("d.mp3", 100);
   std::shared_ptr<AudioClip> clip;
-  bounded.load("d.mp3", [&](std::shared_ptr<AudioClip> c) { clip = std::move(c); }, [](const auto&) {});
+  bounded.load(
+      "d.mp3", [&](std::shared_ptr<AudioClip> c) { clip = std::move(c); }, [](const auto&) {});
   _rt.advance(0);
   ASSERT_TRUE(clip);
   auto first = bounded.play(clip, 0);

@@ -1,6 +1,6 @@
-#include "platform/crypto/Md5.hpp"
-
 #include <gtest/gtest.h>
+
+#include "platform/crypto/Md5.hpp"
 
 namespace zz::crypto {
 namespace {

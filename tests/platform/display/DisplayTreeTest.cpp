@@ -143,7 +143,6 @@ TEST(HitTest, ObjectsTakingNoTapsLetThePointerThrough) {
   EXPECT_EQ(stage->objectUnder(10, 10), stage.get()) << "hidden objects take nothing";
 }
 
-
 TEST(ShapeRaster, InteriorsAreSolidAndEdgesPartlyCovered) {
   Shape s;
   s.drawEllipse(0, 0, 20, 10, 0x3366FF, 1);
@@ -158,7 +157,6 @@ TEST(ShapeRaster, InteriorsAreSolidAndEdgesPartlyCovered) {
   EXPECT_GT(edge, 0u);
   EXPECT_LT(edge, 255u) << "the ellipse's edge crosses this pixel";
 }
-
 
 struct Badge : MovieClip {};  // a game class described on top of a display class
 
@@ -177,7 +175,8 @@ TEST(DisplayClasses, PropertiesByNameAndInheritedByGameClasses) {
   EXPECT_EQ(t->text(), "Hi");
   EXPECT_EQ(t->toString(), "[object TextField]");
   std::string why;
-  EXPECT_FALSE(t->setProperty("smoothing", true, &why)) << "a bitmap's property, not a text field's";
+  EXPECT_FALSE(t->setProperty("smoothing", true, &why))
+      << "a bitmap's property, not a text field's";
   EXPECT_FALSE(why.empty());
 }
 

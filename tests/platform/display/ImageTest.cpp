@@ -89,10 +89,12 @@ TEST(Image, ATakenOverBufferIsKeptAndFreedByItsOwnFunction) {
   std::memcpy(raw, pixels, sizeof pixels);
   buffersFreed = 0;
   {
-    Image img(2, 1, Image::Pixels(raw, +[](void* p) {
-                ++buffersFreed;
-                std::free(p);
-              }));
+    Image img(2, 1,
+              Image::Pixels(
+                  raw, +[](void* p) {
+                    ++buffersFreed;
+                    std::free(p);
+                  }));
     EXPECT_EQ(img.data(), raw);
     EXPECT_EQ(img.getPixel32(0, 0), 0xFF123456u);
     EXPECT_EQ(img.getPixel32(1, 0), 0u);
@@ -107,7 +109,7 @@ TEST(ColorTransform, OffsetsNegativeMultipliersAndConcatenation) {
   std::uint8_t px[4] = {200, 100, 50, 255};
   ColorTransform t;
   t.redMultiplier = -1;
-  t.redOffset = 255;  // inverts red
+  t.redOffset = 255;    // inverts red
   t.greenOffset = 200;  // clamps at 255
   t.alphaMultiplier = 0.5;
   t.apply(px);

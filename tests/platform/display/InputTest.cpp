@@ -26,16 +26,18 @@ struct InputFixture : ::testing::Test {
     stage->addChild(layer);
     layer->addChild(left);
     layer->addChild(right);
-    for (auto* obj : {static_cast<DisplayObject*>(left.get()), static_cast<DisplayObject*>(right.get())})
+    for (auto* obj :
+         {static_cast<DisplayObject*>(left.get()), static_cast<DisplayObject*>(right.get())})
       obj->addEventListener(PointerEvent::TAP, Listener::of([this, obj](const Event&) {
-        log.push_back("tap " + obj->name());
-      }));
+                              log.push_back("tap " + obj->name());
+                            }));
     for (auto type : {PointerEvent::TOUCH_BEGIN, PointerEvent::TOUCH_END}) {
-      stage->addEventListener(type, Listener::of([this](const Event& e) {
-        const auto& p = static_cast<const PointerEvent&>(e);
-        auto* t = static_cast<DisplayObject*>(p.target());
-        log.push_back(p.type() + " " + std::to_string(p.touchPointID()) + " " + t->name());
-      }));
+      stage->addEventListener(
+          type, Listener::of([this](const Event& e) {
+            const auto& p = static_cast<const PointerEvent&>(e);
+            auto* t = static_cast<DisplayObject*>(p.target());
+            log.push_back(p.type() + " " + std::to_string(p.touchPointID()) + " " + t->name());
+          }));
     }
   }
   static std::shared_ptr<Shape> square(const char* name, double x) {
@@ -88,8 +90,8 @@ TEST_F(InputFixture, TwoFingersDragTwoObjects) {
   stage->touchMove(1, 0, 0);  // finger 1 no longer drags anything
   EXPECT_EQ(left->x(), 100);
   EXPECT_EQ(right->x(), 500);
-  EXPECT_EQ(log, (std::vector<std::string>{"touchBegin 1 left", "touchBegin 2 right",
-                                           "touchEnd 1 left"}))
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"touchBegin 1 left", "touchBegin 2 right", "touchEnd 1 left"}))
       << "stage-wide listeners hear every touch, with its id and the object under it";
 }
 
@@ -138,9 +140,8 @@ TEST_F(InputFixture, ActivationAndOrientation) {
   stage->setActive(true);
   EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate"}));
 
-  auto cancel = Listener::of([](const Event& e) {
-    static_cast<const DisplayEvent&>(e).preventDefault();
-  });
+  auto cancel =
+      Listener::of([](const Event& e) { static_cast<const DisplayEvent&>(e).preventDefault(); });
   EXPECT_FALSE(stage->addOrientationListener(cancel)) << "this platform refuses the listener";
   stage->setOrientationSupported(true);
   EXPECT_TRUE(stage->addOrientationListener(cancel));

@@ -21,7 +21,11 @@ std::shared_ptr<const ClipTimeline> sample() {
   t->actions = {{FrameAction::Kind::Stop, "", 2}, {FrameAction::Kind::Event, "GONE", 4}};
   ClipTrack dot{"dot", [] { return std::make_shared<Shape>(); }, 1, 4, {}};
   dot.keys = {{1, {0, 0, 1, 1, 0, 1}, true}, {4, {30, 0, 1, 1, 0, 0.4}, false}};
-  ClipTrack late{"late", [] { return std::make_shared<Shape>(); }, 3, 5, {{3, {50, 60, 0.5, 0.5, 0, 1}, false}}};
+  ClipTrack late{"late",
+                 [] { return std::make_shared<Shape>(); },
+                 3,
+                 5,
+                 {{3, {50, 60, 0.5, 0.5, 0, 1}, false}}};
   t->tracks = {dot, late};
   return t;
 }
@@ -64,7 +68,8 @@ TEST(MovieClip, ChildrenFollowTheirKeyframesAndPresence) {
 TEST(MovieClip, EventActionsAndLoopingBackToTheFirstFrame) {
   auto clip = std::make_shared<MovieClip>(sample());
   std::vector<int> gone;
-  clip->addEventListener("GONE", Listener::of([&](const Event&) { gone.push_back(clip->currentFrame()); }));
+  clip->addEventListener("GONE",
+                         Listener::of([&](const Event&) { gone.push_back(clip->currentFrame()); }));
   EXPECT_TRUE(clip->gotoAndPlay("hide"));
   MovieClip::advanceAll();  // 4: GONE
   MovieClip::advanceAll();  // 5
@@ -107,7 +112,6 @@ TEST(MovieClip, AClipWithoutATimelineHasOneFrame) {
   EXPECT_EQ(clip.currentLabel(), "");
 }
 
-
 TEST(StageFrames, EachTickAdvancesClipsThenSendsEnterFrame) {
   HeadlessRuntime rt;
   auto stage = std::make_shared<Stage>();
@@ -116,9 +120,10 @@ TEST(StageFrames, EachTickAdvancesClipsThenSendsEnterFrame) {
   stage->addChild(onStage);
   onStage->gotoAndPlay("hide");
   std::vector<std::string> log;
-  stage->addEventListener(DisplayEvent::ENTER_FRAME, Listener::of([&](const Event&) {
-    log.push_back("stage sees frame " + std::to_string(onStage->currentFrame()));
-  }));
+  stage->addEventListener(
+      DisplayEvent::ENTER_FRAME, Listener::of([&](const Event&) {
+        log.push_back("stage sees frame " + std::to_string(onStage->currentFrame()));
+      }));
   offStage->addEventListener(DisplayEvent::ENTER_FRAME,
                              Listener::of([&](const Event&) { log.push_back("off stage"); }));
   stage->start();
@@ -146,14 +151,15 @@ TEST(Stage, TheFrameReachesListenersInTheOrderTheyWereMadeWhenEverTheyBeganToLis
   };
   const Listener thirdHears = hears("third");
   third->addEventListener(DisplayEvent::ENTER_FRAME, thirdHears);
-  second->addEventListener(DisplayEvent::ENTER_FRAME, Listener::of([&](const Event&) {
-    log.push_back("second");
-    if (late) return;
-    late = std::make_shared<Sprite>();  // made during the frame: not reached by it
-    late->addEventListener(DisplayEvent::ENTER_FRAME, hears("late"));
-    first->addEventListener(DisplayEvent::ENTER_FRAME, hears("first"));  // its turn is past
-    third->removeEventListener(DisplayEvent::ENTER_FRAME, thirdHears);  // before its turn
-  }));
+  second->addEventListener(
+      DisplayEvent::ENTER_FRAME, Listener::of([&](const Event&) {
+        log.push_back("second");
+        if (late) return;
+        late = std::make_shared<Sprite>();  // made during the frame: not reached by it
+        late->addEventListener(DisplayEvent::ENTER_FRAME, hears("late"));
+        first->addEventListener(DisplayEvent::ENTER_FRAME, hears("first"));  // its turn is past
+        third->removeEventListener(DisplayEvent::ENTER_FRAME, thirdHears);   // before its turn
+      }));
   stage->enterFrame();
   EXPECT_EQ(log, (std::vector<std::string>{"second"}));
 

@@ -1,20 +1,17 @@
-#include "platform/sdl/ImageCodec.hpp"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <tuple>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <libdeflate.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "art/BuiltinArt.hpp"
+#include "platform/sdl/ImageCodec.hpp"
 #include "platform/sdl/SdlLibraries.hpp"
 
 namespace zz {
@@ -115,7 +112,8 @@ TEST(ImageCodec, PicturesTooBigOrCutShortAreRefusedWithTheReason) {
     const char* reason;
   };
   const Case cases[] = {
-      {pngHeaderOf(30000, 30000), "a picture of 30000 x 30000 pixels is beyond the limit of 8192 a side"},
+      {pngHeaderOf(30000, 30000),
+       "a picture of 30000 x 30000 pixels is beyond the limit of 8192 a side"},
       {pngHeaderOf(8193, 1), "a picture of 8193 x 1 pixels is beyond the limit"},
       {pngHeaderOf(0xFFFFFFFF, 2), "a picture of 4294967295 x 2 pixels is beyond the limit"},
       {jpeg.substr(0, jpeg.size() / 2), "the JPEG is cut short"},
@@ -132,7 +130,8 @@ TEST(ImageCodec, PicturesTooBigOrCutShortAreRefusedWithTheReason) {
 // What the image library alone makes of a file: its surface converted to the image's byte
 // order, as the codec always did; empty when the library cannot read it.
 std::vector<std::uint8_t> libraryPixels(const std::string& bytes) {
-  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  SDL_Surface* loaded =
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!loaded) return {};
   std::vector<std::uint8_t> pixels(std::size_t(loaded->w) * loaded->h * 4);
   if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
@@ -205,7 +204,8 @@ std::string pngFile(const PngParts& p) {
     for (int shift = 24; shift >= 0; shift -= 8) size += static_cast<char>((v >> shift) & 0xff);
   libdeflate_compressor* squeeze = libdeflate_alloc_compressor(6);
   std::string packed(libdeflate_zlib_compress_bound(squeeze, p.rows.size()), '\0');
-  packed.resize(libdeflate_zlib_compress(squeeze, p.rows.data(), p.rows.size(), packed.data(), packed.size()));
+  packed.resize(libdeflate_zlib_compress(squeeze, p.rows.data(), p.rows.size(), packed.data(),
+                                         packed.size()));
   libdeflate_free_compressor(squeeze);
   std::string file("\x89PNG\r\n\x1a\n", 8);
   file += chunk("IHDR", size + p.header);
@@ -246,18 +246,16 @@ TEST(ImageCodec, EveryKindOfPngGivesTheImageLibrarysPixels) {
       {"RGBA, one pixel", {1, 1, rgba8, filteredRows("\3"s, 4)}},
       {"RGB", {4, 5, "\x08\x02\0\0\0"s, filteredRows("\0\1\2\3\4"s, 4 * 3)}},
       {"RGB with a key colour",
-       {2, 1, "\x08\x02\0\0\0"s, "\0\1\2\3\4\5\6"s,
-        {{"tRNS", "\0\1\0\2\0\3"s}}}},
+       {2, 1, "\x08\x02\0\0\0"s, "\0\1\2\3\4\5\6"s, {{"tRNS", "\0\1\0\2\0\3"s}}}},
       {"grey", {3, 2, "\x08\0\0\0\0"s, filteredRows("\1\4"s, 3)}},
       {"grey and alpha", {3, 2, "\x08\x04\0\0\0"s, filteredRows("\2\3"s, 3 * 2)}},
-      {"palette",
-       {3, 1, "\x08\x03\0\0\0"s, "\0\0\1\2"s, {{"PLTE", palette}}}},
+      {"palette", {3, 1, "\x08\x03\0\0\0"s, "\0\0\1\2"s, {{"PLTE", palette}}}},
       {"palette with alpha",
-       {3, 1, "\x08\x03\0\0\0"s, "\0\2\1\0"s,
-        {{"PLTE", palette}, {"tRNS", "\xFF\x40\0"s}}}},
+       {3, 1, "\x08\x03\0\0\0"s, "\0\2\1\0"s, {{"PLTE", palette}, {"tRNS", "\xFF\x40\0"s}}}},
       {"RGBA, 16 bits", {2, 2, "\x10\x06\0\0\0"s, filteredRows("\1\4"s, 2 * 8)}},
       {"RGBA, interlaced", {1, 1, "\x08\x06\0\0\x01"s, filteredRows("\0"s, 4)}},
-      {"RGBA, a suggested palette", {2, 2, rgba8, filteredRows("\4\4"s, 2 * 4), {{"PLTE", palette}}}},
+      {"RGBA, a suggested palette",
+       {2, 2, rgba8, filteredRows("\4\4"s, 2 * 4), {{"PLTE", palette}}}},
       {"RGBA, an unknown filter", {2, 2, rgba8, filteredRows("\1\5"s, 2 * 4)}},
       {"RGBA, data cut short", {2, 3, rgba8, filteredRows("\1\2"s, 2 * 4)}},
   };

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 #include "platform/sdl/Renderer.hpp"
 #include "platform/sdl/SoftwareBlend.hpp"
 #include "support/AllocationCount.hpp"
-
-#include <SDL.h>
 
 namespace zz {
 namespace {
@@ -50,8 +49,13 @@ TEST(Render, TransformsComposeThroughNestedContainers) {
   outer->addChild(inner);
   p.stage().addChild(outer);
   // (u, v) of the bitmap lands on (200 − 2v, 100 − u): red for u < 20 at y 80 … 100.
-  expectProbes(p, {{190, 95, RED}, {165, 85, RED}, {190, 65, BLUE}, {165, 62, BLUE},
-                   {150, 90, BLACK}, {205, 90, BLACK}, {190, 55, BLACK}});
+  expectProbes(p, {{190, 95, RED},
+                   {165, 85, RED},
+                   {190, 65, BLUE},
+                   {165, 62, BLUE},
+                   {150, 90, BLACK},
+                   {205, 90, BLACK},
+                   {190, 55, BLACK}});
 }
 
 TEST(Render, AShearingTransformStillCoversItsParallelogram) {
@@ -67,8 +71,12 @@ TEST(Render, AShearingTransformStillCoversItsParallelogram) {
   // A rhombus: corners (300, 300), (384.9, 328.3), (300, 356.6), (215.1, 328.3).
   Point right = bmp->localToGlobal({40, 0});
   EXPECT_NEAR(right.x, 384.85, 0.01);
-  expectProbes(p, {{300, 328, RED}, {375, 328, RED}, {225, 328, RED}, {300, 298, BLACK},
-                   {210, 328, BLACK}, {340, 305, BLACK}});
+  expectProbes(p, {{300, 328, RED},
+                   {375, 328, RED},
+                   {225, 328, RED},
+                   {300, 298, BLACK},
+                   {210, 328, BLACK},
+                   {340, 305, BLACK}});
 }
 
 TEST(Render, AlphaAndColourTransformsWithOffsetsAndNegativeMultipliers) {
@@ -110,7 +118,8 @@ TEST(Render, AlphaAndColourTransformsWithOffsetsAndNegativeMultipliers) {
   EXPECT_PRED2(near, p.pixel(10, 10), 0xFF808080u) << "white at half alpha over black";
   EXPECT_PRED2(near, p.pixel(50, 10), 0xFF646432u) << "red halved by modulation";
   EXPECT_PRED2(near, p.pixel(90, 10), 0xFF379BCDu) << "inverted by negative multipliers";
-  EXPECT_PRED2(near, p.pixel(130, 10), 0xFF000032u) << "a parent's offset and alpha reach the child";
+  EXPECT_PRED2(near, p.pixel(130, 10), 0xFF000032u)
+      << "a parent's offset and alpha reach the child";
 }
 
 TEST(Render, TexturesFollowPixelChanges) {
@@ -127,8 +136,9 @@ ImagePtr gradient(int w, int h, std::uint32_t alpha) {
   auto img = Image::make(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      img->setPixel32(x, y, alpha << 24 | std::uint32_t(x * 7 % 256) << 16 |
-                                std::uint32_t(y * 13 % 256) << 8 | std::uint32_t((x ^ y) % 256));
+      img->setPixel32(x, y,
+                      alpha << 24 | std::uint32_t(x * 7 % 256) << 16 |
+                          std::uint32_t(y * 13 % 256) << 8 | std::uint32_t((x ^ y) % 256));
   return img;
 }
 
@@ -202,8 +212,14 @@ TEST(Render, APictureAtRestIsNotDrawnAgain) {
         {"moved", [&] { shown->setX(3); }},
         {"a container turned", [&] { box->setRotation(10); }},
         {"faded", [&] { box->setAlpha(0.5); }},
-        {"tinted", [&] { shown->setColorTransform({1, 0.5, 1, 1, 0, 0, 0, 0}); }},
-        {"pixels changed", [&] { img->fillRect({0, 0, 5, 5}, BLUE); }},
+        {"tinted",
+         [&] {
+           shown->setColorTransform({1, 0.5, 1, 1, 0, 0, 0, 0});
+         }},
+        {"pixels changed",
+         [&] {
+           img->fillRect({0, 0, 5, 5}, BLUE);
+         }},
         {"text changed", [&] { text->setText("two"); }},
         {"a child added", [&] { box->addChild(std::make_shared<Bitmap>(Image::make(4, 4, RED))); }},
         {"a child removed", [&] { box->removeChild(*shown); }},
@@ -221,10 +237,12 @@ TEST(Render, APictureAtRestIsNotDrawnAgain) {
 // A software surface with its own renderer; `blendsHere` gives the renderer the surface, so
 // that it blends faded copies itself.
 struct Surface {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Stage::WIDTH, Stage::HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, Stage::WIDTH, Stage::HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   std::unique_ptr<Renderer> renderer;
-  explicit Surface(bool blendsHere) : renderer(std::make_unique<Renderer>(sdl, blendsHere ? surface : nullptr)) {}
+  explicit Surface(bool blendsHere)
+      : renderer(std::make_unique<Renderer>(sdl, blendsHere ? surface : nullptr)) {}
   ~Surface() {
     renderer.reset();
     SDL_DestroyRenderer(sdl);
@@ -266,7 +284,8 @@ TEST(Render, CopiesBlendedHereAreSdlsPixelsToTheBit) {
     ColorTransform colour;
     ImagePtr image;
   };
-  const ColorTransform none, reddish{1, 0.4, 0.7, 1, 0, 0, 0, 0}, offsets{-0.6, 0.8, -0.2, 0.8, 200, -40, 180, 0};
+  const ColorTransform none, reddish{1, 0.4, 0.7, 1, 0, 0, 0, 0},
+      offsets{-0.6, 0.8, -0.2, 0.8, 200, -40, 180, 0};
   auto box = std::make_shared<Sprite>();  // a parent's fade reaches its children
   box->setAlpha(0.75);
   for (const Case& c : {Case{10, 20, 1, 1, none, art}, Case{200.7, 30.2, 0.5, 1, none, art},
@@ -332,8 +351,9 @@ TEST(Render, ABusyFrameDrawsWithoutAllocating) {
       items[i]->setAlpha(i % 2 ? 0.9 : 1);
     }
     const double phase = (f % 50) / 50.0;
-    items[1]->setColorTransform({-0.6, 0.8, -0.2, 1, 200 * phase, -40, 180, 0});  // a tint that moves
-    items[4]->setVisible(f % 20 < 10);  // leaves and comes back
+    items[1]->setColorTransform(
+        {-0.6, 0.8, -0.2, 1, 200 * phase, -40, 180, 0});  // a tint that moves
+    items[4]->setVisible(f % 20 < 10);                    // leaves and comes back
     creature->setX(700 + f % 5);
     p.screen().render(stage);
   };
@@ -366,7 +386,8 @@ TEST(Render, SparesWaitForArtWithinTheirBudget) {
   stage.removeChildren();
   renderer.draw(stage);
   EXPECT_LE(renderer.spareBytes(), Renderer::SPARE_BUDGET);
-  EXPECT_GE(renderer.spareBytes(), Renderer::SPARE_BUDGET / 2) << "spares up to the budget are kept";
+  EXPECT_GE(renderer.spareBytes(), Renderer::SPARE_BUDGET / 2)
+      << "spares up to the budget are kept";
 }
 
 TEST(Render, TextFieldsMeasureAndDrawTheirText) {

@@ -46,7 +46,8 @@ TEST(SceneScreenshot, EveryKindOfDrawingInOnePicture) {
   // A half-size sky scaled up to the full screen with smoothing.
   auto sky = Image::make(512, 300);
   for (int y = 0; y < 300; ++y)
-    sky->fillRect({0, double(y), 512, 1}, 0xFF000000 | (40 + y / 3) << 16 | (90 + y / 4) << 8 | 200);
+    sky->fillRect({0, double(y), 512, 1},
+                  0xFF000000 | (40 + y / 3) << 16 | (90 + y / 4) << 8 | 200);
   auto bg = std::make_shared<Bitmap>(sky, true);
   bg->setScale(2);
   stage.addChild(bg);
@@ -55,8 +56,8 @@ TEST(SceneScreenshot, EveryKindOfDrawingInOnePicture) {
   struct Pose {
     const char* name;
     double x, y, sx, sy, rot, alpha;
-  } poses[] = {{"plain", 60, 60, 1, 1, 0, 1},        {"mirrored", 290, 60, -1, 1, 0, 1},
-               {"turned 90", 390, 60, 1, 1, 90, 1},  {"stretched", 440, 60, 2, 1, 0, 1},
+  } poses[] = {{"plain", 60, 60, 1, 1, 0, 1},         {"mirrored", 290, 60, -1, 1, 0, 1},
+               {"turned 90", 390, 60, 1, 1, 90, 1},   {"stretched", 440, 60, 2, 1, 0, 1},
                {"half alpha", 610, 60, 1, 1, 0, 0.5}, {"flipped", 760, 124, 1, -1, 0, 1}};
   for (const auto& pose : poses) {
     auto b = std::make_shared<Bitmap>(img, true);
@@ -110,11 +111,15 @@ TEST(SceneScreenshot, EveryKindOfDrawingInOnePicture) {
   auto timeline = std::make_shared<ClipTimeline>();
   timeline->totalFrames = 11;
   timeline->labels = {{"slide", 1}};
-  ClipTrack dot{"dot", [] {
+  ClipTrack dot{"dot",
+                [] {
                   auto s = std::make_shared<Shape>();
                   s->drawEllipse(-20, -20, 40, 40, 0xFF8000);
                   return s;
-                }, 1, 11, {{1, {0, 0, 1, 1, 0, 1}, true}, {11, {400, 0, 2, 2, 0, 0.2}, false}}};
+                },
+                1,
+                11,
+                {{1, {0, 0, 1, 1, 0, 1}, true}, {11, {400, 0, 2, 2, 0, 0.2}, false}}};
   timeline->tracks = {dot};
   auto clip = std::make_shared<MovieClip>(timeline);
   clip->setX(80);
@@ -144,8 +149,10 @@ TEST(SceneScreenshot, EveryKindOfDrawingInOnePicture) {
   flyer->setX(560);
   flyer->setY(540);
   stage.addChild(flyer);
-  Tween::to(flyer, 0.4, Record{{"x", 620}, {"bezier", Value::list({Value::record({{"y", 380}}),
-                                                                   Value::record({{"y", 540}})})}});
+  Tween::to(
+      flyer, 0.4,
+      Record{{"x", 620},
+             {"bezier", Value::list({Value::record({{"y", 380}}), Value::record({{"y", 540}})})}});
   for (int i = 1; i <= 5; ++i) {
     p.advance(40);
     p.moveTo({710.0 - i * 10, 410.0 + i * 16}, 1);

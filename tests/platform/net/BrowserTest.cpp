@@ -1,9 +1,8 @@
-#include "platform/net/Browser.hpp"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/net/Browser.hpp"
 #include "platform/runtime/Trace.hpp"
 
 namespace zz {
@@ -37,10 +36,12 @@ TEST_F(BrowserTest, OpensPlainWebAddressesOnly) {
   for (const auto& [url, ok] : cases) {
     _opened.clear();
     EXPECT_EQ(Browser::open(url), ok) << url;
-    EXPECT_EQ(_opened.size(), ok ? 1u : 0u) << url << ": a refused address never reaches the platform";
+    EXPECT_EQ(_opened.size(), ok ? 1u : 0u)
+        << url << ": a refused address never reaches the platform";
   }
   for (const auto& line : log.lines()) {
-    EXPECT_EQ(line.find("example.org"), std::string::npos) << "addresses stay out of the log: " << line;
+    EXPECT_EQ(line.find("example.org"), std::string::npos)
+        << "addresses stay out of the log: " << line;
   }
 }
 

@@ -1,10 +1,9 @@
-#include "platform/net/HttpClient.hpp"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "core/Record.hpp"
+#include "platform/net/HttpClient.hpp"
 #include "platform/runtime/ErrorEvent.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/URLLoader.hpp"
@@ -64,7 +63,8 @@ TEST_F(HttpClientTest, ALoaderGetCarriesItsVariablesUrlEncodedAndIntact) {
   URLLoader loader;
   std::vector<std::string> events;
   for (auto type : {URLLoader::COMPLETE, URLLoader::IO_ERROR, URLLoader::SECURITY_ERROR}) {
-    loader.addEventListener(type, Listener::of([&](const Event& e) { events.push_back(e.type()); }));
+    loader.addEventListener(type,
+                            Listener::of([&](const Event& e) { events.push_back(e.type()); }));
   }
   loader.load(request);
   ASSERT_TRUE(_rt.runUntil([&] { return !events.empty(); }, 600000));
@@ -86,11 +86,12 @@ TEST_F(HttpClientTest, ALoaderGetCarriesItsVariablesUrlEncodedAndIntact) {
 // The game reads no environment: proxy variables pointing at nowhere change nothing.
 TEST_F(HttpClientTest, ProxyVariablesAreIgnored) {
   test::LoopbackHttpServer server({200, "direct", false});
-  const std::string nowhere = "http://127.0.0.1:" + std::to_string(test::LoopbackHttpServer::closedPort());
-  const test::ScopedEnv proxies[] = {
-      {"http_proxy", nowhere}, {"HTTPS_PROXY", nowhere},    {"https_proxy", nowhere},
-      {"ALL_PROXY", nowhere},  {"all_proxy", nowhere},      {"no_proxy", std::nullopt},
-      {"NO_PROXY", std::nullopt}};
+  const std::string nowhere =
+      "http://127.0.0.1:" + std::to_string(test::LoopbackHttpServer::closedPort());
+  const test::ScopedEnv proxies[] = {{"http_proxy", nowhere},   {"HTTPS_PROXY", nowhere},
+                                     {"https_proxy", nowhere},  {"ALL_PROXY", nowhere},
+                                     {"all_proxy", nowhere},    {"no_proxy", std::nullopt},
+                                     {"NO_PROXY", std::nullopt}};
   HttpClient client(waitingOptions());
   std::optional<URLResponse> response;
   client.get(server.url("/"), [&](URLResponse r) { response = std::move(r); });
@@ -102,7 +103,8 @@ TEST_F(HttpClientTest, ProxyVariablesAreIgnored) {
 TEST_F(HttpClientTest, FailuresAreReportedAsTheirKindAndNeverInsideTheCall) {
   test::LoopbackHttpServer notFound({404, "no such page", false});
   test::LoopbackHttpServer plain;
-  const std::string closed = "http://127.0.0.1:" + std::to_string(test::LoopbackHttpServer::closedPort()) + "/";
+  const std::string closed =
+      "http://127.0.0.1:" + std::to_string(test::LoopbackHttpServer::closedPort()) + "/";
   struct Case {
     std::string url;
     URLResponse::Status status;
@@ -111,7 +113,8 @@ TEST_F(HttpClientTest, FailuresAreReportedAsTheirKindAndNeverInsideTheCall) {
   const Case cases[] = {
       {notFound.url("/x"), URLResponse::Status::IoError, "HTTP status 404"},
       {closed, URLResponse::Status::IoError, "connect"},
-      {"https://127.0.0.1:" + std::to_string(plain.port()) + "/", URLResponse::Status::SecurityError, "SSL"},
+      {"https://127.0.0.1:" + std::to_string(plain.port()) + "/",
+       URLResponse::Status::SecurityError, "SSL"},
       {"ftp://127.0.0.1/file", URLResponse::Status::IoError, "only http and https"},
       {"file:///etc/passwd", URLResponse::Status::IoError, "only http and https"},
   };
@@ -122,7 +125,8 @@ TEST_F(HttpClientTest, FailuresAreReportedAsTheirKindAndNeverInsideTheCall) {
     EXPECT_FALSE(response) << c.url << ": reported inside the call";
     ASSERT_TRUE(await(response)) << c.url;
     EXPECT_EQ(response->status, c.status) << c.url << ": " << response->error;
-    EXPECT_NE(response->error.find(c.reason), std::string::npos) << c.url << ": " << response->error;
+    EXPECT_NE(response->error.find(c.reason), std::string::npos)
+        << c.url << ": " << response->error;
     EXPECT_EQ(response->error.find("127.0.0.1"), std::string::npos)
         << "reasons go to the log and must not name the server: " << response->error;
   }
@@ -166,7 +170,8 @@ TEST_F(HttpClientTest, OnlyGetIsServedAndAnAbandonedLoaderSendsNothing) {
   test::LoopbackHttpServer server;
   HttpClient client(waitingOptions());
   std::optional<URLResponse> response;
-  client.fetch(URLRequest(server.url("/"), "POST"), [&](URLResponse r) { response = std::move(r); });
+  client.fetch(URLRequest(server.url("/"), "POST"),
+               [&](URLResponse r) { response = std::move(r); });
   ASSERT_TRUE(await(response));
   EXPECT_EQ(response->error, "HTTP method POST is not supported");
 

@@ -112,7 +112,8 @@ TEST_F(PackagedFilesTest, LocateFindsTheFolderThatHoldsTheMarker) {
     EXPECT_NE(message.find("pzParams.xml"), std::string::npos) << message;
     EXPECT_NE(message.find(bin.string()), std::string::npos) << message;
     EXPECT_NE(message.find(share.string()), std::string::npos) << message;
-    EXPECT_EQ(message.find(".."), std::string::npos) << "the folders are named plainly: " << message;
+    EXPECT_EQ(message.find(".."), std::string::npos)
+        << "the folders are named plainly: " << message;
   }
   EXPECT_EQ(PackagedFiles::folder(), package.path()) << "a failed search keeps the folder";
 
@@ -131,12 +132,14 @@ TEST_F(PackagedFilesTest, ALanguageReadsItsOwnFileFirstAndTheCommonOneOtherwise)
   package.write("sounds/sound.xml", "common");
   PackagedFiles::setLanguage("fr");
   EXPECT_EQ(PackagedFiles::read("sounds/effects/red1.mp3").bytes, "fr");
-  EXPECT_EQ(PackagedFiles::read("sounds/sound.xml").bytes, "common") << "no French copy: the common file";
+  EXPECT_EQ(PackagedFiles::read("sounds/sound.xml").bytes, "common")
+      << "no French copy: the common file";
   EXPECT_EQ(PackagedFiles::packagePath("sounds/effects/red1.mp3"),
             package.path() / "lang/fr/sounds/effects/red1.mp3")
       << "the lookup serves the backends that open files by path too";
   PackagedFiles::setLanguage("de");
-  EXPECT_EQ(PackagedFiles::read("sounds/effects/red1.mp3").bytes, "en") << "German has no copy here";
+  EXPECT_EQ(PackagedFiles::read("sounds/effects/red1.mp3").bytes, "en")
+      << "German has no copy here";
   PackagedFiles::setLanguage({});
   EXPECT_EQ(PackagedFiles::read("sounds/effects/red1.mp3").bytes, "en");
 }

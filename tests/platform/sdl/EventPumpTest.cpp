@@ -1,8 +1,6 @@
 // SDL events pushed into SDL's queue, as the device would deliver them, reach the stage as
 // its own input (on the dummy video driver: no window system needed).
 
-#include "platform/sdl/EventPump.hpp"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 
 #include "platform/display/PointerEvent.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/sdl/EventPump.hpp"
 #include "platform/sdl/SdlLibraries.hpp"
 
 namespace zz {
@@ -34,14 +33,15 @@ struct PumpFixture : ::testing::Test {
     for (auto type : {PointerEvent::TOUCH_BEGIN, PointerEvent::TOUCH_END, PointerEvent::MOUSE_DOWN,
                       PointerEvent::MOUSE_UP}) {
       stage->addEventListener(type, Listener::of([this](const Event& e) {
-        const auto& p = static_cast<const PointerEvent&>(e);
-        log.push_back(p.type() + " " + std::to_string(p.touchPointID()) + " " +
-                      std::to_string(static_cast<int>(p.stageX())) + "," +
-                      std::to_string(static_cast<int>(p.stageY())));
-      }));
+                                const auto& p = static_cast<const PointerEvent&>(e);
+                                log.push_back(p.type() + " " + std::to_string(p.touchPointID()) +
+                                              " " + std::to_string(static_cast<int>(p.stageX())) +
+                                              "," + std::to_string(static_cast<int>(p.stageY())));
+                              }));
     }
     for (auto type : {DisplayEvent::ACTIVATE, DisplayEvent::DEACTIVATE})
-      stage->addEventListener(type, Listener::of([this](const Event& e) { log.push_back(e.type()); }));
+      stage->addEventListener(type,
+                              Listener::of([this](const Event& e) { log.push_back(e.type()); }));
   }
   void TearDown() override {
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -119,7 +119,8 @@ TEST_F(PumpFixture, WithALeaveHandlerTheCloseAndEscapeAskItAndOnlyTheSystemEndsT
   key.key.repeat = 1;
   push(key);
   EXPECT_TRUE(pump.pump()) << "the handler decides, the game goes on";
-  EXPECT_EQ(asked, (std::vector<bool>{false, true})) << "the close once, Escape once (not its repeat)";
+  EXPECT_EQ(asked, (std::vector<bool>{false, true}))
+      << "the close once, Escape once (not its repeat)";
   push(quit);
   EXPECT_FALSE(pump.pump()) << "a quit alone (a signal, the system) always ends the game";
   EXPECT_EQ(asked.size(), 2u);

@@ -1,10 +1,10 @@
-#include "platform/sdl/SystemLanguages.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "platform/sdl/SystemLanguages.hpp"
 
 namespace zz {
 namespace {
@@ -17,8 +17,10 @@ class EnvironmentVariable {
     setenv(name, value, 1);
   }
   ~EnvironmentVariable() {
-    if (_old) setenv(_name, _old->c_str(), 1);
-    else unsetenv(_name);
+    if (_old)
+      setenv(_name, _old->c_str(), 1);
+    else
+      unsetenv(_name);
   }
   EnvironmentVariable(const EnvironmentVariable&) = delete;
   EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;

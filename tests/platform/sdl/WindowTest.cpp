@@ -1,5 +1,3 @@
-#include "platform/sdl/Window.hpp"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include "platform/runtime/Trace.hpp"
 #include "platform/sdl/ImageCodec.hpp"
 #include "platform/sdl/SdlLibraries.hpp"
+#include "platform/sdl/Window.hpp"
 #include "support/TempPackageFolder.hpp"
 
 namespace zz {
@@ -68,7 +67,8 @@ TEST(Window, TakesItsIconFromAPackagedPngAndSaysWhenItCannot) {
   SdlLibraries headlessDriver(true);
   test::TempPackageFolder package;
   std::string why;
-  ASSERT_TRUE(ImageCodec::savePng(*Image::make(16, 16, 0xFFFFD21F), (package.path() / "icon.png").string(), why))
+  ASSERT_TRUE(ImageCodec::savePng(*Image::make(16, 16, 0xFFFFD21F),
+                                  (package.path() / "icon.png").string(), why))
       << why;
   package.write("broken.png", "not a picture");
   auto stage = std::make_shared<Stage>();
@@ -79,7 +79,8 @@ TEST(Window, TakesItsIconFromAPackagedPngAndSaysWhenItCannot) {
   window.setIcon("broken.png");
   window.setIcon("missing.png");
   ASSERT_EQ(log.lines().size(), 2u);
-  EXPECT_NE(log.lines()[0].find("WARNING - no window icon from broken.png"), std::string::npos) << log.lines()[0];
+  EXPECT_NE(log.lines()[0].find("WARNING - no window icon from broken.png"), std::string::npos)
+      << log.lines()[0];
   EXPECT_NE(log.lines()[1].find("missing.png: No such file"), std::string::npos) << log.lines()[1];
 }
 

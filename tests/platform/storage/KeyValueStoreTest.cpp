@@ -1,7 +1,6 @@
-#include "platform/storage/KeyValueStore.hpp"
-
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,10 +9,10 @@
 #include <set>
 #include <sstream>
 #include <thread>
-#include <sqlite3.h>
 
 #include "core/Error.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "platform/storage/KeyValueStore.hpp"
 #include "support/NoDataFolder.hpp"
 #include "support/TempPackageFolder.hpp"
 #include "support/Unprivileged.hpp"
@@ -178,7 +177,9 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeOpenedIsLeftAsItIs) {
   };
   const Case cases[] = {
       {"a database of another program",
-       [](const auto& file) { foreignDatabase(file, "CREATE TABLE notes (id, body); INSERT INTO notes VALUES (1, 'x')"); }},
+       [](const auto& file) {
+         foreignDatabase(file, "CREATE TABLE notes (id, body); INSERT INTO notes VALUES (1, 'x')");
+       }},
       {"another program's table named kv",
        [](const auto& file) { foreignDatabase(file, "CREATE TABLE kv (name, size)"); }},
       {"a folder under the store's name",
@@ -192,7 +193,8 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeOpenedIsLeftAsItIs) {
     TraceCapture log;
     EXPECT_THROW(KeyValueStore::open("case", folder()), Error) << c.what;
     EXPECT_FALSE(log.contains("set aside")) << c.what;
-    EXPECT_FALSE(std::filesystem::exists(folder() / "case.sqlite.bad1")) << c.what << " must stay where it is";
+    EXPECT_FALSE(std::filesystem::exists(folder() / "case.sqlite.bad1"))
+        << c.what << " must stay where it is";
     if (!before.empty()) {
       EXPECT_EQ(readFile(file), before) << c.what << " must not be changed";
     }
@@ -211,18 +213,21 @@ TEST_F(KeyValueStoreTest, AStoreThePlayerMayNotOpenIsLeftAsItIsAndComesBack) {
                 KeyValueStore::open("locked", shared);
                 return "a file it may not read was opened";
               } catch (const Error& e) {
-                if (std::string(e.what()).find("left as it is") == std::string::npos) return e.what();
+                if (std::string(e.what()).find("left as it is") == std::string::npos)
+                  return e.what();
               }
               return log.contains("set aside") ? "the trace speaks of setting the file aside" : "";
             }),
             "");
   EXPECT_FALSE(std::filesystem::exists(shared / "locked.sqlite.bad1"));
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::permissions(
+      file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(KeyValueStore::open("locked", shared)->getInt("scoreclassic"), 900)
       << "mending the permission brings the values back";
 
   // A folder it may not write, with no file in it: nothing was set aside, so nothing is said to be.
-  std::filesystem::permissions(shared, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+  std::filesystem::permissions(shared, std::filesystem::perms::owner_all |
+                                           std::filesystem::perms::others_read |
                                            std::filesystem::perms::others_exec);
   EXPECT_EQ(test::unprivileged([&]() -> std::string {
               TraceCapture log;
@@ -231,7 +236,9 @@ TEST_F(KeyValueStoreTest, AStoreThePlayerMayNotOpenIsLeftAsItIsAndComesBack) {
                 return "a store was made in a folder it may not write";
               } catch (const Error&) {
               }
-              return log.contains("set aside") ? "the trace says a file that never was was set aside" : "";
+              return log.contains("set aside")
+                         ? "the trace says a file that never was was set aside"
+                         : "";
             }),
             "");
 }
@@ -245,7 +252,8 @@ TEST_F(KeyValueStoreTest, WritesThatCannotBeStoredLiveOnInMemoryWithOneTraceLine
   }
   std::filesystem::permissions(shared / "readonly.sqlite", std::filesystem::perms::owner_read |
                                                                std::filesystem::perms::others_read);
-  std::filesystem::permissions(shared, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+  std::filesystem::permissions(shared, std::filesystem::perms::owner_all |
+                                           std::filesystem::perms::others_read |
                                            std::filesystem::perms::others_exec);
   EXPECT_EQ(test::unprivileged([&]() -> std::string {
               TraceCapture log;
@@ -255,10 +263,13 @@ TEST_F(KeyValueStoreTest, WritesThatCannotBeStoredLiveOnInMemoryWithOneTraceLine
                 return StoredValue(std::get<std::int64_t>(*v) + 1);
               };
               for (std::int64_t expected : {6, 7, 8}) {
-                if (store->update("events", add) != StoredValue(expected)) found += "a count did not go on; ";
+                if (store->update("events", add) != StoredValue(expected))
+                  found += "a count did not go on; ";
               }
-              if (store->set("musicPref", false)) found += "a write to a read-only file says it was stored; ";
-              if (store->getBool("musicPref") != false) found += "the value written is not read back; ";
+              if (store->set("musicPref", false))
+                found += "a write to a read-only file says it was stored; ";
+              if (store->getBool("musicPref") != false)
+                found += "the value written is not read back; ";
               store->remove("musicPref");
               if (store->get("musicPref")) found += "a removed value still reads; ";
               if (store->flush()) found += "flush says every write was stored; ";
@@ -266,7 +277,8 @@ TEST_F(KeyValueStoreTest, WritesThatCannotBeStoredLiveOnInMemoryWithOneTraceLine
                 found += "not one trace line: " + std::to_string(log.lines().size());
               }
               auto nextRun = KeyValueStore::open("readonly", shared);
-              if (nextRun->getInt("events") != 5) found += "the next run does not see the old value; ";
+              if (nextRun->getInt("events") != 5)
+                found += "the next run does not see the old value; ";
               return found;
             }),
             "");
@@ -337,9 +349,10 @@ TEST_F(KeyValueStoreTest, ACountWaitsForALockHeldPastOneBusyTimeout) {
   ASSERT_TRUE(store->set("events", std::int64_t{5}));
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(store->file().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE kv SET value = value + 1 WHERE key = 'events'",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE kv SET value = value + 1 WHERE key = 'events'",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   std::thread holder([other] {
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);

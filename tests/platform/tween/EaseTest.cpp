@@ -1,7 +1,6 @@
-#include "platform/tween/Ease.hpp"
-
 #include <gtest/gtest.h>
 
+#include "platform/tween/Ease.hpp"
 #include "platform/tween/TweenPath.hpp"
 
 namespace zz {

@@ -1,5 +1,3 @@
-#include "platform/tween/Tween.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +8,7 @@
 #include "platform/display/Shape.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "platform/tween/Tween.hpp"
 #include "platform/tween/TweenEngine.hpp"
 
 namespace zz {
@@ -31,8 +30,11 @@ struct TweenFixture : ::testing::Test {
 };
 
 TEST_F(TweenFixture, MovesAtEachFrameAndEndsExactlyOnTime) {
-  Tween::to(item, 0.5, Record{{"x", 100}, {"ease", "linear"}, {"onComplete", note("done")},
-                              {"onCompleteParams", Value::list({"a", 2})}});
+  Tween::to(item, 0.5,
+            Record{{"x", 100},
+                   {"ease", "linear"},
+                   {"onComplete", note("done")},
+                   {"onCompleteParams", Value::list({"a", 2})}});
   rt.advance(200);
   EXPECT_DOUBLE_EQ(item->x(), 40) << "the frame at 200 ms shows 40 %";
   rt.advance(299);
@@ -84,8 +86,9 @@ TEST_F(TweenFixture, RestartReusesAnEndedMotionAndReplacesARunningOne) {
 TEST_F(TweenFixture, AMotionStartedAgainInPlaceKeepsNothingOfItsEarlierRun) {
   TweenPtr motion;
   const Value half = Function::make([](Function::Args) { return Value(0.5); });
-  Tween::restart(motion, item, 0.4, Record{{"x", 100}, {"tint", 0xFF0000}, {"ease", half},
-                                           {"onUpdate", note("update")}});
+  Tween::restart(
+      motion, item, 0.4,
+      Record{{"x", 100}, {"tint", 0xFF0000}, {"ease", half}, {"onUpdate", note("update")}});
   rt.advance(200);
   ASSERT_DOUBLE_EQ(item->x(), 50);
   motion->pause();
@@ -108,8 +111,8 @@ TEST_F(TweenFixture, AMotionStartedAgainInPlaceKeepsNothingOfItsEarlierRun) {
 
 TEST_F(TweenFixture, DelayReadsStartValuesAtTheStartAndCallsOnStart) {
   item->setAlpha(0.2);
-  Tween::to(item, 0.4, Record{{"alpha", 1}, {"delay", 0.3}, {"onStart", note("start")},
-                              {"ease", "linear"}});
+  Tween::to(item, 0.4,
+            Record{{"alpha", 1}, {"delay", 0.3}, {"onStart", note("start")}, {"ease", "linear"}});
   item->setAlpha(0);  // changed during the delay: the tween starts from here
   rt.advance(299);
   EXPECT_DOUBLE_EQ(item->alpha(), 0);
@@ -119,7 +122,8 @@ TEST_F(TweenFixture, DelayReadsStartValuesAtTheStartAndCallsOnStart) {
 }
 
 TEST_F(TweenFixture, PauseHoldsAndResumeCarriesOnFromThere) {
-  auto t = Tween::to(item, 1.0, Record{{"x", 100}, {"ease", "linear"}, {"onComplete", note("done")}});
+  auto t =
+      Tween::to(item, 1.0, Record{{"x", 100}, {"ease", "linear"}, {"onComplete", note("done")}});
   rt.advance(400);
   t->pause();
   rt.advance(5000);
@@ -173,9 +177,11 @@ TEST_F(TweenFixture, AStartingTweenTakesItsPropertiesFromRunningOnes) {
 
 TEST_F(TweenFixture, BezierAndThroughPathsOnTheClock) {
   item->setY(255);
-  Tween::to(item, 0.4, Record{{"x", 300}, {"ease", "linear"},
-                              {"bezier", Value::list({Value::record({{"y", 0}}),
-                                                      Value::record({{"y", 400}})})}});
+  Tween::to(
+      item, 0.4,
+      Record{{"x", 300},
+             {"ease", "linear"},
+             {"bezier", Value::list({Value::record({{"y", 0}}), Value::record({{"y", 400}})})}});
   rt.advance(200);
   EXPECT_DOUBLE_EQ(item->x(), 150) << "x moves straight";
   EXPECT_DOUBLE_EQ(item->y(), 0.25 * 255 + 0.25 * 400) << "y arcs towards its control value";
@@ -183,11 +189,11 @@ TEST_F(TweenFixture, BezierAndThroughPathsOnTheClock) {
   EXPECT_DOUBLE_EQ(item->y(), 400);
 
   item->setAlpha(0);
-  Tween::to(item, 0.8, Record{{"ease", "linear"},
-                              {"bezierThrough", Value::list({Value::record({{"alpha", 1}}),
-                                                             Value::record({{"alpha", 0.2}}),
-                                                             Value::record({{"alpha", 1}}),
-                                                             Value::record({{"alpha", 0}})})}});
+  Tween::to(item, 0.8,
+            Record{{"ease", "linear"},
+                   {"bezierThrough",
+                    Value::list({Value::record({{"alpha", 1}}), Value::record({{"alpha", 0.2}}),
+                                 Value::record({{"alpha", 1}}), Value::record({{"alpha", 0}})})}});
   rt.advance(200);
   EXPECT_NEAR(item->alpha(), 1, 1e-12);
   rt.advance(200);

@@ -17,9 +17,9 @@
 #include "game/round/pzRound.hpp"
 #include "platform/audio/RecordingAudioDevice.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
-#include "support/ScopedGlobals.hpp"
 #include "sound/pzSoundManager.hpp"
 #include "store/StoreFolder.hpp"
+#include "support/ScopedGlobals.hpp"
 
 namespace zz::test {
 

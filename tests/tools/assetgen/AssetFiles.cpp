@@ -1,11 +1,11 @@
 #include "tools/assetgen/AssetFiles.hpp"
 
 #include <lame.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <pugixml.hpp>
 
 namespace zz::test {
 

@@ -117,7 +117,8 @@ void expectPackedSheet(const std::string& description, Size image,
       EXPECT_LE(f.y + f.height, image.height) << f.name << " lies inside the sheet image";
       // Trimming keeps only the drawn pixels: a picture that reaches its frame's edge was
       // cut there, so a whole one keeps a clear margin on every side.
-      EXPECT_GT(f.frameX, 0) << f.name << ": whole on the left (the file stores the trim offset negated)";
+      EXPECT_GT(f.frameX, 0) << f.name
+                             << ": whole on the left (the file stores the trim offset negated)";
       EXPECT_GT(f.frameY, 0) << f.name << ": whole at the top";
       EXPECT_LT(f.frameX + f.width, f.frameWidth) << f.name << ": whole on the right";
       EXPECT_LT(f.frameY + f.height, f.frameHeight) << f.name << ": whole at the bottom";

@@ -63,8 +63,8 @@ Level levelOf(const Decoded& sound) {
   double k = std::tan(pi * 1681.974450955533 / fs), q = 0.7071752369554196;
   double vh = std::pow(10, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
   double a0 = 1 + k / q + k * k;
-  Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-               2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0,
+               (vh - vb * k / q + k * k) / a0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
   k = std::tan(pi * 38.13547087602444 / fs), q = 0.5003270373238773;
   a0 = 1 + k / q + k * k;
   Biquad highPass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
@@ -110,7 +110,8 @@ TEST(AssetLanguages, EveryLanguageHasTheSameFilesEachStandingInForAnEnglishOne) 
   EXPECT_EQ(sounds, 101) << "every spoken clip that the sound configuration names";
   EXPECT_TRUE(french.count("words.txt"));
   for (const char* request : REQUESTS)
-    EXPECT_TRUE(french.count(std::string("sounds/effects/") + request + (request == std::string("orange") ? "2" : "1") + ".mp3"))
+    EXPECT_TRUE(french.count(std::string("sounds/effects/") + request +
+                             (request == std::string("orange") ? "2" : "1") + ".mp3"))
         << request;
 }
 
@@ -120,7 +121,8 @@ TEST(AssetLanguages, EveryPictureDecodesWithTheEnglishSize) {
       if (!file.ends_with(".png")) continue;
       const Size english = decodedPicture(file);
       ASSERT_GT(english.width, 0) << file;
-      EXPECT_EQ(decodedPicture("lang/" + std::string(code) + "/" + file), english) << code << ": " << file;
+      EXPECT_EQ(decodedPicture("lang/" + std::string(code) + "/" + file), english)
+          << code << ": " << file;
     }
 }
 
@@ -128,11 +130,13 @@ TEST(AssetLanguages, EverySoundDecodesWithinAThirdOfTheEnglishLength) {
   for (const char* code : LANGUAGES)
     for (const std::string& file : filesOf(code)) {
       if (!file.ends_with(".mp3")) continue;
-      const Decoded english = decode(file), spoken = decode("lang/" + std::string(code) + "/" + file);
+      const Decoded english = decode(file),
+                    spoken = decode("lang/" + std::string(code) + "/" + file);
       ASSERT_GT(english.seconds(), 0) << file;
       EXPECT_EQ(spoken.rate, english.rate) << code << ": " << file;
       EXPECT_NEAR(spoken.seconds() / english.seconds(), 1.0, 0.3)
-          << code << ": " << file << " lasts " << spoken.seconds() << " s, the English " << english.seconds() << " s";
+          << code << ": " << file << " lasts " << spoken.seconds() << " s, the English "
+          << english.seconds() << " s";
     }
 }
 
@@ -160,14 +164,16 @@ TEST(AssetLanguages, EveryLanguageAsksAsLoudlyAsEnglishWithoutClipping) {
     for (const auto& [request, files] : requests)
       for (const std::string& file : files) {
         const Level level = levelOf(decode(folder + file));
-        EXPECT_NEAR(level.lufs, english, 3) << code << ": " << file << " beside the English requests' mean";
+        EXPECT_NEAR(level.lufs, english, 3)
+            << code << ": " << file << " beside the English requests' mean";
         EXPECT_LT(level.peak, 32767) << code << ": " << file << " clips";
         sum += level.lufs, ++count;
         lowest = std::min(lowest, level.lufs), highest = std::max(highest, level.lufs);
         peak = std::max(peak, level.peak);
       }
-    std::printf("%s requests: %d clips, %.1f to %.1f LUFS, mean %.1f (English %.1f), highest sample %d\n",
-                code, count, lowest, highest, sum / count, english, peak);
+    std::printf(
+        "%s requests: %d clips, %.1f to %.1f LUFS, mean %.1f (English %.1f), highest sample %d\n",
+        code, count, lowest, highest, sum / count, english, peak);
   }
 }
 

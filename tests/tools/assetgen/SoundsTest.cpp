@@ -20,8 +20,10 @@ TEST(AssetSounds, ConfigurationIsTheShippedFile) {
       << "the package carries the hand-kept configuration byte for byte";
   std::vector<std::string> locations = soundLocations();
   EXPECT_EQ(locations.size(), 145u) << "music 2, alarm 1, bonuses 9, groups 133";
-  EXPECT_NE(std::find(locations.begin(), locations.end(), "sounds/effects/yum1.mp3"), locations.end());
-  EXPECT_NE(std::find(locations.begin(), locations.end(), "sounds/music/mainLoop.mp3"), locations.end());
+  EXPECT_NE(std::find(locations.begin(), locations.end(), "sounds/effects/yum1.mp3"),
+            locations.end());
+  EXPECT_NE(std::find(locations.begin(), locations.end(), "sounds/music/mainLoop.mp3"),
+            locations.end());
 }
 
 TEST(AssetSounds, EveryNamedFileDecodesToSound) {

@@ -38,8 +38,8 @@ const XMLishClassInstructions& instructionsOf(const ClassInfo& cls) {
   } catch (const XMLishError&) {
     throw;
   } catch (const std::exception& e) {
-    throw XMLishError(Level::Critical, "Invalid parsing instructions for class " +
-                                           cls.toString() + ": " + e.what());
+    throw XMLishError(Level::Critical,
+                      "Invalid parsing instructions for class " + cls.toString() + ": " + e.what());
   }
 }
 
@@ -52,8 +52,7 @@ ObjectPtr create(const ClassInfo& cls) {
   } catch (const std::exception&) {
     object = nullptr;
   }
-  if (!object)
-    throw XMLishError(Level::Error, "Failed to instanciate class " + cls.toString());
+  if (!object) throw XMLishError(Level::Error, "Failed to instanciate class " + cls.toString());
   return object;
 }
 
@@ -191,9 +190,7 @@ void XMLishReader::readNamed(ObjectRead& read, std::string_view name, const XmlR
 }
 
 void XMLishReader::readField(ObjectRead& read, const Item* item, const XmlRef& node, Kind kind) {
-  if (!item || contains(read.readTags, item->tag) ||
-      !readAndStore(read, *item, node, kind))
-    return;
+  if (!item || contains(read.readTags, item->tag) || !readAndStore(read, *item, node, kind)) return;
   if (!item->isArrayItem) read.readTags.push_back(item->tag);
   addOnce(read.readProperties, item->prop);
 }
