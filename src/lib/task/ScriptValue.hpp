@@ -16,16 +16,15 @@ namespace zz {
 class ScriptValue {
  public:
   // Implicit by design; the constraints keep these from standing for the copy and the move.
+  // NOLINTBEGIN(bugprone-forwarding-reference-overload)
   template <class T>
-  requires std::constructible_from<Value, T> ScriptValue(
-      T&& v)  // NOLINT(bugprone-forwarding-reference-overload)
-      : _value(std::forward<T>(v)) {}
+  requires std::constructible_from<Value, T> ScriptValue(T&& v) : _value(std::forward<T>(v)) {}
 
   template <class F>
   requires(!std::constructible_from<Value, F> &&
-           (std::invocable<F&, Function::Args> || std::invocable<F&>))
-      ScriptValue(F&& f)  // NOLINT(bugprone-forwarding-reference-overload)
+           (std::invocable<F&, Function::Args> || std::invocable<F&>)) ScriptValue(F&& f)
       : _value(wrap(std::forward<F>(f))) {}
+  // NOLINTEND(bugprone-forwarding-reference-overload)
 
   const Value& value() const& { return _value; }
   Value value() && { return std::move(_value); }
