@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const zz::pzParamsFile file =
       zz::pzParamsFile::parse(std::string_view(reinterpret_cast<const char*>(data), size));
   zz::pzRoundRules rules;
-  for (std::string_view mode : {"classic", "time", "baby"}) {
-    for (int round = 0; round <= file.roundCount(mode) + 1; ++round) {
+  for (const zz::pzMode mode : zz::pz::all<zz::pzMode>()) {
+    for (int round = 0; round <= file.roundCount(zz::pz::nameOf(mode)) + 1; ++round) {
       rules.setUp(file, mode, round, 0);
       for (int frame = 0; frame < 300; ++frame)
         if (rules.liveFrame(frame % 7 == 0)) rules.adjustDifficulty();
