@@ -58,14 +58,26 @@ bool MenuPilot::chooseMode() {
   return true;
 }
 
+void MenuPilot::answerGate() {
+  const pzGate& gate = *_m.gate;
+  if (gate.secondsToWait() > 0) {
+    // The parent waits out the clock; anyone else gives up.
+    if (!_choices.parent) tapOn(gate.button("_close"));
+    return;
+  }
+  // The code's next digit, or the one after it: a wrong code, one digit at a time.
+  const int digit = gate.code()[gate.entered().size()] - '0';
+  tapOn(gate.button(
+      pzGate::KEYS[static_cast<std::size_t>((digit + (_choices.parent ? 0 : 1)) % 10)]));
+}
+
 bool MenuPilot::frame() {
   if (_m.gate && _m.gate->waiting()) {
     if (_choices.leaveGate) {
       _looking = nullptr;
       return false;
     }
-    if (due(_m.gate.get()))
-      tapOn(_m.gate->button(_choices.parent ? _m.gate->rightButton() : _m.gate->wrongButton()));
+    if (due(_m.gate.get())) answerGate();
     return true;
   }
   const bool othersOpen = (_m.pauser && _m.pauser->inside) || (_m.options && _m.options->inside) ||

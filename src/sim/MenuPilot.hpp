@@ -5,8 +5,9 @@
 // level-up dialog, retry or menu on the game-over dialog, and no on the rate request. It
 // opens neither the options nor the help and never pauses; while someone else's pause screen,
 // options, help or parents' corner is up it leaves the screen to them. It answers the
-// grown-ups' gate whoever opened it: rightly when it plays the parent, wrongly otherwise,
-// unless it leaves the gate to the round's bot (the monkey, which never passes it).
+// grown-ups' gate whoever opened it, a digit a second: rightly when it plays the parent (after
+// the clock of a wait), wrongly otherwise (closing it while a wait runs), unless it leaves the
+// gate to the round's bot (the monkey, whose fingers know nothing of the answer).
 
 #include <string>
 
@@ -26,7 +27,7 @@ struct MenuChoices {
   pzZibColor creature = pzZibColor::Yellow;
   bool retry = true;       // on the game-over dialog: retry, else menu
   bool parent = false;     // the gate gets the right answer
-  bool leaveGate = false;  // the gate is left to the round's bot
+  bool leaveGate = false;  // the gate is left to the round's bot (the parent never leaves it)
 };
 
 class MenuPilot {
@@ -45,6 +46,8 @@ class MenuPilot {
   bool due(const void* screen);
   void tapOn(const DisplayObjectPtr& target);
   bool chooseMode();
+  // One tap on the waiting gate: the code's next digit as the parent, a wrong one otherwise.
+  void answerGate();
 
   pzManager& _m;
   TouchInput& _fingers;

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "app/pzManager.hpp"
-#include "game/dialogs/pzGate.hpp"
 #include "game/dialogs/pzPause.hpp"
 #include "game/hud/pzSidePanelGame.hpp"
 #include "game/round/pzRound.hpp"
@@ -42,16 +41,14 @@ void MonkeyBot::frame() {
 
 void MonkeyBot::touchAnywhere(int finger) {
   // Anywhere but the pause button: a stray drag pressed and released there would pause the
-  // game while the next dialog waits for the pilot, with nobody left to resume it. Nor the
-  // gate's right answer: a toddler does not know it.
+  // game while the next dialog waits for the pilot, with nobody left to resume it. The gate's
+  // keys are fair game: the gate itself must hold against the fingers.
   const auto button = RoundView::boundsOf(pauseButton());
-  const auto answer = RoundView::boundsOf(
-      _m.gate && _m.gate->waiting() ? _m.gate->button(_m.gate->rightButton()) : nullptr);
-  const auto anywhere = [&button, &answer] {
+  const auto anywhere = [&button] {
     Point at;
     do {
       at = {chance::between(0, Stage::WIDTH), chance::between(0, Stage::HEIGHT)};
-    } while ((button && button->contains(at.x, at.y)) || (answer && answer->contains(at.x, at.y)));
+    } while (button && button->contains(at.x, at.y));
     return at;
   };
   if (chance::odds(TAP_SHARE)) {

@@ -6,7 +6,7 @@
 // not answer the pause screen (nor the options and help it opens), so the monkey's taps land there
 // too; should they fail to leave it for STUCK_FRAMES, the monkey taps the way back (options' back,
 // help's close, then resume), so a run always returns to play. The grown-ups' gate it meets is
-// its own to tap, but its fingers never find the right answer. While the child lock is on it
+// its own to tap, with fingers that know nothing of the answer. While the child lock is on it
 // also presses Escape or closes the window now and then.
 
 #include <array>

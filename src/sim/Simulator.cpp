@@ -169,7 +169,7 @@ class Session {
     _player = std::make_unique<Player>(
         *_game.manager, _fingers, options.bot,
         MenuChoices{options.mode, options.creature, options.afterGame == AfterGame::Retry,
-                    options.parent, options.bot == Bot::Monkey});
+                    options.parent, options.bot == Bot::Monkey && !options.parent});
   }
   ~Session() { pzChildLock::connect({}); }
   Session(const Session&) = delete;

@@ -182,6 +182,12 @@ bool pzSO::getFlag(std::string_view key, bool absent) { return readAs<bool>(key)
 
 void pzSO::setFlag(std::string_view key, bool on) { write(key, on); }
 
+std::int64_t pzSO::getNumber(std::string_view key, std::int64_t absent) {
+  return readAs<std::int64_t>(key).value_or(absent);
+}
+
+void pzSO::setNumber(std::string_view key, std::int64_t value) { write(key, value); }
+
 void pzSO::forgetPlayer() {
   newUserID();
   for (std::string_view count : {"games", "events", "sessions", "tipSessions"}) writeInt(count, 0);

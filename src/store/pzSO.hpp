@@ -19,6 +19,7 @@
 // next run sees the old one. A store that cannot be opened at all leaves the values in memory for
 // this run, with a trace line.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -95,6 +96,9 @@ class pzSO {
   // The stored boolean under `key`, `absent` when there is none.
   static bool getFlag(std::string_view key, bool absent);
   static void setFlag(std::string_view key, bool on);
+  // The stored whole number under `key`, `absent` when there is none.
+  static std::int64_t getNumber(std::string_view key, std::int64_t absent);
+  static void setNumber(std::string_view key, std::int64_t value);
   // Forgets the player: a new user identity, and the counts of started games, sent reports,
   // finished games and tip sessions back to 0. The bests are the caller's to reset.
   static void forgetPlayer();

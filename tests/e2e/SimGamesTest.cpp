@@ -96,7 +96,7 @@ TEST_F(LostGamesTest, AgreeingToRateLeadsToTheIntroDespiteRetryWhateverTheGateSa
     SCOPED_TRACE(parent ? "the parent answers" : "a child answers");
     std::vector<std::string> args{
         "--bot",        "idle",    "--after-game", "retry",
-        "--seed",       "1",       "--seconds",    std::to_string(shown + 5),
+        "--seed",       "1",       "--seconds",    std::to_string(shown + 8),
         "--timestamps", "--input", script};
     if (parent) args.push_back("--parent");
     const SimRun agreed = runSim(args);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,13 @@ constexpr const char* CONFIRM_FORGET = "648 366";
 constexpr const char* CORNER_BACK = "174 62";
 constexpr const char* OPTIONS_BACK = "235 475";
 
+// The centre of gateMC's key for `digit` ("x y"): _key1 to _key5 from x 292, then _key6 to
+// _key9 and _key0, 91 apart, at y 296 and 368, each 124 x 104 at 0.62.
+std::string gateKey(int digit) {
+  const int at = (digit + 9) % 10;
+  return std::to_string(292 + 91 * (at % 5) + 38) + " " + std::to_string(296 + 72 * (at / 5) + 32);
+}
+
 // Runs the simulator with `script` as its input (one event a line) and `args` after it.
 SimRun runWith(const std::string& script, std::vector<std::string> args) {
   TempFolder folder;
@@ -55,15 +64,15 @@ struct StoreWith {
 // The virtual seconds of a line written with --timestamps.
 double secondsOf(const std::string& line) { return std::stod(line.substr(1)); }
 
-// The options from the intro, then the parents' button: the pilot answers the gate a second
-// later, and the corner's first link is tapped once the corner would be open.
+// The options from the intro, then the parents' button: the pilot taps the gate's four digits,
+// one a second, and the corner's first link is tapped once the corner would be open.
 const std::string TO_THE_CORNER_AND_ITS_LINK = std::string("1.4 tap ") + INTRO_OPTIONS +
-                                               "\n2 tap " + OPTIONS_PARENTS + "\n4 tap " +
+                                               "\n2 tap " + OPTIONS_PARENTS + "\n7 tap " +
                                                CORNER_SITE1 + "\n";
 
 TEST(SimParentsTest, ASiteLinkOpensOnlyAfterTheRightAnswers) {
   const SimRun parent =
-      runWith(TO_THE_CORNER_AND_ITS_LINK, {"--bot", "idle", "--seconds", "8", "--parent"});
+      runWith(TO_THE_CORNER_AND_ITS_LINK, {"--bot", "idle", "--seconds", "12", "--parent"});
   ASSERT_EQ(parent.exitCode, 0) << parent.err;
   const std::size_t corner = parent.find("Parents' gate for parents' corner: passed");
   ASSERT_LT(corner, parent.lines.size());
@@ -75,7 +84,7 @@ TEST(SimParentsTest, ASiteLinkOpensOnlyAfterTheRightAnswers) {
       << "opened right after the answer";
   EXPECT_EQ(parent.count("Browser: open"), 1u);
 
-  const SimRun child = runWith(TO_THE_CORNER_AND_ITS_LINK, {"--bot", "idle", "--seconds", "8"});
+  const SimRun child = runWith(TO_THE_CORNER_AND_ITS_LINK, {"--bot", "idle", "--seconds", "12"});
   ASSERT_EQ(child.exitCode, 0) << child.err;
   EXPECT_TRUE(child.has("Parents' gate for parents' corner: wrong answer"));
   EXPECT_FALSE(child.has("Parents' corner."));
@@ -108,11 +117,12 @@ TEST(SimParentsTest, WithTheChildLockOnlyTheRightAnswerQuits) {
       << "the game holds still while a grown-up is asked";
   ASSERT_LT(parent.find("Parents' gate for quit: passed"), parent.lines.size());
   EXPECT_TRUE(parent.lines.back().ends_with("] Quit.")) << "the run ends there";
-  EXPECT_LT(secondsOf(parent.lines.back()), 14);
+  EXPECT_LE(secondsOf(parent.lines.back()), 17) << "a grown-up passes in 5 s";
 
   for (const char* request : {"close", "escape"}) {
+    const StoreWith childsLock("childLock", true);
     const SimRun child = runWith(std::string("12 ") + request + "\n",
-                                 lock.args({"--bot", "idle", "--seconds", "40"}));
+                                 childsLock.args({"--bot", "idle", "--seconds", "40"}));
     ASSERT_EQ(child.exitCode, 0) << child.err;
     EXPECT_TRUE(child.has("Parents' gate for quit: wrong answer")) << request;
     EXPECT_FALSE(child.has("Quit.")) << request << ": a child's answer keeps the game";
@@ -147,10 +157,10 @@ TEST(SimParentsTest, AForgottenPlayerReportsUnderANewIdentityFromEventOne) {
   // The corner, forget and its second question, back to the intro, and a pause in the first
   // round once the pilot has started a game.
   const std::string script = std::string("1.4 tap ") + INTRO_OPTIONS + "\n2 tap " +
-                             OPTIONS_PARENTS + "\n4 tap " + CORNER_FORGET + "\n5 tap " +
-                             CONFIRM_FORGET + "\n6 tap " + CORNER_BACK + "\n7 tap " + OPTIONS_BACK +
-                             "\n20 deactivate\n";
-  const SimRun run = runWith(script, {"--bot", "idle", "--parent", "--seconds", "21", "--analytics",
+                             OPTIONS_PARENTS + "\n7 tap " + CORNER_FORGET + "\n8 tap " +
+                             CONFIRM_FORGET + "\n9 tap " + CORNER_BACK + "\n10 tap " +
+                             OPTIONS_BACK + "\n23 deactivate\n";
+  const SimRun run = runWith(script, {"--bot", "idle", "--parent", "--seconds", "24", "--analytics",
                                       "http://127.0.0.1:" + std::to_string(server.port())});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_TRUE(run.has("Parents' corner: the player is forgotten; a new one starts."));
@@ -165,6 +175,94 @@ TEST(SimParentsTest, AForgottenPlayerReportsUnderANewIdentityFromEventOne) {
   EXPECT_EQ(var(targets[1], "eventID"), "1") << "counted afresh";
   EXPECT_NE(targets[1].find("gameID%3D1%3B"), std::string::npos) << "the games too: " << targets[1];
 }
+
+TEST(SimParentsTest, TheGateStaysAboveTheScreensShownAfterItAndAGrownUpPassesIn5Seconds) {
+  // Escape while the game loads (the intro comes after the gate) and just after Play (the modes
+  // come after it): the parent's taps still reach the gate.
+  for (const char* escape : {"0.3", "1.8"}) {
+    SCOPED_TRACE(escape);
+    const StoreWith lock("childLock", true);
+    const SimRun run =
+        runWith(std::string(escape) + " escape\n",
+                lock.args({"--bot", "idle", "--parent", "--seconds", "25", "--timestamps"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::size_t passed = run.find("Parents' gate for quit: passed");
+    ASSERT_LT(passed + 1, run.lines.size());
+    EXPECT_LE(secondsOf(run.lines[passed]) - std::stod(escape), 5) << run.lines[passed];
+    EXPECT_TRUE(run.lines[passed + 1].ends_with("] Quit."));
+  }
+}
+
+TEST(SimParentsTest, AFingerHeldFromTheQuestionBeforeAnswersNothing) {
+  // A finger on every key of the first quit gate, held while a second Escape asks again, then
+  // all lifted: whichever lifts on a digit would count.
+  std::string script = "5 escape\n";
+  for (int d = 0; d <= 9; ++d)
+    script += "5.8 down " + std::to_string(d + 1) + " " + gateKey(d) + "\n";
+  script += "6 escape\n";
+  for (int d = 0; d <= 9; ++d)
+    script += "6.1 up " + std::to_string(d + 1) + " " + gateKey(d) + "\n";
+  const StoreWith lock("childLock", true);
+  const SimRun run =
+      runWith(script, lock.args({"--bot", "none", "--seconds", "30", "--timestamps"}));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.count("Parents' gate for quit: closed by another question"), 1u);
+  EXPECT_FALSE(run.has("wrong answer"));
+  EXPECT_FALSE(run.has(": passed"));
+  EXPECT_TRUE(run.has("[  21.000] Parents' gate for quit: no answer")) << "15 s after the re-ask";
+  EXPECT_FALSE(run.has("] Quit."));
+}
+
+// A child's fingers, written here knowing nothing of the game: a tap anywhere three times a
+// second, now and then a press held for a while or a swipe, and Escape or the window's close
+// about every 20 s.
+std::string childsFingers(unsigned seed, double seconds) {
+  std::mt19937 chance(seed);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const auto x = [&] { return std::to_string(static_cast<int>(unit(chance) * 1024)); };
+  const auto y = [&] { return std::to_string(static_cast<int>(unit(chance) * 600)); };
+  std::ostringstream out;
+  int holds = 0;
+  for (double t = 0.5; t < seconds; t += 1.0 / 3) {
+    const double kind = unit(chance);
+    if (kind < 0.05) {
+      const int id = 2 + holds++ % 4;
+      const std::string at = x() + " " + y();
+      out << t << " down " << id << " " << at << "\n"
+          << t + 0.5 + 2 * unit(chance) << " up " << id << " " << at << "\n";
+    } else if (kind < 0.1) {
+      out << t << " drag " << x() << " " << y() << " " << x() << " " << y() << " 0.3\n";
+    } else {
+      out << t << " tap " << x() << " " << y() << "\n";
+    }
+    if (unit(chance) < 1.0 / 60) out << t << (unit(chance) < 0.5 ? " escape\n" : " close\n");
+  }
+  return out.str();
+}
+
+class ChildsFingersTest : public ::testing::TestWithParam<std::tuple<bool, int>> {};
+
+TEST_P(ChildsFingersTest, NeverLeaveTheGameOrReachWhatIsForGrownUps) {
+  const auto [locked, seed] = GetParam();
+  const StoreWith lock("childLock", locked);
+  const SimRun run = runWith(childsFingers(static_cast<unsigned>(seed), 600),
+                             lock.args({"--bot", "none", "--seconds", "600", "--timestamps"}));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(run.has("Browser: open"));
+  EXPECT_FALSE(run.has("Parents' corner."));
+  EXPECT_FALSE(run.has(": passed")) << "no gate ever passed";
+  if (!locked) return;
+  EXPECT_GT(run.count("Quit requested."), 10u) << "the fingers did try to leave";
+  EXPECT_FALSE(run.has("] Quit."));
+  EXPECT_FALSE(run.has("Child lock off."));
+}
+
+INSTANTIATE_TEST_SUITE_P(TwentyFourRunsEach, ChildsFingersTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Range(1, 25)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "locked" : "unlocked") +
+                                  "_seed" + std::to_string(std::get<1>(info.param));
+                         });
 
 // Ten virtual hours of a toddler on a locked game in each mode, as five runs of two hours: it
 // pauses, taps about the pause screen, the options and the gates they lead to, and presses

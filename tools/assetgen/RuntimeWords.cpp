@@ -17,10 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Words the game puts together itself: "Combo: +40", the gate's "five plus three?" (its
-// numbers run from two to nine; French sets its question mark apart).
-const char* const GAME_WORDS[] = {"Combo", "two",   "three", "four", "five",  "six",
-                                  "seven", "eight", "nine",  "plus", "times", "?"};
+// Words the game puts together itself: "Combo: +40", the gate's digits ("four, nine, two").
+const char* const GAME_WORDS[] = {"Combo", "zero", "one",   "two",   "three", "four",
+                                  "five",  "six",  "seven", "eight", "nine"};
 
 bool hasLetter(const std::string& text) {
   return std::any_of(text.begin(), text.end(),

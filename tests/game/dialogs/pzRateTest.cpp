@@ -83,8 +83,7 @@ TEST_F(RateTest, SureAsksAGrownUpAndReturnsToTheMenuWhateverTheAnswer) {
     ASSERT_TRUE(manager->gate->waiting()) << "the gate stands before the rating page";
     EXPECT_EQ(answers, 0) << "the flow waits for the grown-up's answer";
     EXPECT_TRUE(opened.empty());
-    const pzGate& gate = *manager->gate;
-    tapButton(gate, std::string(right ? gate.rightButton() : gate.wrongButton()));
+    answerGate(right);
     EXPECT_FALSE(manager->gate->waiting());
     ASSERT_EQ(opened.size(), right ? 1u : 0u) << (right ? "right answer" : "wrong answer");
     if (right) {
@@ -103,7 +102,7 @@ TEST_F(RateTest, ARefusedRatingPageIsTracedAndTheRequestStillAnswered) {
   pzSO::sessionCount(4);
   rate().show();
   tapButton(rate(), "_sure");
-  tapButton(*manager->gate, std::string(manager->gate->rightButton()));
+  answerGate(true);
   EXPECT_EQ(answers, 1);
   EXPECT_EQ(traces.lines().back(), "ERROR - gate: the link _rate could not be opened");
 }

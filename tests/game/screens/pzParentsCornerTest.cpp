@@ -25,7 +25,10 @@ class CornerTest : public ScreenFixture {
   }
   pzParentsCorner& corner() { return *manager->corner; }
   pzGate& gate() { return *manager->gate; }
-  void answer(bool right) { press(gate().mc, right ? gate().rightButton() : gate().wrongButton()); }
+  void answer(bool right) {
+    answerGate(right);
+    frames(25);
+  }
   // The options, the parents' button and the right answer.
   void openCorner() {
     manager->options->show();

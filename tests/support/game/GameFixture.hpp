@@ -13,6 +13,7 @@
 
 #include "app/pzManager.hpp"
 #include "constants/pz.hpp"
+#include "game/dialogs/pzGate.hpp"
 #include "game/round/pzMeter.hpp"
 #include "game/round/pzRound.hpp"
 #include "platform/audio/RecordingAudioDevice.hpp"
@@ -70,6 +71,20 @@ class GameFixture : public ::testing::Test {
   std::size_t plays(std::string_view file) const { return device->playsOf(file).size(); }
 
   void frames(int n) { platform.advance(n * FRAME_MS); }
+
+  // Taps the waiting gate's code on its pad, as a grown-up would (after the wait of a wrong
+  // answer before), or with its last digit wrong.
+  void answerGate(bool right) {
+    ASSERT_TRUE(manager->gate && manager->gate->waiting()) << "a gate waits";
+    platform.advance(manager->gate->secondsToWait() * 1000.0);
+    std::string code = manager->gate->code();
+    if (!right) code.back() = static_cast<char>('0' + (code.back() - '0' + 1) % 10);
+    for (char digit : code) {
+      const auto r = manager->gate->button(pzGate::KEYS[static_cast<std::size_t>(digit - '0')])
+                         ->getBounds(nullptr);
+      platform.tap({r.x + r.width / 2, r.y + r.height / 2});
+    }
+  }
 
   // Declared in the order they must be made: the store and sound device before the manager's
   // objects use them, the manager last so it goes first.
