@@ -36,8 +36,8 @@ void stop(const Event& event) {
 
 pzGate::pzGate(pzGameContext& game)
     : pzDialog(game, "gateMC",
-               {"_key0", "_key1", "_key2", "_key3", "_key4", "_key5", "_key6", "_key7", "_key8",
-                "_key9", "_close"},
+               {KEYS[0], KEYS[1], KEYS[2], KEYS[3], KEYS[4], KEYS[5], KEYS[6], KEYS[7], KEYS[8],
+                KEYS[9], "_close"},
                false),
       _onPress(Listener::of([this](const Event& e) { _pressedHere.insert(pointerOf(e)); })),
       _onTap(Listener::of([this](const Event& e) {
