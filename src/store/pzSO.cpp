@@ -109,6 +109,16 @@ void pzSO::initSO() {
   State& s = state();
   if (s.mySO) return;
   s.mySO = KeyValueStore::openOrInMemory(SO_NAME, s.folder, "preferences, bests and counters");
+  dropUnchosenIdentity();
+}
+
+void pzSO::dropUnchosenIdentity() {
+  // The reports used to be on unless the parents turned them off, so the identity was made at
+  // first start. Only a parent who turned them back on (a stored true) chose it; any other
+  // identity goes with the counts that came with it.
+  if (reportsOn() || !read("userID")) return;
+  for (std::string_view key : {"userID", "events", "games"}) store().remove(key);
+  trace("pzSO: usage reports were never turned on; the stored identity and its counts are removed");
 }
 
 int pzSO::getBestFromSO(std::string_view key, int candidate) {
@@ -153,8 +163,11 @@ int pzSO::sessionCount(int delta) {
 }
 
 std::string pzSO::getUserID() {
-  if (auto stored = readAs<std::string>("userID")) {
-    if (isUserID(*stored)) return *stored;
+  const auto stored = readAs<std::string>("userID");
+  if (stored && isUserID(*stored)) return *stored;
+  // The reports on always go with an identity; while off none is made.
+  if (!reportsOn()) return "";
+  if (stored) {
     trace("pzSO: the stored \"userID\" is not " + std::to_string(USER_ID_LENGTH) +
           " capital letters; a new one is made");
   }
@@ -182,8 +195,16 @@ bool pzSO::getFlag(std::string_view key, bool absent) { return readAs<bool>(key)
 
 void pzSO::setFlag(std::string_view key, bool on) { write(key, on); }
 
+bool pzSO::reportsOn() { return getFlag(REPORTS_ON, false); }
+
+void pzSO::setReportsOn(bool on) {
+  setFlag(REPORTS_ON, on);
+  if (on) getUserID();
+}
+
 void pzSO::forgetPlayer() {
-  newUserID();
+  store().remove("userID");
+  if (reportsOn()) newUserID();
   for (std::string_view count : {"games", "events", "sessions", "tipSessions"}) writeInt(count, 0);
 }
 

@@ -10,9 +10,10 @@
 //   "tipSessions", "sessions"            integer  0
 //   "games", "events"                    integer  0
 //   "score" + mode, "level" + mode       integer  0
-//   "userID"                             text     10 capital letters, made on first read
+//   "userID"                             text     10 capital letters, made when the parents
+//                                                 turn the reports on; none while never on
 //   "childLock"                          boolean  false  (the parents' corner)
-//   "reportsOn"                          boolean  true   (the parents' corner)
+//   "reportsOn"                          boolean  false  (the parents' corner)
 //   "language"                           text     "" (none chosen on this device)
 // A stored value of another type reads as absent (with a trace line). The outcome of a write is
 // not examined: when it cannot be stored the game goes on with the value it computed, and the
@@ -76,8 +77,9 @@ class pzSO {
   // `delta` is not 0).
   static int sessionCount(int delta = 0);
 
-  // The anonymous user identity: the stored one, or 10 letters drawn from `LETTERS` with the one
-  // random source, stored and returned.
+  // The anonymous user identity while the reports are on (a malformed or missing one is
+  // replaced by a fresh one); while they are off, the stored one or empty (never turned on, or
+  // forgotten while off).
   static std::string getUserID();
   // The language chosen on this device (a code such as "fr"), empty when none was; the game
   // checks it is one it speaks.
@@ -95,13 +97,21 @@ class pzSO {
   // The stored boolean under `key`, `absent` when there is none.
   static bool getFlag(std::string_view key, bool absent);
   static void setFlag(std::string_view key, bool on);
-  // Forgets the player: a new user identity, and the counts of started games, sent reports,
-  // finished games and tip sessions back to 0. The bests are the caller's to reset.
+  // Whether the parents have turned the usage reports on (off until they do).
+  static bool reportsOn();
+  // Turning them on makes the identity when there is none (10 letters drawn from `LETTERS`
+  // with the one random source); turning them off keeps it for "forget this player" to remove.
+  static void setReportsOn(bool on);
+  // Forgets the player: the identity removed (a new one made at once while the reports are
+  // on), and the counts of started games, sent reports, finished games and tip sessions back
+  // to 0. The bests are the caller's to reset.
   static void forgetPlayer();
 
  private:
   // A fresh identity of 10 letters drawn from `LETTERS`, stored and returned.
   static std::string newUserID();
+  // A store from before the reports were off by default may hold an identity nobody chose.
+  static void dropUnchosenIdentity();
 };
 
 }  // namespace zz
