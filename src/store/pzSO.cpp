@@ -109,16 +109,16 @@ void pzSO::initSO() {
   State& s = state();
   if (s.mySO) return;
   s.mySO = KeyValueStore::openOrInMemory(SO_NAME, s.folder, "preferences, bests and counters");
-  dropUnchosenIdentity();
+  // Earlier versions had the reports on unless the parents turned them off and made the
+  // identity at first start, so a store may hold one nobody chose. Only a stored "reportsOn"
+  // true is a parent's choice (the switch turned off and on again); any other identity goes.
+  if (reportsOn() || !read("userID")) return;
+  dropIdentity();
+  trace("pzSO: usage reports are off; the stored identity and its counts are removed");
 }
 
-void pzSO::dropUnchosenIdentity() {
-  // The reports used to be on unless the parents turned them off, so the identity was made at
-  // first start. Only a parent who turned them back on (a stored true) chose it; any other
-  // identity goes with the counts that came with it.
-  if (reportsOn() || !read("userID")) return;
+void pzSO::dropIdentity() {
   for (std::string_view key : {"userID", "events", "games"}) store().remove(key);
-  trace("pzSO: usage reports were never turned on; the stored identity and its counts are removed");
 }
 
 int pzSO::getBestFromSO(std::string_view key, int candidate) {
@@ -199,13 +199,17 @@ bool pzSO::reportsOn() { return getFlag(REPORTS_ON, false); }
 
 void pzSO::setReportsOn(bool on) {
   setFlag(REPORTS_ON, on);
-  if (on) getUserID();
+  if (on) {
+    getUserID();
+  } else {
+    dropIdentity();
+  }
 }
 
 void pzSO::forgetPlayer() {
-  store().remove("userID");
+  dropIdentity();
   if (reportsOn()) newUserID();
-  for (std::string_view count : {"games", "events", "sessions", "tipSessions"}) writeInt(count, 0);
+  for (std::string_view count : {"sessions", "tipSessions"}) writeInt(count, 0);
 }
 
 }  // namespace zz

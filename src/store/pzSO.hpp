@@ -11,7 +11,7 @@
 //   "games", "events"                    integer  0
 //   "score" + mode, "level" + mode       integer  0
 //   "userID"                             text     10 capital letters, made when the parents
-//                                                 turn the reports on; none while never on
+//                                                 turn the reports on; none while they are off
 //   "childLock"                          boolean  false  (the parents' corner)
 //   "reportsOn"                          boolean  false  (the parents' corner)
 //   "language"                           text     "" (none chosen on this device)
@@ -78,8 +78,7 @@ class pzSO {
   static int sessionCount(int delta = 0);
 
   // The anonymous user identity while the reports are on (a malformed or missing one is
-  // replaced by a fresh one); while they are off, the stored one or empty (never turned on, or
-  // forgotten while off).
+  // replaced by a fresh one); empty while they are off.
   static std::string getUserID();
   // The language chosen on this device (a code such as "fr"), empty when none was; the game
   // checks it is one it speaks.
@@ -99,8 +98,9 @@ class pzSO {
   static void setFlag(std::string_view key, bool on);
   // Whether the parents have turned the usage reports on (off until they do).
   static bool reportsOn();
-  // Turning them on makes the identity when there is none (10 letters drawn from `LETTERS`
-  // with the one random source); turning them off keeps it for "forget this player" to remove.
+  // An identity exists only while they are on: turning them on makes it when there is none (10
+  // letters drawn from `LETTERS` with the one random source); turning them off removes it with
+  // its counts of started games and sent reports.
   static void setReportsOn(bool on);
   // Forgets the player: the identity removed (a new one made at once while the reports are
   // on), and the counts of started games, sent reports, finished games and tip sessions back
@@ -110,8 +110,8 @@ class pzSO {
  private:
   // A fresh identity of 10 letters drawn from `LETTERS`, stored and returned.
   static std::string newUserID();
-  // A store from before the reports were off by default may hold an identity nobody chose.
-  static void dropUnchosenIdentity();
+  // Removes "userID" and the report counts that go with it ("events", "games").
+  static void dropIdentity();
 };
 
 }  // namespace zz

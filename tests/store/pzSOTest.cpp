@@ -133,14 +133,19 @@ TEST_F(pzSOTest, TheIdentityIsMadeOnlyWhenTheReportsAreTurnedOnAndGoesWithAForge
   const std::string id = pzSO::getUserID();
   ASSERT_EQ(id.size(), 10u);
   for (char c : id) EXPECT_TRUE(c >= 'A' && c <= 'Z') << id;
-  pzSO::setReportsOn(false);
-  pzSO::setReportsOn(true);
-  EXPECT_EQ(pzSO::getUserID(), id) << "turned off and on again: the same identity";
+  for (int i = 0; i < 3; ++i) pzSO::eventCount(), pzSO::gameCount();
   pzSO::forgetPlayer();
-  EXPECT_NE(pzSO::getUserID(), id) << "forgotten with the reports on: a new one at once";
+  const std::string next = pzSO::getUserID();
+  EXPECT_NE(next, id) << "forgotten with the reports on: a new one at once";
+  EXPECT_EQ(pzSO::eventCount(), 1) << "its reports counted afresh";
   pzSO::setReportsOn(false);
+  EXPECT_EQ(pzSO::getUserID(), "") << "turned off: gone";
+  EXPECT_FALSE(_folder.openDirect()->get("userID"));
+  EXPECT_FALSE(_folder.openDirect()->get("events")) << "with its counts";
   pzSO::forgetPlayer();
   EXPECT_EQ(pzSO::getUserID(), "") << "forgotten with the reports off: none";
+  pzSO::setReportsOn(true);
+  EXPECT_NE(pzSO::getUserID(), next) << "on again: a new identity";
 
   // The same seed on a fresh store makes the same identity.
   const test::ScopedStoreFolder again(_folder.path() / "again");
@@ -175,8 +180,8 @@ TEST_F(pzSOTest, AnIdentityNobodyTurnedOnGoesWithItsCounts) {
     EXPECT_EQ(pzSO::getUserID(), c.kept ? "ABCDEFGHIJ" : "") << case_;
     EXPECT_EQ(pzSO::eventCount(), c.kept ? 13 : 1) << case_;
     EXPECT_EQ(pzSO::sessionCount(), 3) << case_ << ": the game's own counts stay";
-    EXPECT_EQ(_trace.contains("pzSO: usage reports were never turned on; the stored identity and "
-                              "its counts are removed"),
+    EXPECT_EQ(_trace.contains("pzSO: usage reports are off; the stored identity and its counts are "
+                              "removed"),
               !c.kept)
         << case_;
   }

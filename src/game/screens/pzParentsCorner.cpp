@@ -19,10 +19,10 @@ const std::vector<pzParentsCorner::Switch>& pzParentsCorner::switches() {
        [](pzGameContext&, bool on) { pzChildLock::set(on); }},
       {"_reports", [] { return pzSO::reportsOn(); },
        [](pzGameContext& game, bool on) {
-         const bool hadIdentity = !pzSO::getUserID().empty();
          pzSO::setReportsOn(on);
          trace(on ? "Usage reports on." : "Usage reports off.");
-         if (on && !hadIdentity && game.logger) game.logger->newIdentity();
+         // Turned on, they start a new identity.
+         if (on && game.logger) game.logger->newIdentity();
        }},
   };
   return all;
