@@ -136,10 +136,11 @@ class pzManager : public Sprite, private pzGameFlow {
 
   // ---- Pause and focus ----
 
+  // Pauses a game in play; does nothing before a game, once it has ended or while paused.
   void pauseGame() override;
   void resumeGame() override;
   // The application leaves and comes back to the front (the stage's deactivate and activate).
-  // Leaving pauses a game in progress, not one that has ended and is being cleared.
+  // Leaving pauses a game in play (pauseGame).
   void onDeactivate(const Event& = Event("deactivate"));
   void onActivate(const Event& = Event("activate"));
 

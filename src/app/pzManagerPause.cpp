@@ -12,6 +12,10 @@
 namespace zz {
 
 void pzManager::pauseGame() {
+  // The one way into a pause, for the pause button, Escape, the close button and losing focus:
+  // only a game in play holds still. A game that has ended (its game-over dialog, its clearing)
+  // has sent its end report; pausing it would report it again.
+  if (!_game.state.inGame || _game.state.gameEnded || _game.state.inPause) return;
   _game.state.inPause = true;
   if (soundsManager) {
     soundsManager->stopEffects();
@@ -37,7 +41,7 @@ void pzManager::resumeGame() {
 }
 
 void pzManager::onDeactivate(const Event&) {
-  if (_game.state.inGame && !_game.state.gameEnded && !_game.state.inPause) pauseGame();
+  pauseGame();
   pzSO::updateSoundsPref(false, false);
 }
 

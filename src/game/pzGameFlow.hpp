@@ -14,6 +14,8 @@ class pzGameFlow {
   // The meter's result becomes the flow's variables (after METER_END, or when a dialog is
   // skipped).
   virtual void checkPoint() = 0;
+  // Holds a game in play still; nothing happens before a game, once it has ended or while it
+  // is paused (every caller relies on this).
   virtual void pauseGame() = 0;
   virtual void resumeGame() = 0;
 

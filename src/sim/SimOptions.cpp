@@ -69,6 +69,10 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
       o.parent = true;
       continue;
     }
+    if (name == "--reports") {
+      o.reports = true;
+      continue;
+    }
     if (!oneOf(VALUED_OPTIONS, name)) return fail(std::string(name) + ": unknown option");
     if (i + 1 >= args.size()) return fail(std::string(name) + ": needs a value");
     const std::string_view value = args[++i];
@@ -127,7 +131,8 @@ std::string simUsage() {
          "                  [--lang en|fr|de|es|it|pt]\n"
          "                  [--after-game retry|menu] [--input FILE] [--screenshot "
          "SECONDS:FILE]...\n"
-         "                  [--store DIR] [--analytics URL] [--timestamps] [--parent]\n";
+         "                  [--store DIR] [--analytics URL] [--timestamps] [--parent]\n"
+         "                  [--reports]\n";
 }
 
 }  // namespace zz::sim

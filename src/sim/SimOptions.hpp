@@ -35,6 +35,7 @@ struct SimOptions {
   std::string analytics;                // empty: reports are traced, not sent
   bool timestamps = false;              // prefix each debug line with the virtual time
   bool parent = false;                  // the menu pilot knows the grown-ups' gate's answers
+  bool reports = false;                 // the parents have turned the usage reports on
   bool help = false;
 };
 

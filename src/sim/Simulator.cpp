@@ -165,6 +165,8 @@ class Session {
     // The run is the device: full screen means nothing headless, quitting ends the run.
     pzChildLock::connect({[](bool on) { trace(on ? "Device: full screen." : "Device: windowed."); },
                           [this] { _quit = true; }});
+    // As a parent turns them on in the corner, before the game starts.
+    if (options.reports) pzSO::setReportsOn(true);
     _game.manager->init();
     _player = std::make_unique<Player>(
         *_game.manager, _fingers, options.bot,

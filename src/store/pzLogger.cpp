@@ -35,7 +35,7 @@ pzLogger::Settings pzLogger::Settings::fromBuild() {
 }
 
 pzLogger::pzLogger(pzReportSource& game, Settings settings)
-    : _game(game), _settings(std::move(settings)), _userID(pzSO::getUserID()) {
+    : _game(game), _settings(std::move(settings)) {
   if (!_settings.endpoint.empty() && !isHttpAddress(_settings.endpoint)) {
     // Only the scheme is named: the address is a setting that stays out of the log.
     trace("pzLogger: the analytics address is not http or https; reports will not be sent");
@@ -55,17 +55,22 @@ void pzLogger::onStartApp(bool isNew) {
 }
 
 void pzLogger::onStartGame() {
-  _gameID = std::to_string(pzSO::gameCount());
   _stats.clear();
+  // While the reports are off a game takes no number and counts nothing.
+  _gameID = pzSO::reportsOn() ? std::to_string(pzSO::gameCount()) : std::string();
+  if (_gameID.empty()) return;
   _stats.set("mode", _game.mode());
   _stats.set("avatar", _game.avatar());
   _stats.set("gameID", _gameID);
   for (auto field : FIELDS) _stats.set(field, 0);
 }
 
-void pzLogger::onLevelEnd() { addCounters(_stats, _game.counters()); }
+void pzLogger::onLevelEnd() {
+  if (!_gameID.empty()) addCounters(_stats, _game.counters());
+}
 
 void pzLogger::onPauseGame() {
+  if (!reportable()) return;
   if (_game.ready()) _game.calcTime();
   Record soFar = _stats;
   addCounters(soFar, _game.counters());
@@ -74,6 +79,9 @@ void pzLogger::onPauseGame() {
 }
 
 void pzLogger::onEndGame() {
+  if (!reportable()) return;
+  // The meter's end leads straight here, so the round's time up to now is its time played.
+  _game.calcTime();
   onLevelEnd();
   _stats.set("sentWhen", "end");
   sendGameReport(_stats);
@@ -87,18 +95,35 @@ void pzLogger::sendGameReport(Record stats) {
   send("game", &params);
 }
 
-void pzLogger::newPlayer() { _userID = pzSO::getUserID(); }
+bool pzLogger::reportable() {
+  if (!turnedOn("game")) return false;
+  if (!_gameID.empty()) return true;
+  trace("Analytics not sent: the game under way is not reported");
+  return false;
+}
+
+bool pzLogger::turnedOn(std::string_view name) {
+  if (pzSO::reportsOn()) return true;
+  trace("Analytics not sent (turned off): " + std::string(name));
+  return false;
+}
+
+void pzLogger::newIdentity() {
+  // Nothing of the game under way is reported under the new identity, which starts as a
+  // fresh install does.
+  _gameID.clear();
+  _stats.clear();
+  if (pzSO::reportsOn()) onStartApp(true);
+}
 
 void pzLogger::send(std::string_view name, const std::string* params) {
-  if (!pzSO::getFlag(pzSO::REPORTS_ON, true)) {
-    trace("Analytics not sent (turned off): " + std::string(name));
-    return;
-  }
+  if (!turnedOn(name)) return;
+  const std::string userID = pzSO::getUserID();
   const std::string eventID = std::to_string(pzSO::eventCount());
-  const std::string h = crypto::md5Hex(_userID + eventID + _settings.pass);
+  const std::string h = crypto::md5Hex(userID + eventID + _settings.pass);
 
   auto vars = Record::make({{"appID", std::string(pz::APP_ID)},
-                            {"userID", _userID},
+                            {"userID", userID},
                             {"versionID", std::string(pz::VERSION)},
                             {"name", std::string(name)},
                             {"eventID", eventID},
@@ -106,7 +131,7 @@ void pzLogger::send(std::string_view name, const std::string* params) {
   if (params) vars->set("params", *params);
 
   std::string line = "Sending Analytics: " + std::string(name) + "," + std::string(pz::APP_ID) +
-                     "," + std::string(pz::VERSION) + "," + _userID + "," + eventID + "," + h;
+                     "," + std::string(pz::VERSION) + "," + userID + "," + eventID + "," + h;
   if (params) line += " => " + *params;
   trace(line);
 

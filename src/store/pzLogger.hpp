@@ -9,9 +9,10 @@
 // The game never waits for a report: it is sent and forgotten. The server's reply, or the
 // failure, only writes a trace line; nothing is retried, queued or stored. A report sent while
 // the previous one is under way completes beside it. Without a server address reports are
-// traced and not sent (their event numbers are still counted). When the parents have turned
-// the reports off (the store's "reportsOn") nothing is counted, built or sent: the trace says
-// "Analytics not sent (turned off)".
+// traced and not sent (their event numbers are still counted). The reports are off until the
+// parents turn them on (pzSO::reportsOn); while off nothing is counted, built or sent: the
+// trace says "Analytics not sent (turned off)". A game that began while they were off is never
+// reported.
 
 #include <array>
 #include <cstdint>
@@ -41,8 +42,8 @@ class pzLogger {
     static Settings fromBuild();
   };
 
-  // Reads the user identity from the store (pzSO::getUserID). An endpoint that is neither http
-  // nor https is refused with a trace line and counts as none.
+  // Every report carries the store's identity of the moment (pzSO::getUserID). An endpoint
+  // that is neither http nor https is refused with a trace line and counts as none.
   explicit pzLogger(pzReportSource& game, Settings settings = Settings::fromBuild());
   ~pzLogger();  // abandons the reports under way
   pzLogger(const pzLogger&) = delete;
@@ -52,8 +53,8 @@ class pzLogger {
   // "view-resume", but only once the start report was sent. Called with true once the frame
   // loop runs, with false on every activation.
   void onStartApp(bool isNew);
-  // A game starts: its statistics are zeroed, its number taken from the store (pzSO::gameCount)
-  // and the mode and creature recorded. Sends nothing.
+  // A game starts: with the reports on, its statistics are zeroed, its number taken from the
+  // store (pzSO::gameCount) and the mode and creature recorded. Sends nothing.
   void onStartGame();
   // Adds the round's counters to the game's statistics (after a won classic round, and when the
   // other modes re-tune, before the round clears its counters).
@@ -61,20 +62,28 @@ class pzLogger {
   // Sends the game's statistics so far, the round under way included, without changing them;
   // brings the round's time up to date first while play is live.
   void onPauseGame();
-  // Adds the last round and sends the game's statistics as ended.
+  // Brings the last round's time up to date, adds the round and sends the game's statistics as
+  // ended.
   void onEndGame();
 
-  // The player was forgotten: the next reports carry the store's new identity.
-  void newPlayer();
+  // The store's identity is new (the parents turned the reports on, or forgot the player): the
+  // game under way is dropped, never to be reported, and with the reports on the new identity
+  // starts with its "view-new".
+  void newIdentity();
 
   bool newSent() const { return _newSent; }
-  const std::string& userID() const { return _userID; }
+  // Whether this build (or this run) names a server the reports go to.
+  bool hasServer() const { return !_settings.endpoint.empty(); }
   const std::string& gameID() const { return _gameID; }
   const Record& stats() const { return _stats; }
   // Reports sent and not yet answered.
   std::size_t reportsUnderWay() const { return _underWay.size(); }
 
  private:
+  // Whether a game report can go: the reports on and the game begun while they were.
+  bool reportable();
+  // Whether the reports are on; traces the report `name` not sent when they are off.
+  static bool turnedOn(std::string_view name);
   void sendGameReport(Record stats);
   void send(std::string_view name, const std::string* params);
   void onReply(const URLResponse& response);
@@ -82,8 +91,7 @@ class pzLogger {
   pzReportSource& _game;
   Settings _settings;
   bool _newSent = false;
-  std::string _gameID;
-  std::string _userID;
+  std::string _gameID;  // empty: no game to report
   Record _stats;
   std::map<std::uint64_t, URLCancel> _underWay;
   std::uint64_t _lastReport = 0;

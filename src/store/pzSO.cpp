@@ -109,6 +109,16 @@ void pzSO::initSO() {
   State& s = state();
   if (s.mySO) return;
   s.mySO = KeyValueStore::openOrInMemory(SO_NAME, s.folder, "preferences, bests and counters");
+  // Earlier versions had the reports on unless the parents turned them off and made the
+  // identity at first start, so a store may hold one nobody chose. Only a stored "reportsOn"
+  // true is a parent's choice (the switch turned off and on again); any other identity goes.
+  if (reportsOn() || !read("userID")) return;
+  dropIdentity();
+  trace("pzSO: usage reports are off; the stored identity and its counts are removed");
+}
+
+void pzSO::dropIdentity() {
+  for (std::string_view key : {"userID", "events", "games"}) store().remove(key);
 }
 
 int pzSO::getBestFromSO(std::string_view key, int candidate) {
@@ -153,8 +163,11 @@ int pzSO::sessionCount(int delta) {
 }
 
 std::string pzSO::getUserID() {
-  if (auto stored = readAs<std::string>("userID")) {
-    if (isUserID(*stored)) return *stored;
+  const auto stored = readAs<std::string>("userID");
+  if (stored && isUserID(*stored)) return *stored;
+  // The reports on always go with an identity; while off none is made.
+  if (!reportsOn()) return "";
+  if (stored) {
     trace("pzSO: the stored \"userID\" is not " + std::to_string(USER_ID_LENGTH) +
           " capital letters; a new one is made");
   }
@@ -188,9 +201,21 @@ std::int64_t pzSO::getNumber(std::string_view key, std::int64_t absent) {
 
 void pzSO::setNumber(std::string_view key, std::int64_t value) { write(key, value); }
 
+bool pzSO::reportsOn() { return getFlag(REPORTS_ON, false); }
+
+void pzSO::setReportsOn(bool on) {
+  setFlag(REPORTS_ON, on);
+  if (on) {
+    getUserID();
+  } else {
+    dropIdentity();
+  }
+}
+
 void pzSO::forgetPlayer() {
-  newUserID();
-  for (std::string_view count : {"games", "events", "sessions", "tipSessions"}) writeInt(count, 0);
+  dropIdentity();
+  if (reportsOn()) newUserID();
+  for (std::string_view count : {"sessions", "tipSessions"}) writeInt(count, 0);
 }
 
 }  // namespace zz

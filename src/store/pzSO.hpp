@@ -10,9 +10,10 @@
 //   "tipSessions", "sessions"            integer  0
 //   "games", "events"                    integer  0
 //   "score" + mode, "level" + mode       integer  0
-//   "userID"                             text     10 capital letters, made on first read
+//   "userID"                             text     10 capital letters, made when the parents
+//                                                 turn the reports on; none while they are off
 //   "childLock"                          boolean  false  (the parents' corner)
-//   "reportsOn"                          boolean  true   (the parents' corner)
+//   "reportsOn"                          boolean  false  (the parents' corner)
 //   "language"                           text     "" (none chosen on this device)
 //   "gateWrongAnswers", "gateWaitUntil"  integer  0      (the grown-ups' gate's wait)
 // A stored value of another type reads as absent (with a trace line). The outcome of a write is
@@ -78,8 +79,8 @@ class pzSO {
   // `delta` is not 0).
   static int sessionCount(int delta = 0);
 
-  // The anonymous user identity: the stored one, or 10 letters drawn from `LETTERS` with the one
-  // random source, stored and returned.
+  // The anonymous user identity while the reports are on (a malformed or missing one is
+  // replaced by a fresh one); empty while they are off.
   static std::string getUserID();
   // The language chosen on this device (a code such as "fr"), empty when none was; the game
   // checks it is one it speaks.
@@ -100,13 +101,22 @@ class pzSO {
   // The stored whole number under `key`, `absent` when there is none.
   static std::int64_t getNumber(std::string_view key, std::int64_t absent);
   static void setNumber(std::string_view key, std::int64_t value);
-  // Forgets the player: a new user identity, and the counts of started games, sent reports,
-  // finished games and tip sessions back to 0. The bests are the caller's to reset.
+  // Whether the parents have turned the usage reports on (off until they do).
+  static bool reportsOn();
+  // An identity exists only while they are on: turning them on makes it when there is none (10
+  // letters drawn from `LETTERS` with the one random source); turning them off removes it with
+  // its counts of started games and sent reports.
+  static void setReportsOn(bool on);
+  // Forgets the player: the identity removed (a new one made at once while the reports are
+  // on), and the counts of started games, sent reports, finished games and tip sessions back
+  // to 0. The bests are the caller's to reset.
   static void forgetPlayer();
 
  private:
   // A fresh identity of 10 letters drawn from `LETTERS`, stored and returned.
   static std::string newUserID();
+  // Removes "userID" and the report counts that go with it ("events", "games").
+  static void dropIdentity();
 };
 
 }  // namespace zz

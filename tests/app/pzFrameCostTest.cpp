@@ -102,12 +102,19 @@ TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
   };
   // Warm: every item thrown and caches filled, and the creature's jump and the request's
   // change each made once, so their motions exist to be started again.
-  Seen warm = run(125);
-  for (int f = 0; f < 40 && (warm.jumps == 0 || warm.changes == 0); ++f) {
-    const Seen more = run(25);
-    warm.jumps += more.jumps;
-    warm.changes += more.changes;
-  }
+  // At least `n` frames, then on until the creature has jumped and the request has changed.
+  auto runUntilBoth = [&](int n, int& ran) {
+    Seen seen = run(n);
+    for (ran = n; ran < n + 1000 && (seen.jumps == 0 || seen.changes == 0); ran += 25) {
+      const Seen more = run(25);
+      seen.lives += more.lives;
+      seen.jumps += more.jumps;
+      seen.changes += more.changes;
+    }
+    return seen;
+  };
+  int ran = 0;
+  const Seen warm = runUntilBoth(125, ran);
   ASSERT_GT(warm.jumps, 0);
   ASSERT_GT(warm.changes, 0);
   EXPECT_EQ(
@@ -115,8 +122,8 @@ TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
 
   drawn = 0;
   updating = drawing = 0;
-  const Seen seen = run(250);
-  EXPECT_EQ(drawn, 250) << "something moves on every frame of the busiest play";
+  const Seen seen = runUntilBoth(250, ran);
+  EXPECT_EQ(drawn, ran) << "something moves on every frame of the busiest play";
   EXPECT_GT(seen.lives, 0) << "items leave and are thrown in again during the run";
   EXPECT_GT(seen.jumps, 0) << "the creature jumps during the run";
   EXPECT_GT(seen.changes, 0) << "the request changes during the run";

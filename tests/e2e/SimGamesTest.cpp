@@ -147,8 +147,8 @@ TEST(SimGamesTest, LeavingTheGamePausesItAndComingBackDoesNotResume) {
   TempFolder folder;
   const std::string script = folder.file("focus.txt");
   std::ofstream(script) << "8 deactivate\n10 activate\n";
-  const SimRun run = runSim(
-      {"--bot", "good", "--seed", "3", "--seconds", "40", "--timestamps", "--input", script});
+  const SimRun run = runSim({"--bot", "good", "--seed", "3", "--seconds", "40", "--timestamps",
+                             "--input", script, "--reports"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::size_t paused = run.find("sentWhen=pause");
   ASSERT_LT(paused, run.lines.size()) << "the game paused, and said so in a report";
@@ -175,9 +175,9 @@ INSTANTIATE_TEST_SUITE_P(GoodAndIdle, BabyModeTest, ::testing::Values("good", "i
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(SimGamesTest, TheTipsStopAfterThreeCompletedSessions) {
-  // Time-mode games of about two minutes, each through all its tips, and a fourth after them.
+  // Time-mode games of about two minutes, each through all its tips, and two more after them.
   const SimRun run = runSim({"--bot", "good", "--mode", "time", "--after-game", "retry", "--seed",
-                             "1", "--seconds", "530"});
+                             "1", "--seconds", "650"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_GE(run.count("Game Over Screen."), 4u);
   // The count is traced at each game's start and when a game completes its tips.

@@ -139,41 +139,95 @@ TEST(SimParentsTest, WithoutTheChildLockClosingQuitsAtOnceAndEscapeDoesNothing) 
   EXPECT_TRUE(run.lines.back().ends_with("[   4.000] Quit.")) << run.lines.back();
 }
 
-TEST(SimParentsTest, WithReportsTurnedOffNothingReachesTheServer) {
+// parentsCornerMC's `_reports` switch (x 620, y 204, 170 x 80).
+constexpr const char* CORNER_REPORTS = "680 234";
+
+TEST(SimParentsTest, NothingIsSentNorAnIdentityMadeUntilAParentTurnsTheReportsOn) {
   LoopbackHttpServer server;
-  const StoreWith off("reportsOn", false);
-  const SimRun run =
-      runWith("9 deactivate\n", off.args({"--bot", "idle", "--seconds", "10", "--analytics",
-                                          "http://127.0.0.1:" + std::to_string(server.port())}));
-  ASSERT_EQ(run.exitCode, 0) << run.err;
+  TempFolder store;
+  const std::vector<std::string> args{"--bot",
+                                      "idle",
+                                      "--timestamps",
+                                      "--store",
+                                      store.path().string(),
+                                      "--analytics",
+                                      "http://127.0.0.1:" + std::to_string(server.port())};
+  auto more = [&](std::vector<std::string> extra) {
+    extra.insert(extra.begin(), args.begin(), args.end());
+    return extra;
+  };
+  const SimRun fresh = runWith("9 deactivate\n", more({"--seconds", "10"}));
+  ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
   EXPECT_TRUE(server.targets().empty()) << "not even the start report";
-  EXPECT_TRUE(run.has("Analytics not sent (turned off): view-new"));
-  EXPECT_TRUE(run.has("Analytics not sent (turned off): game")) << "nor the pause report";
-  EXPECT_FALSE(run.has("Sending Analytics"));
+  EXPECT_TRUE(fresh.has("Analytics not sent (turned off): view-new"));
+  EXPECT_TRUE(fresh.has("Analytics not sent (turned off): game")) << "nor the pause report";
+  EXPECT_FALSE(fresh.has("Sending Analytics"));
+  {
+    const auto kept = KeyValueStore::open("plumpZibZibSharedObject", store.path());
+    for (const char* key : {"userID", "events", "games"}) EXPECT_FALSE(kept->get(key)) << key;
+  }
+
+  // A parent turns them on in the corner; the idle bot then loses its first round.
+  const std::string turnOn = std::string("1.4 tap ") + INTRO_OPTIONS + "\n2 tap " +
+                             OPTIONS_PARENTS + "\n7 tap " + CORNER_REPORTS + "\n8 tap " +
+                             CORNER_BACK + "\n9 tap " + OPTIONS_BACK + "\n";
+  const SimRun on = runWith(turnOn, more({"--parent", "--seconds", "80"}));
+  ASSERT_EQ(on.exitCode, 0) << on.err;
+  const auto targets = server.targets();
+  ASSERT_EQ(targets.size(), 2u) << "the new identity's start and the lost game's end";
+  const std::string userID =
+      KeyValueStore::open("plumpZibZibSharedObject", store.path())->getText("userID").value_or("");
+  EXPECT_EQ(userID.size(), 10u) << "made as they were turned on";
+  EXPECT_NE(targets[0].find("name=view-new"), std::string::npos) << targets[0];
+  for (const std::string& target : targets)
+    EXPECT_NE(target.find("userID=" + userID), std::string::npos) << target;
+
+  // The round counts in whole seconds from its opening, 0.4 s after its request, to the end.
+  const std::size_t asked = on.find("Selected Color: ");
+  const std::size_t lost = on.find("CheckPoint: lose");
+  ASSERT_LT(lost, on.lines.size());
+  const double played = secondsOf(on.lines[lost]) - secondsOf(on.lines[asked]) - 0.4;
+  const std::size_t at = targets[1].find("totalTime%3D");
+  ASSERT_NE(at, std::string::npos) << targets[1];
+  EXPECT_NEAR(std::stod(targets[1].substr(at + 12)), played, 1)
+      << "the end report counts the lost round's time";
+  EXPECT_NE(targets[1].find("sentWhen%3Dend"), std::string::npos) << targets[1];
 }
 
-TEST(SimParentsTest, AForgottenPlayerReportsUnderANewIdentityFromEventOne) {
+// The pause screen's options button (x 732, y 82, 110 x 110 at 0.8) and "Play on".
+constexpr const char* PAUSE_OPTIONS = "776 126";
+constexpr const char* PLAY_ON = "512 375";
+
+TEST(SimParentsTest, ForgettingThePlayerEndsThePausedGameUnreportedAndTheNewIdentityStarts) {
   LoopbackHttpServer server;
-  // The corner, forget and its second question, back to the intro, and a pause in the first
-  // round once the pilot has started a game.
-  const std::string script = std::string("1.4 tap ") + INTRO_OPTIONS + "\n2 tap " +
-                             OPTIONS_PARENTS + "\n7 tap " + CORNER_FORGET + "\n8 tap " +
-                             CONFIRM_FORGET + "\n9 tap " + CORNER_BACK + "\n10 tap " +
-                             OPTIONS_BACK + "\n23 deactivate\n";
-  const SimRun run = runWith(script, {"--bot", "idle", "--parent", "--seconds", "24", "--analytics",
-                                      "http://127.0.0.1:" + std::to_string(server.port())});
+  // The game paused by leaving the front at 8 s; from the pause screen the options, the corner,
+  // forget and its second question, back twice, and "Play on" for a game that would go on.
+  const std::string script = std::string("8 deactivate\n8.5 activate\n9 tap ") + PAUSE_OPTIONS +
+                             "\n10 tap " + OPTIONS_PARENTS + "\n15 tap " + CORNER_FORGET +
+                             "\n16 tap " + CONFIRM_FORGET + "\n17 tap " + CORNER_BACK +
+                             "\n18 tap " + OPTIONS_BACK + "\n19 tap " + PLAY_ON + "\n";
+  const SimRun run =
+      runWith(script, {"--bot", "idle", "--parent", "--reports", "--seconds", "70", "--analytics",
+                       "http://127.0.0.1:" + std::to_string(server.port())});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  ASSERT_TRUE(run.has("Parents' corner: the player is forgotten; a new one starts."));
+  const std::size_t forgotten =
+      run.find("Parents' corner: the player is forgotten; a new one starts.");
+  ASSERT_LT(forgotten, run.lines.size());
+  EXPECT_LT(run.find("CheckPoint: quit"), run.find("sentWhen=end"))
+      << "the paused game ended there; the end report is a new game's";
   const auto targets = server.targets();
-  ASSERT_EQ(targets.size(), 2u) << "the start report and the pause report";
+  ASSERT_EQ(targets.size(), 5u) << "start, pause, resume; the new identity's start and its end";
   auto var = [](const std::string& target, const std::string& name) {
     const auto at = target.find(name + "=");
     return target.substr(at + name.size() + 1, target.find('&', at) - at - name.size() - 1);
   };
-  EXPECT_EQ(var(targets[0], "eventID"), "1");
-  EXPECT_NE(var(targets[1], "userID"), var(targets[0], "userID")) << "a new identity";
-  EXPECT_EQ(var(targets[1], "eventID"), "1") << "counted afresh";
-  EXPECT_NE(targets[1].find("gameID%3D1%3B"), std::string::npos) << "the games too: " << targets[1];
+  const std::string old = var(targets[0], "userID");
+  EXPECT_EQ(var(targets[1], "userID"), old);
+  EXPECT_EQ(var(targets[3], "name"), "view-new") << "the next report is the new identity's start";
+  EXPECT_EQ(var(targets[3], "eventID"), "1") << "counted afresh";
+  EXPECT_NE(var(targets[3], "userID"), old) << "a new identity";
+  EXPECT_EQ(var(targets[4], "userID"), var(targets[3], "userID"));
+  EXPECT_NE(targets[4].find("gameID%3D1%3B"), std::string::npos) << "the games too: " << targets[4];
 }
 
 TEST(SimParentsTest, TheGateStaysAboveTheScreensShownAfterItAndAGrownUpPassesIn5Seconds) {

@@ -14,6 +14,7 @@
 #include "e2e/SimRun.hpp"
 #include "platform/sdl/ImageCodec.hpp"
 #include "platform/sdl/SdlLibraries.hpp"
+#include "platform/storage/KeyValueStore.hpp"
 #include "support/TempFolder.hpp"
 
 namespace zz::test {
@@ -97,8 +98,9 @@ TEST_P(SimEarlyPauseTest, HoldsTheRoundUntilTheResume) {
   constexpr double RESUME = 60;
   const std::string input =
       script(folder, {std::to_string(c.at) + " " + PAUSE, std::to_string(RESUME) + " " + PLAY_ON});
-  const SimRun run = runSim({"--bot", "idle", "--mode", c.mode, "--input", input, "--seconds",
-                             std::to_string(RESUME + c.roundLength + 15), "--timestamps"});
+  const SimRun run =
+      runSim({"--bot", "idle", "--mode", c.mode, "--input", input, "--seconds",
+              std::to_string(RESUME + c.roundLength + 15), "--timestamps", "--reports"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto points = linesWith(run, "CheckPoint: ");
   ASSERT_FALSE(points.empty()) << "the round ends after the resume";
@@ -120,7 +122,7 @@ TEST(SimPauseTest, AReportSentBeforeTheFirstRoundNamesModeCreatureAndGame) {
   TempFolder folder;
   // Just after the creature is chosen (4.04 s), while it is still being brought in.
   const SimRun run = runSim({"--bot", "idle", "--mode", "time", "--creature", "pink", "--input",
-                             script(folder, {"4.05 deactivate"}), "--seconds", "6"});
+                             script(folder, {"4.05 deactivate"}), "--seconds", "6", "--reports"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto reports = linesWith(run, "sentWhen=pause");
   ASSERT_EQ(reports.size(), 1u);
@@ -143,8 +145,8 @@ TEST_P(SimPausedFeedTest, FeedsNothingAndLeavesTheButtonsTheirTaps) {
   for (std::string line : {"9.5 " + std::string(PLAY_ON), "10.5 " + std::string(PAUSE),
                            std::string("11.5 tap 388 474")})
     input.push_back(line);
-  const SimRun run = runSim(
-      {"--seed", "27", "--bot", "idle", "--input", script(folder, input), "--seconds", "16"});
+  const SimRun run = runSim({"--seed", "27", "--bot", "idle", "--input", script(folder, input),
+                             "--seconds", "16", "--reports"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto reports = linesWith(run, "sentWhen=pause");
   ASSERT_EQ(reports.size(), 2u) << "the resume worked and the second pause was reported";
@@ -168,17 +170,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "8.5 move 1 800 480", "8.6 up 1 800 480", "9.0 activate"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SimPauseTest, LeavingJustAfterAGameEndedNeitherPausesNorReports) {
+// The idle bot loses at 51.7 s; 0.3 s later, on the game-over dialog of a locked game, the
+// player leaves the front, presses Escape or closes the window (the last two ask the gate,
+// which nobody answers).
+class SimEndedGameTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SimEndedGameTest, NeitherPausesNorReportsAPause) {
   TempFolder folder;
-  // The idle bot loses at 51.7 s; the player leaves 0.3 s later and comes back.
-  const SimRun run =
-      runSim({"--bot", "idle", "--after-game", "menu", "--input",
-              script(folder, {"52.0 deactivate", "52.3 activate"}), "--seconds", "60"});
+  KeyValueStore::open("plumpZibZibSharedObject", folder.path())->set("childLock", true);
+  const SimRun run = runSim({"--bot", "idle", "--after-game", "menu", "--reports", "--input",
+                             script(folder, {std::string("52.0 ") + GetParam(), "52.3 activate"}),
+                             "--seconds", "80", "--store", folder.path().string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_TRUE(run.has("CheckPoint: lose"));
+  EXPECT_EQ(run.count("sentWhen=end"), 1u);
   EXPECT_EQ(run.count("sentWhen=pause"), 0u) << "no pause report after the end report";
   EXPECT_EQ(run.count("Intro Screen."), 2u) << "no pause screen held the game-over dialog";
 }
+
+INSTANTIATE_TEST_SUITE_P(, SimEndedGameTest, ::testing::Values("deactivate", "escape", "close"));
 
 }  // namespace
 }  // namespace zz::test

@@ -45,8 +45,8 @@ TEST(SimReportsTest, ReportsReachTheServerSignedAndEncoded) {
   const std::string script = folder.file("pause.txt");
   std::ofstream(script) << "9 deactivate\n";
   const std::string serverAddress = "http://127.0.0.1:" + std::to_string(server.port());
-  const SimRun run =
-      runSim({"--bot", "idle", "--seconds", "9", "--input", script, "--analytics", serverAddress});
+  const SimRun run = runSim({"--bot", "idle", "--seconds", "9", "--input", script, "--analytics",
+                             serverAddress, "--reports"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
   const auto targets = server.targets();
@@ -82,7 +82,7 @@ TEST(SimReportsTest, ReportsReachTheServerSignedAndEncoded) {
 
 TEST(SimReportsTest, AServerThatNeverAnswersDoesNotHoldTheRun) {
   LoopbackHttpServer server(LoopbackHttpServer::Reply{.silent = true});
-  const SimRun run = runSim({"--bot", "none", "--seconds", "1", "--analytics",
+  const SimRun run = runSim({"--bot", "none", "--seconds", "1", "--reports", "--analytics",
                              "http://127.0.0.1:" + std::to_string(server.port())});
   EXPECT_EQ(run.exitCode, 0) << "the report is given up after the grace: " << run.err;
   EXPECT_EQ(server.targets().size(), 1u) << "the start report was sent";

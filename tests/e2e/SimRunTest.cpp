@@ -80,8 +80,9 @@ TEST(SimRunTest, TheOptionsOutliveTheRun) {
   auto musicPref = [&] {
     return KeyValueStore::open("plumpZibZibSharedObject", store.path())->getBool("musicPref");
   };
-  const std::vector<std::string> args{
-      "--store", store.path().string(), "--bot", "none", "--seconds", "4", "--input", untickMusic};
+  const std::vector<std::string> args{"--store", store.path().string(), "--bot",
+                                      "none",    "--seconds",           "4",
+                                      "--input", untickMusic,           "--reports"};
 
   const SimRun first = runSim(args);
   ASSERT_EQ(first.exitCode, 0) << first.err;

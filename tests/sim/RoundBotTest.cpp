@@ -163,13 +163,16 @@ TEST_F(RoundBotTest, MonkeysStrayTouchesNeverPause) {
   // Only a tap meant for it pauses: a stray one could land while a dialog is coming, and the
   // pilot never resumes.
   bool paused = false;
+  int frames = 0, live = 0;
   play(std::make_unique<sim::MonkeyBot>(*manager, fingers, sim::MonkeyBot::Temper{.pause = 0}), 180,
        [&] {
          paused = paused || manager->state().inPause;
+         ++frames;
+         live += manager->state().ready ? 1 : 0;
          return false;
        });
   EXPECT_FALSE(paused);
-  EXPECT_GT(count("Selected Color: "), 1u) << "rounds were played";
+  EXPECT_GT(live, frames / 2) << "its touches landed on live play most of the run";
 }
 
 TEST_F(RoundBotTest, MonkeyFindsItsWayBackFromThePauseScreenAndWhatItOpens) {

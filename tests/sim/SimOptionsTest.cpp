@@ -31,7 +31,7 @@ TEST(SimOptions, EveryOptionIsRead) {
                   "--screenshot", "1.5:dir/b.png",
                   "--store",      "/tmp/s",
                   "--analytics",  "http://127.0.0.1:8080",
-                  "--timestamps"});
+                  "--timestamps", "--reports"});
   ASSERT_TRUE(r.options) << r.error;
   const SimOptions& o = *r.options;
   EXPECT_EQ(o.seed, 42u);
@@ -47,6 +47,7 @@ TEST(SimOptions, EveryOptionIsRead) {
   EXPECT_EQ(o.storeDir, "/tmp/s");
   EXPECT_EQ(o.analytics, "http://127.0.0.1:8080");
   EXPECT_TRUE(o.timestamps);
+  EXPECT_TRUE(o.reports);
 }
 
 TEST(SimOptions, BadOptionsAreNamed) {

@@ -10,6 +10,7 @@
 #include "platform/runtime/Trace.hpp"
 #include "store/StoreFolder.hpp"
 #include "store/pzLogger.hpp"
+#include "store/pzSO.hpp"
 #include "support/LoopbackHttpServer.hpp"
 
 namespace zz {
@@ -72,8 +73,11 @@ class FakeGame : public pzReportSource {
 
 constexpr std::string_view PASS = "t3st-Pa55!";
 
+// The reports as a parent leaves them after turning them on, unless a test turns them off.
 class pzLoggerTest : public ::testing::Test {
  protected:
+  pzLoggerTest() { _folder.openDirect()->set(pzSO::REPORTS_ON, true); }
+
   static HttpClient::Options waitingOptions() {
     HttpClient::Options o;
     o.pollWaitMs = 20;  // polls wait for the loopback server instead of spinning
@@ -225,7 +229,7 @@ TEST_F(pzLoggerTest, AResumeCountsOnlyAfterTheStartReport) {
   ASSERT_EQ(_trace.lines().size(), 4u);
   EXPECT_TRUE(_trace.lines()[0].starts_with("Sending Analytics: view-new,zibzib,android new 1.0,"));
   EXPECT_TRUE(_trace.lines()[2].starts_with("Sending Analytics: view-resume,"));
-  EXPECT_TRUE(_trace.lines()[2].find("," + logger->userID() + ",2,") != std::string::npos)
+  EXPECT_TRUE(_trace.lines()[2].find("," + pzSO::getUserID() + ",2,") != std::string::npos)
       << "the skipped activation took no report number: " << _trace.lines()[2];
 }
 
@@ -277,6 +281,7 @@ TEST_F(pzLoggerTest, PauseReportsIncludeTheRoundUnderWayAndTheEndReportCountsItO
   EXPECT_EQ(_game.timeUpdates, 2) << "outside live play the time is already settled";
 
   logger->onEndGame();
+  EXPECT_EQ(_game.timeUpdates, 3) << "the end brings the last round's time up to date";
   auto params = tracedParams(_trace);
   EXPECT_EQ(params["totalTime"], "17");
   EXPECT_EQ(params["comboCount"], "1");
@@ -297,6 +302,62 @@ TEST_F(pzLoggerTest, EachGameStartsItsStatisticsAndNumberAfresh) {
   EXPECT_EQ(logger->stats().get("avatar").toString(), "blue");
   for (auto field : pzLogger::FIELDS) EXPECT_EQ(logger->stats().get(field).toNumber(), 0) << field;
   EXPECT_FALSE(logger->stats().has("sentWhen"));
+}
+
+TEST_F(pzLoggerTest, WhileOffNothingIsCountedOrSentAndAGameBegunThenIsNeverReported) {
+  test::LoopbackHttpServer server;
+  pzSO::setReportsOn(false);
+  pzSO::forgetPlayer();  // as a store where they were never on: no identity
+  auto logger = makeLogger(server.url("/AnalyticsWeb/el"));
+  logger->onStartApp(true);
+  logger->onStartGame();
+  _game.round = {10, 5, 1, 0, 0, 4, 0, 1, 0};
+  logger->onLevelEnd();
+  logger->onPauseGame();
+  logger->onEndGame();
+  logger->onStartApp(false);
+  EXPECT_FALSE(_trace.contains("Sending Analytics"));
+  EXPECT_EQ(_trace.lines().front(), "Analytics not sent (turned off): view-new");
+  EXPECT_EQ(_game.timeUpdates, 0) << "nothing is measured for a report";
+  const auto direct = _folder.openDirect();
+  EXPECT_FALSE(direct->get("userID")) << "no identity while off";
+  for (const char* count : {"games", "events"})
+    EXPECT_EQ(direct->get(count).value_or(std::int64_t{0}), StoredValue(std::int64_t{0})) << count;
+
+  // Turned on in the middle of that game: the identity starts, the game is never reported.
+  pzSO::setReportsOn(true);
+  logger->newIdentity();
+  logger->onPauseGame();
+  EXPECT_EQ(_trace.lines().back(), "Analytics not sent: the game under way is not reported");
+  logger->onStartGame();
+  logger->onEndGame();
+  ASSERT_TRUE(_rt.runUntil([&] { return logger->reportsUnderWay() == 0; }, 600000));
+  const auto targets = server.targets();
+  ASSERT_EQ(targets.size(), 2u);
+  EXPECT_EQ(queryOf(targets[0])["name"], "view-new");
+  EXPECT_EQ(queryOf(targets[0])["eventID"], "1");
+  EXPECT_EQ(queryOf(targets[0])["userID"], pzSO::getUserID());
+  EXPECT_EQ(split(queryOf(targets[1])["params"], ';', false)["gameID"], "1")
+      << "the first game begun with the reports on";
+}
+
+TEST_F(pzLoggerTest, ANewIdentityStartsWithItsViewNewAndNothingOfTheGameUnderWay) {
+  auto logger = makeLogger("");
+  const std::string before = pzSO::getUserID();
+  logger->onStartApp(true);
+  logger->onStartGame();
+  _game.round = {10, 5, 1, 0, 0, 4, 0, 1, 0};
+  logger->onLevelEnd();
+  pzSO::forgetPlayer();
+  logger->newIdentity();
+  const std::string after = pzSO::getUserID();
+  ASSERT_NE(after, before);
+  EXPECT_TRUE(
+      _trace.contains("Sending Analytics: view-new,zibzib,android new 1.0," + after + ",1,"));
+  logger->onPauseGame();
+  logger->onEndGame();
+  EXPECT_EQ(_trace.lines().back(), "Analytics not sent: the game under way is not reported");
+  EXPECT_FALSE(_trace.contains("sentWhen")) << "the old game goes nowhere";
 }
 
 TEST_F(pzLoggerTest, FailedReportsOnlyWriteATraceLine) {

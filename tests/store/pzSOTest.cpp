@@ -126,15 +126,65 @@ TEST_F(pzSOTest, TheOptionsResetGivesLevelsOneScoresZeroAndCountsGamesAgain) {
   EXPECT_EQ(pzSO::sessionCount(1), 1);
 }
 
-TEST_F(pzSOTest, TheUserIdentityIsTenCapitalLettersFromTheOneRandomSource) {
+TEST_F(pzSOTest, TheIdentityIsMadeOnlyWhenTheReportsAreTurnedOnAndGoesWithAForget) {
+  EXPECT_FALSE(pzSO::reportsOn()) << "off until a parent turns them on";
+  EXPECT_EQ(pzSO::getUserID(), "") << "no identity on a fresh store";
+  pzSO::setReportsOn(true);
   const std::string id = pzSO::getUserID();
   ASSERT_EQ(id.size(), 10u);
   for (char c : id) EXPECT_TRUE(c >= 'A' && c <= 'Z') << id;
+  for (int i = 0; i < 3; ++i) pzSO::eventCount(), pzSO::gameCount();
+  pzSO::forgetPlayer();
+  const std::string next = pzSO::getUserID();
+  EXPECT_NE(next, id) << "forgotten with the reports on: a new one at once";
+  EXPECT_EQ(pzSO::eventCount(), 1) << "its reports counted afresh";
+  pzSO::setReportsOn(false);
+  EXPECT_EQ(pzSO::getUserID(), "") << "turned off: gone";
+  EXPECT_FALSE(_folder.openDirect()->get("userID"));
+  EXPECT_FALSE(_folder.openDirect()->get("events")) << "with its counts";
+  pzSO::forgetPlayer();
+  EXPECT_EQ(pzSO::getUserID(), "") << "forgotten with the reports off: none";
+  pzSO::setReportsOn(true);
+  EXPECT_NE(pzSO::getUserID(), next) << "on again: a new identity";
 
   // The same seed on a fresh store makes the same identity.
   const test::ScopedStoreFolder again(_folder.path() / "again");
   HeadlessRuntime sameSeed{7};
+  pzSO::setReportsOn(true);
   EXPECT_EQ(pzSO::getUserID(), id);
+}
+
+// Stores of earlier versions, whose reports were on unless turned off: an identity that no
+// parent turned on goes, with its counts, the first time the store opens.
+TEST_F(pzSOTest, AnIdentityNobodyTurnedOnGoesWithItsCounts) {
+  struct Case {
+    std::optional<bool> reportsOn;  // as stored
+    bool kept;
+  };
+  for (const Case c : {Case{std::nullopt, false}, Case{false, false}, Case{true, true}}) {
+    pzSO::close();
+    {
+      auto direct = _folder.openDirect();
+      direct->set("userID", std::string("ABCDEFGHIJ"));
+      direct->set("events", std::int64_t{12});
+      direct->set("games", std::int64_t{4});
+      direct->set("sessions", std::int64_t{3});
+      if (c.reportsOn) {
+        direct->set("reportsOn", *c.reportsOn);
+      } else {
+        direct->remove("reportsOn");
+      }
+    }
+    _trace.clear();
+    const std::string case_ = c.reportsOn ? (*c.reportsOn ? "on" : "off") : "absent";
+    EXPECT_EQ(pzSO::getUserID(), c.kept ? "ABCDEFGHIJ" : "") << case_;
+    EXPECT_EQ(pzSO::eventCount(), c.kept ? 13 : 1) << case_;
+    EXPECT_EQ(pzSO::sessionCount(), 3) << case_ << ": the game's own counts stay";
+    EXPECT_EQ(_trace.contains("pzSO: usage reports are off; the stored identity and its counts are "
+                              "removed"),
+              !c.kept)
+        << case_;
+  }
 }
 
 // The store knows no way to tell its folder: a folder set for a while must still give the
@@ -155,6 +205,7 @@ TEST_F(pzSOTest, AValueOfTheWrongTypeReadsAsAbsentWithATraceLine) {
     direct->set("sessions", 2.5);
     direct->set("userID", std::string("abc"));
     direct->set("games", std::int64_t{1} << 40);
+    direct->set("reportsOn", true);  // as a parent left them
   }
   EXPECT_TRUE(pzSO::getPref("musicPref"));
   EXPECT_TRUE(

@@ -42,6 +42,18 @@ void pzPause::showBests(int score, int level) {
   showNumber("bestLevel", pzSO::getBestFromSO("level" + mode, level), "level");
 }
 
+void pzPause::leaveGame(const std::string& option) {
+  pzGameContext& m = _game;
+  hide();
+  m.vars->set("menuOption", option);
+  if (m.round) m.round->meter->quit();
+  // During the level-up dialog the flow waits for that dialog, not for the meter.
+  if (m.levelUp && m.levelUp->active) {
+    m.flow.checkPoint();
+    m.levelUp->skip();
+  }
+}
+
 void pzPause::onButton(const std::string& name) {
   pzGameContext& m = _game;
   if (name == "_resume") {
@@ -49,15 +61,8 @@ void pzPause::onButton(const std::string& name) {
     click();
     m.flow.resumeGame();
   } else if (name == "_retry" || name == "_menu") {
-    hide();
     click();
-    m.vars->set("menuOption", name);
-    if (m.round) m.round->meter->quit();
-    // During the level-up dialog the flow waits for that dialog, not for the meter.
-    if (m.levelUp && m.levelUp->active) {
-      m.flow.checkPoint();
-      m.levelUp->skip();
-    }
+    leaveGame(name);
   } else {
     click();
     pzSimpleItem* screen = name == "_help" ? m.info : m.options;

@@ -21,6 +21,9 @@ class pzPause : public pzDialog {
   void hide() override;
   // Re-reads the bests after the options screen reset them (best score 0, best level 1).
   void updateHighscores();
+  // Quits the paused game through the meter, as the buttons `option` ("_retry" or "_menu")
+  // do; the flow then starts again or goes to the menu.
+  void leaveGame(const std::string& option);
 
  private:
   void onButton(const std::string& name) override;

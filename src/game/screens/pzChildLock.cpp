@@ -48,7 +48,7 @@ void pzChildLock::requestQuit(pzGameContext& game, bool escape) {
     return;
   }
   // The game holds still while a grown-up is asked, as when the window loses focus.
-  if (game.state.inGame && !game.state.inPause) game.flow.pauseGame();
+  game.flow.pauseGame();
   game.gate->ask("quit", [](bool passed) {
     if (passed) quit();
   });

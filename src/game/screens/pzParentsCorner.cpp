@@ -2,6 +2,7 @@
 
 #include "constants/pz.hpp"
 #include "game/dialogs/pzGate.hpp"
+#include "game/dialogs/pzPause.hpp"
 #include "game/screens/pzChildLock.hpp"
 #include "game/screens/pzOptions.hpp"
 #include "lib/utils/Words.hpp"
@@ -14,11 +15,14 @@ namespace zz {
 
 const std::vector<pzParentsCorner::Switch>& pzParentsCorner::switches() {
   static const std::vector<Switch> all{
-      {"_childLock", [] { return pzChildLock::on(); }, [](bool on) { pzChildLock::set(on); }},
-      {"_reports", [] { return pzSO::getFlag(pzSO::REPORTS_ON, true); },
-       [](bool on) {
-         pzSO::setFlag(pzSO::REPORTS_ON, on);
+      {"_childLock", [] { return pzChildLock::on(); },
+       [](pzGameContext&, bool on) { pzChildLock::set(on); }},
+      {"_reports", [] { return pzSO::reportsOn(); },
+       [](pzGameContext& game, bool on) {
+         pzSO::setReportsOn(on);
          trace(on ? "Usage reports on." : "Usage reports off.");
+         // Turned on, they start a new identity.
+         if (on && game.logger) game.logger->newIdentity();
        }},
   };
   return all;
@@ -54,6 +58,13 @@ void pzParentsCorner::showSwitches() {
   }
 }
 
+void pzParentsCorner::showReportsLine() {
+  const bool server = _game.logger && _game.logger->hasServer();
+  for (auto [name, shown] : {std::pair{"reportsSent", server}, std::pair{"reportsKept", !server}}) {
+    if (auto line = mc->getChildByName(name)) line->setVisible(shown);
+  }
+}
+
 std::string pzParentsCorner::chosenLanguage() {
   const std::string stored = pzSO::getLanguage();
   return Words::speaks(stored) ? stored : Words::language();
@@ -68,6 +79,7 @@ void pzParentsCorner::showLanguage() {
 
 void pzParentsCorner::show() {
   showSwitches();
+  showReportsLine();
   showLanguage();
   confirm(false);
   // On top of the options, which stay open underneath.
@@ -109,7 +121,7 @@ void pzParentsCorner::onTap(const std::string& name) {
     trace("Parents' corner: language " + next + " from the next start.");
   } else {
     for (const Switch& s : switches()) {
-      if (s.name == name) s.set(!s.on());
+      if (s.name == name) s.set(_game, !s.on());
     }
     showSwitches();
   }
@@ -124,9 +136,16 @@ void pzParentsCorner::onConfirm(const std::string& name) {
 void pzParentsCorner::forgetPlayer() {
   pzOptions::resetBests(_game);
   pzSO::forgetPlayer();
-  if (_game.logger) _game.logger->newPlayer();
+  if (_game.logger) _game.logger->newIdentity();
   // A new player sees the tips again.
   pzSO::tipSessionCount();
+  // The paused game under the options was the old player's: it ends, unreported, and the new
+  // player starts at the menu.
+  if (_game.state.inGame && !_game.state.gameEnded && _game.pauser) {
+    hide();
+    if (_game.options) _game.options->hide();
+    _game.pauser->leaveGame("_menu");
+  }
   trace("Parents' corner: the player is forgotten; a new one starts.");
 }
 

@@ -25,7 +25,7 @@ class pzParentsCorner : public pzSimpleItem {
   struct Switch {
     std::string_view name;  // the switch clip's name in the corner
     std::function<bool()> on;
-    std::function<void(bool on)> set;
+    std::function<void(pzGameContext& game, bool on)> set;
   };
 
   explicit pzParentsCorner(pzGameContext& game);
@@ -43,13 +43,16 @@ class pzParentsCorner : public pzSimpleItem {
 
   // The corner's switches, in the order of its rows.
   static const std::vector<Switch>& switches();
-  // A new player: new identity, counters and bests cleared, the tips shown again.
+  // A new player: new identity, counters and bests cleared, the tips shown again; a paused
+  // game under way ends without a report and the menu comes.
   void forgetPlayer();
 
  private:
   void onTap(const std::string& name);
   void onConfirm(const std::string& name);
   void showSwitches();
+  // The reports row's line: what turning them on sends, to this build's server or to none.
+  void showReportsLine();
   void showLanguage();
   void confirm(bool up);
 

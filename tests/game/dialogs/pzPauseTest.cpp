@@ -54,6 +54,7 @@ TEST_F(PauseTest, HidesTheLevelBoxOutsideClassic) {
     EXPECT_EQ(pause.mc->currentLabel(), mode);
     EXPECT_FALSE(pause.mc->getChildByName("level")->visible()) << mode;
     pause.hide();
+    manager->resumeGame();
   }
 }
 

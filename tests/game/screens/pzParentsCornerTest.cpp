@@ -10,6 +10,7 @@
 #include "lib/utils/Words.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/net/Browser.hpp"
+#include "store/pzLogger.hpp"
 #include "store/pzSO.hpp"
 #include "support/game/ScreenFixture.hpp"
 
@@ -64,18 +65,20 @@ TEST_F(CornerTest, TheCornerOpensOnlyOnTheRightAnswer) {
 TEST_F(CornerTest, EachSwitchShowsAndStoresItsSetting) {
   openCorner();
   EXPECT_FALSE(corner().showsOn("_childLock")) << "the child lock is off at first";
-  EXPECT_TRUE(corner().showsOn("_reports")) << "reports are on at first";
+  EXPECT_FALSE(corner().showsOn("_reports")) << "so are the reports";
+  EXPECT_EQ(pzSO::getUserID(), "") << "and no identity exists";
   press(corner().mc, "_childLock");
   press(corner().mc, "_reports");
   EXPECT_TRUE(corner().showsOn("_childLock"));
-  EXPECT_FALSE(corner().showsOn("_reports"));
+  EXPECT_TRUE(corner().showsOn("_reports"));
   pzSO::close();
   EXPECT_TRUE(pzChildLock::on()) << "kept in the store";
-  EXPECT_FALSE(pzSO::getFlag(pzSO::REPORTS_ON, true));
+  EXPECT_TRUE(pzSO::getFlag(pzSO::REPORTS_ON, false));
+  EXPECT_EQ(pzSO::getUserID().size(), 10u) << "the identity is made as they are turned on";
   press(corner().mc, "_back");
   openCorner();
   EXPECT_TRUE(corner().showsOn("_childLock")) << "shown as stored when the corner opens again";
-  EXPECT_FALSE(corner().showsOn("_reports"));
+  EXPECT_TRUE(corner().showsOn("_reports"));
 }
 
 TEST_F(CornerTest, TheLanguageButtonGoesRoundTheLanguagesAndKeepsTheChoiceForTheNextStart) {
@@ -104,7 +107,33 @@ TEST_F(CornerTest, TheLanguageButtonGoesRoundTheLanguagesAndKeepsTheChoiceForThe
   EXPECT_EQ(pzSO::getLanguage(), "fr") << "a new player on the same device keeps its language";
 }
 
+TEST_F(CornerTest, TheReportsLineSaysWhetherThisBuildNamesAServer) {
+  struct NoGame : pzReportSource {
+    bool ready() const override { return false; }
+    std::string mode() const override { return {}; }
+    std::string avatar() const override { return {}; }
+    void calcTime() override {}
+    Counters counters() const override { return {}; }
+    int score() const override { return 0; }
+    int level() const override { return 0; }
+  } noGame;
+  auto shown = [this](const char* line) { return child(corner().mc, {line})->visible(); };
+  for (const char* endpoint : {"", "http://127.0.0.1:9/AnalyticsWeb/el"}) {
+    manager->logger = std::make_shared<pzLogger>(noGame, pzLogger::Settings{endpoint, "pass"});
+    manager->linkObjects();
+    openCorner();
+    const bool server = *endpoint != '\0';
+    EXPECT_EQ(shown("reportsSent"), server) << endpoint;
+    EXPECT_EQ(shown("reportsKept"), !server) << endpoint;
+    press(corner().mc, "_back");
+    press(manager->options->mc, "_back");
+  }
+  manager->logger.reset();
+  manager->linkObjects();
+}
+
 TEST_F(CornerTest, ForgettingThePlayerAsksTwiceThenStartsAfresh) {
+  pzSO::setReportsOn(true);
   const std::string before = pzSO::getUserID();
   for (int i = 0; i < 3; ++i) pzSO::gameCount(), pzSO::eventCount();
   pzSO::getBestFromSO("scoreclassic", 900);

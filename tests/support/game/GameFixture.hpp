@@ -48,8 +48,10 @@ class GameFixture : public ::testing::Test {
   }
   // The same, by the mode's name ("classic", "time" or "baby").
   pzRound& playRound(std::string_view name) { return playRound(pz::named<pzMode>(name).value()); }
-  // Round `n` set up and live, its tick timer running, as the opening of a round leaves it.
+  // Round `n` set up and live in a game, its tick timer running, as the opening of a round
+  // leaves it.
   void goLive(int n = 1) {
+    manager->state().inGame = true;
     manager->round->setRound(n);
     manager->round->meter->reset();
     manager->round->resetTimer();
