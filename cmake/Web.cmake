@@ -54,4 +54,7 @@ function(zz_web_page target)
   foreach(file index.html page.js page.css)
     configure_file("${web}/${file}" "${out}/${file}" COPYONLY)
   endforeach()
+  # The licence and the notices are served beside the page, which links them.
+  configure_file("${PROJECT_SOURCE_DIR}/LICENSE" "${out}/LICENSE.txt" COPYONLY)
+  configure_file("${PROJECT_SOURCE_DIR}/NOTICES" "${out}/NOTICES.txt" COPYONLY)
 endfunction()

@@ -14,7 +14,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 prefix="$work/prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/zibzib share/zibzib/pzParams.xml share/zibzib/icon.png \
+for file in bin/zibzib share/zibzib/pzParams.xml share/zibzib/icon.png share/zibzib/NOTICES \
+            share/zibzib/fonts/OFL share/doc/zibzib/LICENSE share/doc/zibzib/NOTICES \
             share/icons/hicolor/16x16/apps/zibzib.png share/icons/hicolor/512x512/apps/zibzib.png; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
