@@ -17,6 +17,7 @@
 #include "game/pzButtons.hpp"
 #include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
+#include "game/screens/pzAbout.hpp"
 
 namespace zz {
 
@@ -56,6 +57,7 @@ class pzParentsCorner : public pzSimpleItem {
   pzButtons _controls;
   std::shared_ptr<MovieClip> _confirm;
   std::unique_ptr<pzButtons> _answers;  // the second question's buttons
+  pzAbout _about;                       // the version and the licences
 };
 
 }  // namespace zz
