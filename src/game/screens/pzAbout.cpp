@@ -68,6 +68,9 @@ void pzAbout::fill() {
   std::vector<std::string> lines;
   if (notices.ok()) {
     lines = layOut(partsOf(notices.bytes), LINE_WIDTH, PART_LINES);
+    // Where a parent finds the file on this device.
+    const auto path = PackagedFiles::packagePath(NOTICES);
+    setText(*mc, "where", path ? path->lexically_normal().string() : "");
   } else {
     trace("ERROR - About: " + std::string(NOTICES) + ": " + notices.failure);
   }

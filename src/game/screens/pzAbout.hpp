@@ -1,7 +1,7 @@
 #pragma once
 // "About", opened from the parents' corner: the game's version, its licence and the works it
 // is shipped with, by the names the packaged NOTICES file heads their licences with (the file
-// itself gives each licence whole). Back returns to the corner.
+// itself gives each licence whole, and About says where it lies). Back returns to the corner.
 
 #include <string>
 #include <string_view>

@@ -52,6 +52,7 @@ TEST_F(AboutTest, ShowsTheVersionAndEveryPartOfTheNoticesAndGoesBackToTheCorner)
   EXPECT_GE(parts.size(), 10u) << "the libraries and the font";
   for (const std::string& part : parts) EXPECT_NE(listed.find(part), std::string::npos) << part;
   EXPECT_EQ(listed.find("…"), std::string::npos) << "every name has room";
+  EXPECT_TRUE(text(shown, "where").ends_with("/NOTICES")) << "where the file lies";
 
   // Its dim layer takes the taps meant for the corner's controls under it.
   press(shown, "dim");
