@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser build: the libraries that scripts/web-deps built from Debian's sources, C++
 # exceptions on (the game reports its failures with them), and the game linked into a page.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and runs the installed game from another folder
 # on SDL's dummy video driver: it must find its files in share/zibzib/ and reach the intro
 # screen, and quit cleanly when asked to. Without its files it must exit 1 naming the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The notices name exactly what the game is shipped with: every library the desktop game loads
 # (its Debian package, found from the program's own links) and every library the browser page
 # links into its code (the archives scripts/web-deps built), besides emscripten's runtime and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the browser game in headless Chromium as a child would, by touch: the intro shows its
 // art, a tap on play leads to the mode screen, a food item dragged to the creature raises the
 // score, and a sound preference changed in the options is still there after a reload; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spanish (Spain, as the voice speaks it), as a parent says it to a small child (tú).
 #include "Language.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Italian, as a parent says it to a small child (tu, short words).
 #include "Language.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "About", opened from the parents' corner: the game's version, its licence and the works it
 // is shipped with, by the names the packaged NOTICES file heads their licences with (the file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parents' corner, reached from the options behind the grown-ups' gate: the child lock,
 // the usage reports switch, "forget this player" (after a second question), the language and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-ups' gate: a question an adult answers at once, its three outcomes, and that
 // nothing under it takes a touch while it waits.
 

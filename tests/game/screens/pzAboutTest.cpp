@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "About" from the parents' corner: the version, the licence and the names of every part of
 // the packaged notices; back to the corner, whose controls it covers while it is up.
 
