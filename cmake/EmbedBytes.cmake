@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DIN=file -DOUT=file.inc -P EmbedBytes.cmake
 # Writes the bytes of IN as a C initialiser list ("0x89,0x50,..."), to be #included in an array.
 file(READ "${IN}" hex HEX)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser build: the libraries that scripts/web-deps built from Debian's sources, C++
 # exceptions on (the game reports its failures with them), and the game linked into a page.
 
@@ -54,4 +55,7 @@ function(zz_web_page target)
   foreach(file index.html page.js page.css)
     configure_file("${web}/${file}" "${out}/${file}" COPYONLY)
   endforeach()
+  # The licence and the notices are served beside the page, which links them.
+  configure_file("${PROJECT_SOURCE_DIR}/LICENSE" "${out}/LICENSE.txt" COPYONLY)
+  configure_file("${PROJECT_SOURCE_DIR}/NOTICES" "${out}/NOTICES.txt" COPYONLY)
 endfunction()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zibzib as a family runs it: a window on the real clock with sound, the packaged files beside
 // the executable or installed in ../share/zibzib/ from it, and the player's store in the
 // user's own data folder; it speaks the language chosen on the device, else the system's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the game: it loads the game, shows "Tap to start" once it is ready, and
 // starts it on that first tap, which lets the browser play sound and, where it allows, go
 // full screen.

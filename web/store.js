@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs inside the game's module before it starts: the player's store lives in the browser's
 // IndexedDB. SDL keeps the game's data folder under /libsdl in the browser; that folder is
 // mounted on IndexedDB and read in before the game may open its store. The game writes it out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, from an empty stage to the engine's start, against its floor: reading every file
 // that start-up opens and decoding its pictures and sounds, timed turn about in the same run.
 // The files are those the game itself opened, caught by a wrapper around fopen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the game in its busiest state: round 15 with seven items on screen, chaos and
 // the mushroom's tint on, the creature animating, popups and tips under way. Reports the time
 // per frame and the heap allocations per steady-state frame.

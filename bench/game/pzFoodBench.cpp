@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the food in its busiest state: seven items drifting under chaos and the
 // mushroom's tint, with the census, the throw and the leaving, and the tweens that move them.
 // The heap allocations of a steady frame are counted too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Redrawing one trimmed creature frame (a 329 × 301 picture inside its 360 × 382 frame, as the
 // generated sheets have them) with drawTileOutSide, against the floor: one plain copy of a
 // whole 360 × 382 image.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of simulated play: one virtual minute of classic rounds with each round bot after
 // the menus, frame by frame as the simulator runs it. Reports the real time per virtual minute,
 // which bounds how much play an end-to-end test can afford, and the speed-up on real time

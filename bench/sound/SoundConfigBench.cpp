@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own sound configuration (`sounds/sound.xml`, read into the sound classes as the
 // sound manager reads it) against its floor: the parser and a plain walk of the same text. The
 // same objects filled by hand against the same floor tell the classes' own share from the

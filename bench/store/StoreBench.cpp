@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game pays, on its one thread, for the store and the usage reports: a best read on a
 // screen, a counter written (each write is committed to disk before the call returns) against
 // its floor, one synchronised write of 200 bytes in the same folder, and a game report

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A goal measured against its floor in the same run: the two are timed turn about, so a
 // machine loaded by other work slows both alike, and the benchmark reports the goal's time

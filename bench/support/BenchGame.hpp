@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole game on the headless platform, played as the simulator plays it: the manager on a
 // started stage, the shipped package folder, a recording audio device, one pair of hands and

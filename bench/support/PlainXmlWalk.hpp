@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The floor of reading an XML text: pugixml's parse and a plain walk visiting every element
 // and attribute once, each value read as a number and kept as text.

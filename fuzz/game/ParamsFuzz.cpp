@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the round parameters reader, then sets every round of every mode up
 // from what it read and plays a few frames and level-up figures on it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes read as a packed-sheet description, through the loader the game uses, and
 // every frame of a description that reads redrawn into a target smaller than the frame and
 // into one larger. A sheet that fails with its error event is fine; a crash, a hang or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes read as the simulator's input script. A script that reads must hold only
 // events within the script's bounds, so that scheduling them converts and queues nothing
 // beyond reason; a refusal must name its line. Anything else is a fault.

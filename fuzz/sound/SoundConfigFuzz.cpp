@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary text read as the game's sound configuration, then given every mute and level:
 // the reader may refuse it, only with its own error; anything else escaping, a crash or a
 // sanitizer report is a fault.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a report server's reply, made into its line of the debug log: the line
 // must hold printable ASCII only (no newline, no terminal escape) and stay short, whatever
 // the server sent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game's two flow scripts share: the manager whose objects they drive, and a way to
 // name an object as the source of an awaited event.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game, as a flow of statements: the mode and the creature (skipped on a retry), the game's
 // reset, the rounds with the level-up dialog after each won one, then the game-over dialog and

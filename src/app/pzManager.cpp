@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manager's making and unmaking, its clip libraries and layers, and the frame loop.
 #include "app/pzManager.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The root of the game: the one display object the platform puts on the stage. It holds the
 // editor-made root clip (the layers and layout markers), owns every game object and the context

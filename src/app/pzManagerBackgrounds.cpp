@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manager's backgrounds: the two background objects and the slide from one frame to another.
 #include "app/pzManager.hpp"
 #include "app/pzManagerLinks.hpp"

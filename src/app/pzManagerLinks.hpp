@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the backgrounds and the usage reports need of the manager, kept out of its interface.
 // Private to the manager's sources.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manager's pause and focus: pausing and resuming a game, and leaving and coming back to
 // the front.
 #include "app/pzManager.hpp"

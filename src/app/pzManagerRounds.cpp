@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manager's games and rounds: a game's reset, the request at a round's start and midway,
 // a round's end and the script variables that steer what follows.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manager's start-up: the game objects made in order, the sheets loaded, the loading
 // indicator, the engine started.
 #include <iomanip>

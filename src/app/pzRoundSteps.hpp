@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The delayed steps of a round that must wait out a pause: the request's announcement and
 // the opening of play. A step runs after its delay of unpaused time; while held, no step

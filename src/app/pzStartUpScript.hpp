@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game from launch: everything loaded one step at a time behind the loading indicator, the
 // music and the frame loop started, a new view reported, and then for ever the intro menu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of built-in artwork that the build generates (see CMakeLists.txt here).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's constants and tables: identity, screen and timing, files, links, event names,
 // the request names and the tiles that show them, animation ranges, tips, the meter, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run-time description of a class: its name, parent, public properties with their declared
 // types, public constants, static declarations, creation, and methods callable by name. The XML

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one registry of class descriptions, by qualified name and by C++ type. Classes are
 // registered explicitly (see ClassBuilder) in one place per module, never by static

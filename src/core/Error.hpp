@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The error the libraries raise for bad data or failed operations: a message and a numeric
 // code. Errors with fixed prefixes or levels (script errors, XML reader errors) derive from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An object that sends named events to listeners. Delivery is synchronous, highest priority
 // first and in the order of registration within a priority. Adding a listener already there

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name of a kind of event, interned once into a small number: sources keep their listeners
 // under that number, so a delivery neither builds nor compares names. Interned names live as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A callable value. Functions are compared by identity: two Values refer to the same function
 // only when they share the same Function object.

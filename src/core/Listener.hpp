@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An event handler with an identity, so that adding the same handler twice keeps one
 // registration and removing it finds it. A handler made from an object and a member function

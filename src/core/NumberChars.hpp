@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing decimal floating-point text the same way on every target, whatever its
 // standard library offers: `readDouble` follows std::from_chars in its general format, and

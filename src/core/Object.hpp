@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of every class that a Value can refer to. Its class description comes from the class
 // registry, which also gives access to its named public properties by name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain string-keyed record of values that keeps its keys in insertion order, so iterating a
 // record is deterministic.

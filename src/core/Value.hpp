@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dynamic value that scripts, configuration records and the XML reader move around.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between Values and the C++ types that described classes declare their properties
 // with. Each C++ type maps to one declared type; setting a property converts the value by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The named buttons of one screen and the one handler they share. The screen turns them on
 // while it is shown and off when it hides, so taps during a fade-out reach nobody. A name the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The food as the floors below it see it (the round, the tips, the creatures, the bonuses):
 // the census of the food on screen, taken by the spawner every live frame, and the moves that

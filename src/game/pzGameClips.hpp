@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's clip libraries, read once from the package folder, and the clips made from them:
 // the root clip with its layers and layout markers, and every screen, dialog and display.

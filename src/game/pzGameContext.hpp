@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a game object is given, by reference, when it is made: the game's shared state, the
 // clips and the display the objects go into, the few calls they make on the game's flow, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calls a game object makes on the game's flow, which the manager carries out: the
 // background changes, the end of a round, the checkpoint after a level's dialog, pause and

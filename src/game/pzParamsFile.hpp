@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The round parameters file (pzParams.xml, ISO-8859-1): root `data`, `mode` elements named
 // "classic", "time" or "baby", each with its `round` elements in playing order. A later mode

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parameters of one round as the parameters file gives them (one `round` element). Shares
 // are as written, not yet cumulative; integers are truncated towards zero; `foodCount` is

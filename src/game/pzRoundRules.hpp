@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the round being played, apart from what it shows: the working values set up from
 // the parameters file (or the fallback values), the round's clocks and counters, the growth of

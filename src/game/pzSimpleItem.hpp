@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One editor-made clip that is shown and hidden in a holder: the base of the screens, dialogs,
 // meter, score, side panel, high-score burst, faint stars and food arrows. The plain item shows

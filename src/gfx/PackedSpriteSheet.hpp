@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A packed sheet: frames trimmed to their visible pixels, packed into one image, and placed
 // back by a description file of "SubTexture" records (see SpriteSheetTileData). The sheet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A grid sheet: one large image cut into equal tiles, row by row, indexed from 0. It shows
 // one tile at a time in a canvas of its own (its only child), or copies any tile into an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One frame of a packed sheet, as its description's "SubTexture" element gives it: where the
 // trimmed picture lies in the packed image (x, y, width, height) and where it belongs in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One full-screen background. The game keeps two and alternates between them, so that a new
 // background can slide in while the old one slides out. Frame 1 is the menu artwork, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loads one image file packaged with the game (PNG or JPEG), decoding it as it loads so that
 // its first drawing costs nothing, and announces the outcome later on the game thread:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A child feeding the creature with one finger. It waits for a live round, picks an item,
 // takes a moment to react, then grabs the item at its centre and either drags it to the mouth

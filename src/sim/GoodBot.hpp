@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A careful child: reads the request (and the rainbow) and feeds only fitting food, now
 // dragging it to the mouth, now flicking it there, after a short reaction each time. Food

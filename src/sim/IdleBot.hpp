@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player who watches and never touches: classic rounds drain away and are lost by the
 // meter; the baby mode goes on for ever.

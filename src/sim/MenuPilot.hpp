@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player between rounds: on each screen that waits for an answer it taps what the player
 // chose, after a moment's look, as a child would. The intro's play, the mode (the time mode,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A toddler let loose on the screen: several fingers at once tap and drag anywhere on the
 // 1024 × 600 screen, at random, grabbing food, flinging it about, tapping the creature and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulated player during the rounds. The simulator calls `frame` once per 40 ms frame
 // while no menu screen or dialog waits for the menu pilot; a bot looks at the game through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a player sees of the game, read from the manager's public state and nothing else:
 // whether a round is live, the food within reach and whether it fits the request, where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder a simulator run keeps its local store in: one the caller names, created when
 // missing and left in place, or a fresh temporary one, removed with its content when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulator's command line: what the simulated player picks, how long the run lasts, what
 // it records. Parsing never exits the process; a bad option comes back as a message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole run of the game headless: the real game (the same manager, scripts, assets and
 // rules) on the headless platform at full speed, played by the options' pilot and bot or by

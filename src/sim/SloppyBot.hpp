@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hasty, clumsy child: slower to react than the careful one and, in a fixed mix of its
 // moves, feeds food that does not fit (wrong food, dummies, poison), lets fitting food go

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player's fingers on the headless platform, spread over virtual time as real fingers are:
 // a drag presses now, moves once a frame and releases when its time is up, while the game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The configuration keeps its sounds and sequences as lists of values, as read. Each container
 // takes the objects of its class out of its list once, when it has been read, and walks those

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound configuration classes as the XML reader sees them: their properties and reading
 // instructions, registered once in the class registry.

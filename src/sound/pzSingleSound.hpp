@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One configured sound: its id in the sound cache, its location and its timing. While it
 // plays it holds the cache it plays in, and a second play request is ignored until it ends

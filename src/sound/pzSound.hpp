@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of the sound configuration model: a configured volume and the actual level it
 // plays at, volume × the factor passed down from the root (see pzSoundConfig).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The jingles of the bonus items: up to nine sounds, each read from the element of its name
 // and known by that name.

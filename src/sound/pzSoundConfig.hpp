@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The root of the sound configuration, read from "sounds/sound.xml": the music and the
 // effects, their mutes and the music level, and every configured sound by id. Levels come

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every sound but the music: effect, colour and food sequences by id, the bonus jingles and
 // the low-meter alarm, with the game's rules on when they may sound: food sounds and combos

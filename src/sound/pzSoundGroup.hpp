@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sounds configured together under one id, with a prefix for their locations and a duration
 // for those that give none. The group plays the sounds its list held when it was read

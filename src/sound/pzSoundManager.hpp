@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one entry to sound. init() reads the sound configuration, has the sound cache
 // load every configured sound and then sends SOUND_READY (also when some sounds could not be

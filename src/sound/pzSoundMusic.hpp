@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The music: the looping main theme and the game-over theme, with the music levels of the
 // menus and of a game and the duration of the fade between them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A group played turn by turn: each request plays the next sound in file order (wrapping
 // round when it loops), and an end step after that sound's duration either plays on (the

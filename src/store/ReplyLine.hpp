@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a server sent, made fit for one line of the debug log: every byte that is not printable
 // ASCII written as \xNN (so no newline, carriage return or terminal escape of a server's ever

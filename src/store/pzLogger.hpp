@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Anonymous usage reports to the maker's analytics server: one when the application starts
 // ("view-new"), one each time it comes back to the foreground ("view-resume"), one when a game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the usage reports read from the game being played. The application manager provides it
 // from its mode, its creature, the round and the score; tests provide their own.

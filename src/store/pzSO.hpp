@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game remembers between runs on the device: the sound preferences, the best score and
 // level of each mode, the count of finished games (which decides when the rate request comes),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a frame of the whole game costs where it can be counted: the pictures drawn while
 // nothing moves, the heap allocations of a busy frame.
 

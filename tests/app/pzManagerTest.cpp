@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manager: the choice of requests, the midway change, round outcomes, backgrounds, pause,
 // focus, and the frame loop of a whole round.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round's delayed steps: they count only unheld time, keep their order, and a cancel
 // drops them and ends the hold.
 

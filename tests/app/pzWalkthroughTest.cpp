@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One right answer, step by step, on the whole game: the start-up script, the menus, the
 // game's reset and the round's opening, a right item dragged to the mouth and eaten, the meter
 // and points, the next throw, and the round won with METER_END and the level-up dialog.

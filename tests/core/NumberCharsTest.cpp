@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portable number text must read and write exactly as the standard library's charconv
 // does where it has one (here), since the game's files and logs depend on it everywhere.
 #include <gtest/gtest.h>

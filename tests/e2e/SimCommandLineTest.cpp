@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the simulator says when it is started wrongly: every refusal ends before the game
 // starts, with a non-zero exit and a message that names what was wrong.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games through the simulator with the round bots: won classic rounds and the level-up
 // dialog between them, lost games with the game-over dialog and the rate request, retries,
 // a quit from the pause screen during the level-up dialog, the endless baby mode, and the

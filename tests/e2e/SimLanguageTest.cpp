@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in another language: the same game, log for log, with its own pictures and words.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What grown-ups control, through the simulator: the gate before the parents' corner and before
 // every web link (the pilot answers it rightly only with --parent, and nobody answers it with
 // --bot none), and the corner's settings as the game then plays, stores and reports them.

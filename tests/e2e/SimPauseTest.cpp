@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player meets around the pause screen and the ends of games, through the simulator:
 // the intro keeps its menu art however often the player comes back to it, nothing of a round
 // runs while the game is paused (even a pause made before the round became live), a shown

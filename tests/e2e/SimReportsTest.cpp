@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The usage reports of a simulated run reach an analytics server (a loopback one started by
 // the test) as the real game sends them: URL-encoded variables, the digest of userID, eventID
 // and the build's pass string, "view-new" with event 1 on a fresh store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the built zibzib-sim as a child process, the way a developer runs it, and collects what
 // it wrote. Every run gets a fresh store folder of its own unless its arguments name one with

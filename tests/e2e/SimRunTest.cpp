@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs of the game through the simulator: what a first launch shows, that a run prints
 // the same log every time, that the store outlives a run, and the screenshots.
 

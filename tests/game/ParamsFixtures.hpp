@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Parameters files for the round tests: the shipped one, read through the package as the game
 // reads it, and small inline ones built from a valid round with some attributes changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meter: its results, the gauge's steps and glides, METER_END once the gauge arrives, the
 // alarm, and the clock way of the other modes.
 

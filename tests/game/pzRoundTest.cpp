@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round on the shipped parameters: set-up and backgrounds, scoring moves, combos, the
 // growing bonus share, pause accounting, and a parameters file missing or broken.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and runs the installed game from another folder
 # on SDL's dummy video driver: it must find its files in share/zibzib/ and reach the intro
 # screen, and quit cleanly when asked to. Without its files it must exit 1 naming the
@@ -14,7 +15,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 prefix="$work/prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/zibzib share/zibzib/pzParams.xml share/zibzib/icon.png \
+for file in bin/zibzib share/zibzib/pzParams.xml share/zibzib/icon.png share/zibzib/NOTICES \
+            share/zibzib/fonts/OFL share/doc/zibzib/LICENSE share/doc/zibzib/NOTICES \
             share/icons/hicolor/16x16/apps/zibzib.png share/icons/hicolor/512x512/apps/zibzib.png; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round bots on the whole game, in-process on the headless platform with the shipped
 // package: the menu pilot takes the menus, the bot the rounds, frame by frame as the
 // simulator runs them.

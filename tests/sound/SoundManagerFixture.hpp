@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound manager on the shipped "sounds/sound.xml": virtual time, a package folder holding
 // the file, the tweening engine, and a recording device that knows a length for every sound it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/SoundManagerFixture.hpp"
 #include "sound/pzSoundManager.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh, empty folder for the game's store, used by pzSO from construction on, with no sound
 // manager nor tips connected; when the test ends the store is closed, what it was connected to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored sound preferences acting on the game's real sound manager.
 
 #include <gtest/gtest.h>

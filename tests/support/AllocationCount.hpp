@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counts every heap allocation of the process, for tests that hold a count of allocations and
 // benchmarks that report them per frame: link the target zz_allocation_count into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound groups generated while it lives are named from SoundGroup0 again.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tiny HTTP server on 127.0.0.1 and an ephemeral port, for network tests: it records the
 // request target of every request and answers each with a fixed status and body, or, when

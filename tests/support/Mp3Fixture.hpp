@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small MP3 files made at test time: a sine tone of a given length, encoded with libmp3lame
 // (mono, 44.1 kHz), as sound tests need before the game's own sounds exist.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While it lives, the platform finds no user data folder: the home is one that cannot be
 // written (HOME=/proc/none, no XDG_DATA_HOME), as for a player whose home is read-only. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Guards for the global state that tests set: each puts a value in place while it lives and
 // the one before back when it ends, so a failed ASSERT leaves nothing set for the next test.

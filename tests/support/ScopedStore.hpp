@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Guards for what the game's store (pzSO) is connected to, as ScopedGlobals.hpp describes. The
 // store does not tell what is set: each guard gives back what the guard before it set, or none.

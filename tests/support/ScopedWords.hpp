@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language the game speaks, set while the guard lives, as ScopedGlobals.hpp describes; ""
 // sets none (English, no language folder), which is also what a run starts with.

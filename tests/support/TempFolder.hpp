@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh, empty folder in the system's temporary folder, removed with its content when the
 // test ends: a store, a package folder, a place for a run's files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh package folder for one test: made empty in the system's temporary folder, set as
 // the folder packaged files are read from, and removed (with the previous folder restored)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a piece of a test in a child process that may not pass file permissions (root drops to
 // the unprivileged "nobody"), so that the test meets a file or folder the game may not open or

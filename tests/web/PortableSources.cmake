@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCES=src -P PortableSources.cmake
 # The game also builds with the browser's standard library (libc++ 13), which has no std::ranges
 # algorithms (nor floating-point from_chars or to_chars: core/NumberChars serves those): the

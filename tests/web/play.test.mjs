@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the browser game in headless Chromium as a child would, by touch: the intro shows its
 // art, a tap on play leads to the mode screen, a food item dragged to the creature raises the
-// score, and a sound preference changed in the options is still there after a reload.
+// score, and a sound preference changed in the options is still there after a reload; the
+// page serves the licence and the notices, which the game's data holds too.
 //
 //   node tests/web/play.test.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
 //
@@ -50,6 +52,17 @@ const server = http.createServer((req, res) => {
 });
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const url = `http://127.0.0.1:${server.address().port}/`;
+
+// --- the licence and the notices: served beside the page, and in the game's data ---------
+step = 'notices';
+for (const [file, mark] of [['LICENSE.txt', 'GNU GENERAL PUBLIC LICENSE'], ['NOTICES.txt', '\n== SDL2 (']]) {
+  const reply = await fetch(url + file);
+  if (!reply.ok || !(await reply.text()).includes(mark)) fail(`the page does not serve ${file}`);
+}
+if (!fs.readFileSync(path.join(pageFolder, 'zibzib.data')).includes('\n== SDL2 (')) {
+  fail('the game\'s data holds no NOTICES, which its About screen shows');
+}
+console.log('notices: LICENSE.txt and NOTICES.txt served, NOTICES in the game\'s data');
 
 // --- the browser -----------------------------------------------------------------------
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zibzib-chromium-'));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fifteen level backgrounds, one per round theme. They stay soft and light in the middle,
 // where the food drifts, and put their details at the edges and along the ground.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bonus items: each a symbol of its own, gently animated over its tiles in a loop.
 #include <cmath>
 #include <numbers>

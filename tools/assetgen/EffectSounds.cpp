@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's effects and bonus jingles, each made from the synthesizer's parts.
 #include <cctype>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The foods a creature may ask for by colour, each drawn as what its name says.
 #include "FoodArt.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // German, as a parent says it to a small child (du, short words).
 #include "Language.hpp"
 
@@ -81,6 +82,12 @@ Language germanTable() {
           {"Words and voices, from the next start", "Wörter und Stimmen, ab dem nächsten Start"},
           {"zero", "null"},
           {"one", "eins"},
+          {"About", "Über"},
+          {"Free software: GNU GPL, version 3 or later",
+           "Freie Software: GNU GPL, Version 3 oder neuer"},
+          {"Made with", "Gemacht mit"},
+          {"Each one's licence is in the file NOTICES",
+           "Ihre Lizenzen stehen in der Datei NOTICES"},
           {"two", "zwei"},
           {"three", "drei"},
           {"four", "vier"},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // English: the words every other table translates. Its written words are the keys, so it has
 // no written table.
 #include "Language.hpp"

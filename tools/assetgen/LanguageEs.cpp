@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spanish (Spain, as the voice speaks it), as a parent says it to a small child (tú).
 #include "Language.hpp"
 
@@ -80,6 +81,12 @@ Language spanishTable() {
           {"Words and voices, from the next start", "Palabras y voces, desde el próximo inicio"},
           {"zero", "cero"},
           {"one", "uno"},
+          {"About", "Acerca de"},
+          {"Free software: GNU GPL, version 3 or later",
+           "Software libre: GNU GPL, versión 3 o posterior"},
+          {"Made with", "Hecho con"},
+          {"Each one's licence is in the file NOTICES",
+           "La licencia de cada uno está en el archivo NOTICES"},
           {"two", "dos"},
           {"three", "tres"},
           {"four", "cuatro"},

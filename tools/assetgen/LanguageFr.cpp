@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // French, as a parent says it to a small child (tutoiement, short words).
 #include "Language.hpp"
 
@@ -79,6 +80,12 @@ Language frenchTable() {
               {"Words and voices, from the next start", "Mots et voix, au prochain lancement"},
               {"zero", "zéro"},
               {"one", "un"},
+              {"About", "À propos"},
+              {"Free software: GNU GPL, version 3 or later",
+               "Logiciel libre : GNU GPL, version 3 ou ultérieure"},
+              {"Made with", "Fait avec"},
+              {"Each one's licence is in the file NOTICES",
+               "La licence de chacun est dans le fichier NOTICES"},
               {"two", "deux"},
               {"three", "trois"},
               {"four", "quatre"},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Italian, as a parent says it to a small child (tu, short words).
 #include "Language.hpp"
 
@@ -79,6 +80,12 @@ Language italianTable() {
           {"Words and voices, from the next start", "Parole e voci, dal prossimo avvio"},
           {"zero", "zero"},
           {"one", "uno"},
+          {"About", "Informazioni"},
+          {"Free software: GNU GPL, version 3 or later",
+           "Software libero: GNU GPL, versione 3 o successiva"},
+          {"Made with", "Fatto con"},
+          {"Each one's licence is in the file NOTICES",
+           "La licenza di ciascuno è nel file NOTICES"},
           {"two", "due"},
           {"three", "tre"},
           {"four", "quattro"},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Portuguese (Brazil, as the voice speaks it), as a parent says it to a small child.
 #include "Language.hpp"
 
@@ -80,6 +81,12 @@ Language portugueseTable() {
           {"Words and voices, from the next start", "Palavras e vozes, a partir do próximo início"},
           {"zero", "zero"},
           {"one", "um"},
+          {"About", "Sobre"},
+          {"Free software: GNU GPL, version 3 or later",
+           "Software livre: GNU GPL, versão 3 ou posterior"},
+          {"Made with", "Feito com"},
+          {"Each one's licence is in the file NOTICES",
+           "A licença de cada um está no arquivo NOTICES"},
           {"two", "dois"},
           {"three", "três"},
           {"four", "quatro"},

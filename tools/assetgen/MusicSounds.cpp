@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two music pieces: a cheerful main theme that loops without a seam, and the game-over
 // tune.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words the game sets with its font at run time: every text of the clip libraries and
 // the few the game writes itself, in a plain table the game reads at start.
 #include <algorithm>

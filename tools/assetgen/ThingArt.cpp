@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The non-food things that children must learn not to feed.
 #include <cmath>
 #include <numbers>

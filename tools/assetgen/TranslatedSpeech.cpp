@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spoken clips of the translations, one generator process per language.
 #include <spawn.h>
 #include <sys/wait.h>

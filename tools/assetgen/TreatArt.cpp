@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four treats a creature may ask for by kind. Each kind keeps one silhouette in every
 // colour (a glass with a straw, a wrapped sweet, an ice lolly, a slice of cake), and each
 // colour puts its own emblem on it, so the tiles differ by shape as well as by colour.

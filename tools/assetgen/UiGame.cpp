@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the in-game display: the gauge, the score and level boxes, popups, bursts,
 // the tip arrow, grades and the loading indicator.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu background and title, the backdrops of the screens and dialogs, the mode panels
 // and the pages that show a parent and a child how to play.
 #include <cmath>

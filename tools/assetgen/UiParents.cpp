@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures meant for grown-ups: the gate's panel and number buttons, the parents' corner
 // with its switches, icons and buttons, and the corner's button on the options screen. The
 // same soft panels and glossy buttons as the rest of the game, in calmer colours, with words a

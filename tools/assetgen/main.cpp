@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The asset generator: draws every picture and makes every sound the game loads, into the
 // package folder, the same bytes on every run.
 //

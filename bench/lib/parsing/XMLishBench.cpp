@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The XML reader against the parser it stands on: a packed sheet's 105 "SubTexture" records
 // and a sound configuration of about 150 objects, each read three ways from the same text:
 // the parser alone, the parser plus a plain hand-written walk that fills the same records,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the game's 144 sounds: the whole path (packaged file read, decode, cache events)
 // against SDL_mixer decoding the same files alone, the floor. Both read the sounds the build
 // generated into the package folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a task costs: building a script into its tree, running long chains of tasks that end at
 // once, and ending a wide parallel group with one event. Items are tasks (or rounds).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's busiest frame on the headless software renderer, against its two floors: the
 // same draw calls replayed straight to SDL, and one plain copy of a full 1024 × 600 picture
 // through the same renderer.

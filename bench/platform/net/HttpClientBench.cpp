@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a frame pays for the network: one poll of the HTTP client while requests wait on a
 // server that does not answer (the worst case for a blocking design).
 

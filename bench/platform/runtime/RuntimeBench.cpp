@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many timer ticks and delayed calls the runtime serves per second of CPU: the cost of
 // the scheduler under the game's load, and what bounds how fast the headless runtime plays.
 

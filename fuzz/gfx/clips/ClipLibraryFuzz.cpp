@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes read as a clip library, every image path answered with a small image, and
 // every symbol of a library that reads made into a clip and played a few frames. Refusing the
 // input with zz::Error is fine; anything else escaping, a crash or a sanitizer report is a fault.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes read by the XML reader with a few representative instruction sets: the
 // first byte picks the set, the rest is the text. The reader may refuse any input, but only
 // with its own error; anything else escaping, a crash or a sanitizer report is a fault, and so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes given to the MP3 length reader, which walks frame headers without decoding.
 // It may find no frame, but a length it gives must be a finite, non-negative number of
 // milliseconds. A crash, a hang or a sanitizer report is a fault.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes found as a picture file. Decoding either refuses with a reason or gives an
 // image whose every pixel can be read. A crash, a hang or a sanitizer report is a fault.
 

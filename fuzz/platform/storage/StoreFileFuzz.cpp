@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes found as the store's file. Opening either refuses with the store's own error
 // (a file left as it is), sets it aside and starts afresh, or reads it; a store that opens
 // must read, write and count. A crash, a hang or a sanitizer report is a fault.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six timed bonus states (freeze, mono, rainbow, chaos, the mushroom's psychedelic tint and
 // birthday): each is switched on when its bonus food is eaten in a live round and lasts

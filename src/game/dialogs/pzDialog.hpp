@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the four game dialogs share: a clip on top of the game's display whose named buttons
 // take taps exactly while the dialog is shown, each handled tap playing "click", numbers filled

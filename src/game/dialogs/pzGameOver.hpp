@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of a game: the final score beside the mode's best (raised to it), the new-best badge,
 // the level in "classic", and the buttons retry and menu, whose name becomes `menuOption`

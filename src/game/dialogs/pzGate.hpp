@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grown-ups' gate: what stands before every way out of the game (the web links, the rating
 // page, the parents' corner, quitting while the child lock is on). It asks for DIGITS digits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // After each won classic round: the round's time bonus and style bonus (both added to the
 // score as they are computed), its grade, and the button to go on. The flow waits for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pause screen: this game's score and level beside the mode's bests, and the buttons
 // resume, retry, menu, help (the info pager) and options (the options screen). Showing it raises

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The request to rate the game, asked on the 5th, 30th, 100th, 500th and 1000th game that ends
 // with the game-over dialog. Every call of `show` counts one such game in the store; the answer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tip arrow of one food item: while the tip strip teaches eating, swiping or bonus food,
 // it slides from its item halfway toward the creature's mouth (or toward a point on the top

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The food spawner: owns the seven food items and the food sheet. On every live frame it
 // takes a census of the food on screen, throws in at most one item (right food first, then by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bonus numbers that food carries ("bonus" + number), and what each shows and plays when
 // it is eaten in a live round.

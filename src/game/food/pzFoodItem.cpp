@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The food item: its making, its frame, its picture, its motions and popups.
 #include "game/food/pzFoodItem.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One of the seven reusable food items. The spawner throws it in with a kind, a life and
 // perhaps a bonus number; it flies in on an arc, lands near its home and drifts about it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The food item dragged and let go: a return, a feed or a swipe away, and the wait for a grab.
 #include <cmath>
 

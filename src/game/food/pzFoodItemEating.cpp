@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The food item eaten or spat out: the flight to the mouth, the points, the bonuses it fires.
 #include "constants/pz.hpp"
 #include "game/bonus/pzBonuses.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The food item flying in, landing and drifting, and leaving the play area.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every part of the food item's source reaches for: the one random source and the popups'
 // texts. Private to the food item's sources.

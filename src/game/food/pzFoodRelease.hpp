@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What letting go of a dragged food item does, from where the drag began and ended, how long
 // it took, and where the creature's mouth is. Points are in the food layer's space.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The burst that announces a new best score: the clip `newHighscoreMC` rests on its first
 // frame; shown, it plays from "show" and takes itself away on its "DONE".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score at the top left. The number shown counts toward the score over a few frames
 // instead of jumping; the moment it passes the stored best of the mode a burst applauds (once a

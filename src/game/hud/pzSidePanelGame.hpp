@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The side panel at the right edge: the pause button in every mode, and in "classic" the level
 // counter beside its star. Its artwork lies left of its origin, so it rests at x = WIDTH and

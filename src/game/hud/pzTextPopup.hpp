@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A short floating text where something happened: the points of a right food, a bonus's name,
 // an error's price, a combo. One clip `scorePopupMC`, played from its label "pop"; it sends

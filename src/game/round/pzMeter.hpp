@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gauge at the left edge that decides how a round ends. In "classic" (the points way) it
 // starts at 30 %, time drains it one percent per tick, right food fills it and mistakes drain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The round being played: its rules (pzRoundRules: working values, clocks, counters) set up
 // from the parameters file, the player's scoring moves turned into meter percentages and

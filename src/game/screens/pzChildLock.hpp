@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The child lock, a setting of the parents' corner kept in the store (off when absent). While
 // it is on the game runs full screen and a request to leave (closing the window, Alt+F4,

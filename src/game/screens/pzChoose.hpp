@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The choice of the creature: a backdrop in front of which the three creatures fall in. A tap on
 // a creature that has landed makes it the player's (`zibs->myZib`) and raises ZIB_SELECTED; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The information pager: one page per frame of its clip, turned with back and next, whose faces
 // say whether there is a page that way; close takes the pager away. Turning past either end

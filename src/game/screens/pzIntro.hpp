@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The intro menu: play, help and options. Its clip rises in from "show" and stops on frame 18;
 // hiding plays "hide" and takes the clip away on its "GONE". Play raises MENU_SELECTION; help

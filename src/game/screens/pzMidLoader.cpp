@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/pzMidLoader.hpp"
 
 #include "constants/pz.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layer laid over the screen while the chosen creature loads. It stays invisible, so it only
 // keeps taps from reaching what lies below while it is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The choice of the game mode: the panels "classic", "baby" and "time", each with its button.
 // Only classic and baby can be chosen here: the time panel shows without its button. A choice

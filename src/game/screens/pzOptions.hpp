@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options: check boxes for the music, the effects and the tutorial tips, the reset of the
 // best scores, and the way to the parents' corner (behind the grown-ups' gate), which holds

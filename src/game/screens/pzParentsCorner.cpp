@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/pzParentsCorner.hpp"
 
 #include "constants/pz.hpp"
@@ -30,11 +31,12 @@ const std::vector<pzParentsCorner::Switch>& pzParentsCorner::switches() {
 
 pzParentsCorner::pzParentsCorner(pzGameContext& game)
     : pzSimpleItem(game, game.clips.create("parentsCornerMC"), &game.display),
-      _controls(
-          *mc,
-          {"_back", "_childLock", "_reports", "_forget", "_language", "_site1", "_site2", "_site3"},
-          [this](const std::string& name) { onTap(name); }),
-      _confirm(std::dynamic_pointer_cast<MovieClip>(mc->getChildByName("confirm"))) {
+      _controls(*mc,
+                {"_back", "_childLock", "_reports", "_forget", "_language", "_site1", "_site2",
+                 "_site3", "_about"},
+                [this](const std::string& name) { onTap(name); }),
+      _confirm(std::dynamic_pointer_cast<MovieClip>(mc->getChildByName("confirm"))),
+      _about(game) {
   if (_confirm) {
     _answers = std::make_unique<pzButtons>(
         *_confirm, std::initializer_list<std::string_view>{"_forgetNo", "_forgetYes"},
@@ -112,6 +114,8 @@ void pzParentsCorner::onTap(const std::string& name) {
   pzButtons::click(_game);
   if (name == "_back") {
     hide();
+  } else if (name == "_about") {
+    _about.show();
   } else if (name == "_forget") {
     if (_confirm) confirm(true);
   } else if (name == "_language") {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parents' corner, reached from the options behind the grown-ups' gate: the child lock,
 // the usage reports switch, "forget this player" (after a second question), the language and
@@ -17,6 +18,7 @@
 #include "game/pzButtons.hpp"
 #include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
+#include "game/screens/pzAbout.hpp"
 
 namespace zz {
 
@@ -59,6 +61,7 @@ class pzParentsCorner : public pzSimpleItem {
   pzButtons _controls;
   std::shared_ptr<MovieClip> _confirm;
   std::unique_ptr<pzButtons> _answers;  // the second question's buttons
+  pzAbout _about;                       // the version and the licences
 };
 
 }  // namespace zz

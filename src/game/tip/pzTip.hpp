@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tip strip at the bottom of the screen (x 300–825, y 525–600; 47.5 px further left in
 // "baby", where there is no meter). During a player's first games it shows one tip at a time, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three creatures (yellow, blue, pink) and the fall animation they share. At start-up it
 // loads the fall sheet and makes the creatures (ALL_ZIB_READY); after the choice it keeps only

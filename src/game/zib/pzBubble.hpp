@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speech bubble beside the creature: it shows what the creature wants, a colour or a treat,
 // or while the rainbow bonus runs the three rainbow pictures in turn. The picture follows the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The double tap of the creature and of the bubble: a tap less than DOUBLE_CLICK_TIME after
 // the previous one. Every tap becomes the previous one, so a third quick tap is a second

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stars that circle the player's creature when it faints at the end of a lost game. The
 // holder is the creature chosen for this game, looked up each time the stars show.

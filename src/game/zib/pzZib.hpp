@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One creature: a 360 × 382 canvas redrawn frame by frame from packed sheets (its own sheet of
 // 105 frames, or the fall sheet shared by all three), with a tap area. The canvas copies a

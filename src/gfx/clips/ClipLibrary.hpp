@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A clip library: the symbols of one library file (format in docs/clips.md), each a timeline
 // from which any number of clips can be made. Reading checks the whole file at once, images

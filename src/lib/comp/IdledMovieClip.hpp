@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A labelled clip with an idle behaviour: it loops its idle section a random number of times
 // (minIdleLoops to maxIdleLoops, both included), then plays one of its gesture sections chosen

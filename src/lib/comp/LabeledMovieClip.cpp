@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lib/comp/LabeledMovieClip.hpp"
 
 #include "lib/comp/SimpleDataEvent.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A clip whose frame labels divide its timeline into sections: a section runs from a labelled
 // frame to the frame before the next labelled frame, or to the end. The clip plays sections by

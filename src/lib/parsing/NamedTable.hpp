@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small table from names to entries that keeps the order of insertion, for the reader's
 // per-class tables (items by tag, mandatory properties, defaults). Tables hold a handful of

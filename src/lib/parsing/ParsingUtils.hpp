@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Readings of numbers, colours and durations from configuration texts, behind the XML reader's
 // converters. On failure each gives not-a-number (parseDuration: its error value) or, with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The declarative XML reader: reads an XML element into a new object of a described class (or
 // into a text, number, list or node) by the instructions the class declares in its statics.

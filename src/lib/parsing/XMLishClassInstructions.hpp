@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reading instructions of one class: one item instructions per XML name, made from the
 // class's own XMLish_ITEMS, the items of its parent and automatic definitions for its other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The XML reader's error: a message, a numeric id and a level that steers what the reader does
 // with it. Critical (the instructions are wrong, or the input is not XML) always reaches the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A function reference of the XML reader: a function, or the name of a method, with extra
 // arguments. Converters, pre- and post-processors and validators of item definitions are

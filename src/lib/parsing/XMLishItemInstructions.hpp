@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How one property of a class, or one item of a list property, is read from XML: the name it
 // answers to, the kind of node, the converter or target class, processors, validators, default,

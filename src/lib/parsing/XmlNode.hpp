@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One node of a parsed XML text: an element, an attribute or a text. Nodes share the parsed
 // text, so a node stays valid for as long as anyone holds it. Comments and processing

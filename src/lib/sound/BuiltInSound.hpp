@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound built into the application: a described class (see ClassBuilder) deriving from
 // BuiltInSound, whose instances hand over compressed sound data compiled into the program.

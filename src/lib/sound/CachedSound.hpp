@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One sound of the sound cache: loaded once from a location (or built in), then played,
 // paused, moved and stopped, possibly in several overlapping channels, while it tells what

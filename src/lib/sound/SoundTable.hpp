@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sounds by id, in the order they were added: the tables of a group and of the cache.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registry of every sound group and sound, loading groups strictly one after another in
 // the order given, and playing sounds by id. Unknown ids are ignored: commands do nothing and

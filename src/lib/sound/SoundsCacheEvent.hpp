@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The event the sound cache sends when a group has finished loading: which of its sounds are
 // ready and which are unavailable.

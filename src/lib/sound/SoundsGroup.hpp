@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sounds that are created and loaded together from one load description, a record whose keys
 // are the group settings "groupId", "urlPrefix", "singleMode", "volume" and "pan", or sound

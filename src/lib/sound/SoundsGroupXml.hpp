@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound groups described in XML: a group element whose attributes are the settings
 // (groupId, urlPrefix, singleMode, volume, pan) and whose "sound" children each describe a

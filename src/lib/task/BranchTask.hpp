@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A container whose start runs one child, chosen by the kind, as its whole work: it ends when
 // that child ends, or at once when there is none to run or it does not start. The base of the

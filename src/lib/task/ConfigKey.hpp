@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A configuration key a task reads on every start. Its place in the record is found by name
 // the first time and kept while the record keeps the same keys, so a start reads it without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calls the config's "func" with the elements of "args" (evaluated against the token; a value
 // that is not a list means no arguments) and ends at once. Without a callable it only ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs "onTrue" when the condition "if" is true-like, else "onFalse"; either may be missing.
 // The condition is read at every start: a value, a deferred value, or a callable called with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starts all its children at once with its token and ends when every child that started has
 // ended. Children that end while others are still being started are counted, but the group

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs another task (the config's "task": a task object, or a deferred value giving one) with
 // its own token and ends when that task ends. It does not own the task: it never cleans it up,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The builder's own operations behind its operators (EQ ... DEC): each takes its operands,
 // already evaluated against the token, as its call arguments. Loose equality, ordering and

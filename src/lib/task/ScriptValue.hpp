@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An argument of a script statement: any value, or a C++ callable made into a callable value,
 // so that flow scripts can write CALL([this] { intro->show(); }) and IF([&] { return ok; }).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the chains of a task flat. A sequence whose children end inside their own start, or a
 // loop whose body does, would start its next step from inside the step before it, one nested

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the case named by the selector "by" (a value, a deferred value, or a callable called
 // with the config's "args"), else the case "default", else nothing. Every other key of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of every task: one lifecycle for all kinds. A task is made once from its
 // configuration record, then started any number of times; each accepted start enters

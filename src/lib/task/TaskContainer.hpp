@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A task that owns child tasks: it makes them from their records through the factory, listens
 // to the end of each from its creation until cleanup, and indents in the debug trace.

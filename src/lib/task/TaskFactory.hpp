@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns task records into task objects: the registry from type name to task kind. It starts
 // with the built-in kinds ("func", "wait", "sequence", "parallel", "switch", "loop", "token",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A container of an ordered list of children, made from the record's "tasks" list; records
 // that give no task are left out.

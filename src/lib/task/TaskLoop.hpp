@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Repeats its body ("task"). A round: write the counter, test, start the body, wait for its
 // end. The loop ends when "times" rounds were run, when "continueCondition" is false-like or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The script builder with the media statements: sounds, tweens and clip sections. Their
 // records name the task kinds "sound", "tween" and "movie", which the media module registers

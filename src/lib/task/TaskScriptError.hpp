@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The error a script builder raises for a malformed script: "TaskScriptError: " followed by the
 // short text of the fault. The long text, with the script's name and statement count, has

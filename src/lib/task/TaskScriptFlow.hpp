@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The script builder: a flow written as statements, one call per line, that builds a tree of
 // task records once; END_SCRIPT turns it into a task tree, and the script object is itself a

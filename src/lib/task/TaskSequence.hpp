@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs its children one after another with its token; a child that does not start is
 // skipped. Ends after the last child, or inside start when there is none to run.

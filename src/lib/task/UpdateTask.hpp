@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes the config's "value" (evaluated) through its "target", a writable deferred value
 // such as a script variable, and ends at once. Without a writable target or a "value" key it

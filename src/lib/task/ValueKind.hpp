@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kinds of value a task can ask its configuration for (see Task::getConfig). The test is
 // exact: a text "2" is not a number and a number 1 is not a boolean.

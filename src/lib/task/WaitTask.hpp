@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waits for a time, for named events of event sources, or for whichever comes first, and ends
 // on the first of them. Config: "time" in seconds (may have a fraction; 0 or missing: no

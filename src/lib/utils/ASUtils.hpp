@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Class-wide helpers on records, lists and classes that the task engine, the XML reader and the
 // sound cache share. "Fields" of a value are the keys of a record or, for an object of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting a text load with its handlers in one call. The loader is the platform's URL loader:
 // packaged files now, HTTP once the network module registers its transport. Handlers are

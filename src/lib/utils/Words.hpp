@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language the game speaks and shows, chosen once at start: its packaged files (pictures
 // with words, spoken clips) come from lang/<code>/, and the words the game sets with its font

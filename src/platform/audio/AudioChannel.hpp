@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One playback of a clip on an audio device. Its completion is reported once, on the game
 // thread, when the playback reaches the end of the sound; a stopped channel never reports.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound decoded by an audio device, ready to play in any number of channels at once.
 

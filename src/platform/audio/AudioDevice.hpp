@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound output the game plays through: it loads compressed sound files packaged with the
 // game, tells their length, and plays them from any position in channels it has a limited

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The audio device of the windowed game, on SDL_mixer: clips are decoded in full when they
 // load, and play in a fixed number of mixer channels. SDL_mixer reports a finished channel on

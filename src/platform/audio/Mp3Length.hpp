@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The playing length of MP3 data found by walking its frame headers, without decoding: what
 // the recording device needs to end channels at the right virtual moment.

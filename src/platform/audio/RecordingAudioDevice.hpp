@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The audio device of tests and the simulator: it plays nothing, but knows each sound's
 // length (from the MP3 frames of the packaged file, or as registered with `addFile`), ends

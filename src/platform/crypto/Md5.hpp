@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MD5 digests (RFC 1321), as the analytics server expects them to sign usage reports.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows an image with its top-left corner at the origin. Several bitmaps may share one image;
 // drawing into the image shows in all of them at the next frame.

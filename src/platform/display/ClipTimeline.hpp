@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a clip plays: a timeline of frames numbered from 1, with labels, frame actions and one
 // track per child. A track says on which frames its child is present and how its properties

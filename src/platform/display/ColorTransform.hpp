@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A colour transform: each channel becomes channel × multiplier + offset, clamped to 0 … 255.
 // Offsets are in channel units (−255 … 255 typically); multipliers may be negative.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Describes the display classes to the class registry: their named properties (x, y, scaleX,
 // scaleY, rotation, alpha, visible, name, width, height, mouseEnabled; a bitmap's smoothing;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An event that travels through the display tree: capture from the stage down to the target's
 // parent, the target itself, then (when it bubbles) back up to the stage. A listener may stop

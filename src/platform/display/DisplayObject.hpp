@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A node of the retained display tree. Its local transform is scale (−1 mirrors), then
 // rotation in degrees (clockwise), then translation to (x, y) in its parent's space; alpha and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Measures and draws text for text fields. The display tree holds no font code of its own: a
 // backend installs its engine at start-up (the SDL backends install one over the game's font);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pixels in memory: width × height straight-alpha RGBA, 4 bytes a pixel in the order R, G, B,
 // A. Every change of the pixels raises `version`, which renderers compare to refresh what they

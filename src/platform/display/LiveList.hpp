@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Live instances in the order of their serials, for the frame's broadcasts: instances join
 // when made (or, for a list of some of them, when they begin to take part, under the serial

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 2D affine transform: (x, y) maps to (a x + c y + tx, b x + d y + ty). Composing `m * n`
 // applies n first, then m, so a child's screen transform is parent * local.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A container that plays a timeline (see ClipTimeline). Frames count from 1. Entering a frame
 // places the children present on it in their states, then runs the frame's actions in order

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A point or a vector of the display's coordinate spaces (logical pixels, y downwards).
 

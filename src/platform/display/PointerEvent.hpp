@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A touch point or the mouse acting on the display tree. Touch points carry the id the device
 // gave them (1 and up); the mouse is pointer 0. Coordinates are the stage's.

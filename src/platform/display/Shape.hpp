@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Filled rectangles and ellipses. A shape is hit by its geometry, not by its bounding box, and
 // a fill of any colour counts, a fully transparent one included: an invisible shape can still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The root of the display tree: the logical screen of 1024 × 600 pixels. It routes the
 // platform's pointers to the objects under them, moves dragged objects, and sends the frame

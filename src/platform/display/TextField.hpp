@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A box of text in one format. The box (width × height) places the text: it is aligned inside
 // the box's width with a 2-pixel gutter, from the box's top. The box is what takes taps.

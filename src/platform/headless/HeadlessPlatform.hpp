@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything a test or the simulator needs to run display code headless: virtual time (the
 // headless runtime, seeded), the tween engine, a started stage and the software screen. Input

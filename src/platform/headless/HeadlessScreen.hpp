@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's renderer drawing onto a 1024 × 600 software surface instead of a window (SDL's
 // dummy video driver: no window system needed), so that a screenshot shows exactly what a

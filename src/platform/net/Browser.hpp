@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens web pages in the system's browser, for the game's links. Only plain http and https
 // addresses are opened, and only through the platform's own call (never through a shell), so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // HTTP(S) GET requests that never hold up a frame: transfers run on libcurl's multi interface
 // and advance only when the loop polls them, a few milliseconds apart while any is under way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform's side of HttpClient, chosen by the build: libcurl's multi interface on the
 // desktop (CurlTransfers.cpp), the browser's fetch in the page (FetchTransfers.cpp). The

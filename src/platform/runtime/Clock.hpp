@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one clock the game reads. `now` counts milliseconds since the runtime started (the
 // process clock that taps, drags and combos measure with); `wallTime` is milliseconds since

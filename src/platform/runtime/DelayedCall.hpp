@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A call that runs once, later, on the game thread, and the handle that can cancel it.
 // Dropping the handle does not cancel the call: a delayed call scheduled and forgotten still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An event telling that something failed, with the reason as text (a loader's input/output
 // and security errors).

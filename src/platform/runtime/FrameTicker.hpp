@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame clock: while started it sends TICK at every 40 ms boundary of the runtime's
 // clock (25 frames a second), counted from the runtime's start, so that every ticker is in

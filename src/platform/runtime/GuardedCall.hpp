@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs one callback of the loop so that its error stays in the loop: a child's game writes
 // the error to the debug log and goes on rather than stopping. Used by the scheduler and by

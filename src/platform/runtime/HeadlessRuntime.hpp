@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The runtime of tests and the simulator: virtual time, starting at 0, that moves only when
 // it is driven and then jumps from one due callback to the next. An hour of play costs only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main loop of the one game thread. One iteration: collect the platform's events, run
 // the calls posted from other threads, run everything the scheduler has due in time order,

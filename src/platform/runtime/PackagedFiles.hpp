@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files packaged with the game, named by paths relative to the package folder (the folder
 // of the executable unless a test or a backend sets another). Loads finish through the loop,

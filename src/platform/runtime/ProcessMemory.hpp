@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The memory the process holds for itself alone, for the diagnostics in the debug log.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How far a load has come: bytes received so far and bytes expected (0 when unknown).
 

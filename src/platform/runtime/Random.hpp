@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one source of chance: xoshiro256** seeded through splitmix64. Both are defined
 // on 64-bit unsigned arithmetic alone, so one seed gives the same sequence on every machine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine's clock: a monotonic count from construction and the system's calendar time.
 // Only the real runtime makes one; game and library code read it through Runtime.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The runtime of the windowed game: the machine's clock. The backend drives it with
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one runtime the process runs on: its clock, its source of chance, its scheduler and
 // its loop. A backend makes one (RealRuntime for the window, HeadlessRuntime for tests and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs callbacks at the time they are due, in time order; callbacks due at the same time run
 // in the order they were scheduled. Everything time-driven (timers, delayed calls, tweens,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A piece of the process's global state (where trace lines go, what opens web pages, ...) set
 // for one scope. `Swap(key..., value)` puts a value in place and gives back the one it replaced;

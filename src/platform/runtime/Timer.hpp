@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A wall-clock timer on the runtime's clock: after `start`, it sends TIMER every `delay`
 // milliseconds, `repeatCount` times (0: for ever), and after the last TIMER of a counted run,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The debug log: one line at a time, to standard output unless a sink is installed. Lines are
 // written as given; the log adds the line end.

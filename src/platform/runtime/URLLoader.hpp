@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loads the content of a URL (a packaged file now, HTTP once the network module registers
 // its transport, see URLTransport.hpp) and announces the outcome as events, always later on

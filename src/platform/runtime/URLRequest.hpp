@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a URL loader fetches: the address, the method and the URL variables. With "GET" the
 // variables travel URL-encoded in the query; a packaged file ignores them.

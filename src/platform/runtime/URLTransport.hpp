@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a URL loader reaches what it loads. Addresses without a scheme name packaged files,
 // served by PackagedFiles; every other scheme needs a transport registered for it (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A clock that stands still until it is moved. It starts at 0; its calendar time is a fixed
 // base plus `now`, so a headless run gives the same dates on every machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A frame collected as a list of draw calls, each with what it depends on, beside the last
 // frame drawn: a list equal to the last one drawn is the same picture, which need not be drawn

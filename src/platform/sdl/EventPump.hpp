@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns SDL's input and window events into the stage's input: touch points (ids from 1, in
 // logical coordinates) where the device has touch, the mouse otherwise (SDL's mouse events

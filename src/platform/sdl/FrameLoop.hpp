@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the window's main loop meets the platform, chosen by the build: on the desktop it sleeps
 // between iterations until work is due (no busy waiting); in the browser it runs one iteration

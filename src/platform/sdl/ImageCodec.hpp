@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Image files: decoding PNG and JPEG bytes into images, writing images as PNG.
 

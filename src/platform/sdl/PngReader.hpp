@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kind of PNG file the game's art is made of (8 bits a channel, RGBA, not interlaced),
 // read without the image library: its compressed data inflated in one pass straight into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a display tree with an SDL renderer at the stage's logical size. A bitmap goes through
 // one textured copy from its composed transform (scale, mirroring, rotation), and only a

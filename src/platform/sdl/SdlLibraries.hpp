@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps SDL's video, image and font libraries started while at least one holder lives; the
 // window and the headless screen each hold one. `headless` asks for the dummy video driver

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An SDL texture that its handle owns: destroyed with the handle, so that dropping a cached
 // texture, replacing it or destroying its cache leaks none and destroys none twice.

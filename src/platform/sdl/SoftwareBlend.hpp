@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Alpha blending of an RGBA picture onto a 32-bit ARGB surface by the CPU, with the very
 // arithmetic of SDL's software blitter: the same pixels to the bit, in a fraction of the time

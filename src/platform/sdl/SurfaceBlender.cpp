@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/SurfaceBlender.hpp"
 
 #include "platform/runtime/Trace.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A renderer's blended copies that are neither scaled nor turned, blended by the CPU onto the
 // software surface its SDL renderer draws on (SoftwareBlend.hpp): SDL's own pixels, sooner.

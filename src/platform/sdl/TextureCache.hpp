@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The textures of the images a renderer draws: one slot per image for its own pixels, uploaded
 // again when the image's version changes, and one per image version and colour transform for

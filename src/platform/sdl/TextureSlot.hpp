@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texture of one image in the texture cache (a recoloured copy: of one image version and
 // colour transform). A slot whose image a frame did not show is kept a while as a spare, with

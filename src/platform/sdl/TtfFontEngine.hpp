@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text measured and drawn with SDL_ttf in the game's font (Comic Neue, regular and bold). The
 // font files are read from the package folder ("fonts/"), or from the system's font folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's window: resizable, showing the stage's 1024 × 600 logical screen letterboxed,
 // drawn with an accelerated renderer where there is one and SDL's software renderer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes the store's committed files durable where the platform needs a step of its own, chosen
 // by the build. On the desktop a commit is already on the disk. In the browser the files live

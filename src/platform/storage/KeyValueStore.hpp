@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's local persistent store: typed values under text keys, kept in one database file
 // per store name. Every write is committed before the call returns, so a process killed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Easing curves: progress in [0, 1] to eased progress, 0 at 0 and 1 at 1. The default of every
 // tween is the quadratic ease-out.

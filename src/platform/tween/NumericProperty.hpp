@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A numeric property of an object reached through accessors: the display properties of
 // display objects directly, any other named property through the class registry. Reading and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tweens: numeric properties of an object moving to target values over a duration, and
 // delayed calls. A tween is described by a record, as scripts write it:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tweening facility's engine: holds the running tweens and moves them at each display
 // frame of the runtime's clock; starts and ends are scheduled at their exact times. One

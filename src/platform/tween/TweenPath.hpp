@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The way one property goes from its start to its end as a tween's eased progress runs from 0
 // to 1: straight; along a quadratic Bézier curve pulled by control values; or through a list

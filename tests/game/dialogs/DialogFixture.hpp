@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game with sounds on the headless platform, and taps on a dialog's buttons by name.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-over dialog: final and best scores, the badge, the level box, retry and menu.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-// The grown-ups' gate: three digits in words on a pad that never moves, its outcomes, the
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The grown-ups' gate: four digits in words on a pad that never moves, its outcomes, the
 // growing wait after a wrong answer (kept in the store), that only a press begun on the
 // question answers it, and that it stays above and takes every touch while it is up.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-up dialog: the round's bonuses and grade, and the ways it closes.
 
 #include <gtest/gtest.h>

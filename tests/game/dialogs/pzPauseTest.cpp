@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pause screen: scores and bests, the level box of classic, and what each button does.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rate request: when it is due, and what its two answers do.
 
 #include <gtest/gtest.h>

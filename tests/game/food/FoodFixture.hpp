@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The food on the headless platform: virtual time, seeded chance, injected touches (or a mouse),
 // and a game context holding only what food talks to: the round, the bonuses, the bubble, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score: counting toward the total, the bonus multipliers, the new-best burst, and the
 // background moved on by points outside classic.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side panel: the level counter of classic, and the pause button of every mode.
 
 #include <gtest/gtest.h>

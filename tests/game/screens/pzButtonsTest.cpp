@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen's buttons: a name its clip lacks costs that button only, with a trace line; taps
 // count only while the buttons listen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The creature choice: only a landed creature can be chosen, and only once.
 
 #include "game/screens/pzChoose.hpp"

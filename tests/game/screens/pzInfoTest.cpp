@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info pager and the loading layer.
 
 #include <tuple>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro menu and the mode choice: what their buttons raise and set, and when they take taps.
 
 #include "game/screens/pzInfo.hpp"

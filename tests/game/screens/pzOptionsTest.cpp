@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options: check boxes stored through the local store, the tips switch and the reset of
 // the bests (the way to the parents' corner is tested with the corner).
 

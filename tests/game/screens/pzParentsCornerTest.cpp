@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parents' corner: reached from the options only through the gate, its switches stored and
 // shown, forgetting the player after a second question, and its links behind the gate again.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The double taps of the classic mode: on the creature it feeds all fitting food at once, on
 // the bubble it clears the food away; both count for the style bonus.
 

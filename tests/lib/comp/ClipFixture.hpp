@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A ten-frame timeline with three sections, idle (frames 1–3), wave (4–6) and nod (7–10, up to
 // the end), on a headless platform whose every 40 ms is one display frame; and a recorder of

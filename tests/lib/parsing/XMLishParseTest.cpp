@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "core/ClassRegistry.hpp"
@@ -209,6 +210,26 @@ TEST(XMLishParse, StrictClassesPrefixNestedFailures) {
   EXPECT_EQ(std::string(e.what()),
             "Parse Error in class [class Outer], field 'inner': Parse Error in class [class "
             "Inner], field 'n': Invalid number");
+}
+
+TEST(XMLishParse, AClassThatCannotBeMadeIsNamedInTheError) {
+  struct Unmakeable : Object {
+    Unmakeable() { throw std::runtime_error("no parts"); }
+  };
+  struct Holder : Object {
+    std::shared_ptr<Unmakeable> part;
+  };
+  static const ClassInfo& part = ClassBuilder<Unmakeable>("test.parse.Unmakeable").add();
+  static const ClassInfo& holder = ClassBuilder<Holder>("test.parse.Holder")
+                                       .field("part", &Holder::part)
+                                       .statics("XMLish_STRICT", true)
+                                       .add();
+  (void)part;
+  XMLishError e = parseError("<h><part/></h>", holder.asValue());
+  EXPECT_EQ(e.level(), XMLishError::Level::Error);
+  EXPECT_EQ(std::string(e.what()),
+            "Parse Error in class [class Holder], field 'part': Failed to instantiate class [class "
+            "Unmakeable]");
 }
 
 TEST(XMLishParse, StrictTilesFailTheWholeSheetOnANegativeSize) {

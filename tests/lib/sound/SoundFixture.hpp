@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every sound cache test stands on: virtual time, a package folder, a recording audio
 // device with a few virtual files, and a recorder of the events a source sends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records, in order, the events of the tasks a test watches and the calls of the functions it
 // hands out, as lines such as "seq start", "f1 end" or "called one".

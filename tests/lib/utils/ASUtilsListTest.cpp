@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list and record builders of ASUtils.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <libdeflate.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scene with every kind of drawing the display offers, written to display-test-scene.png in
 // the working folder for a person to look at (a copy lives in docs/screenshots/).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL events pushed into SDL's queue, as the device would deliver them, reach the stage as
 // its own input (on the dummy video driver: no window system needed).
 

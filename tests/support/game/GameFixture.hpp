@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game on the headless platform: virtual time, a started stage with the manager on it, the
 // shipped package folder (clips, parameters, sounds), and a store in a fresh

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game fixture for the creatures, the bubble, the bonuses and the tips: the manager with a
 // silent sound manager (never initialised), the bonuses and a round, and on request the three

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu screens on the headless platform: the manager with real sounds on a recording
 // device (so the click can be counted), the creatures, and taps aimed at the middle of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game's context without its manager, for tests of a few game objects: the shipped clips, a
 // display on the stage holding the root clip (its layers and markers), and a flow that counts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A described class with one property of every declared type the reader maps, stamped out
 // once per test (Probe<N>) so that each test registers its own reading instructions.

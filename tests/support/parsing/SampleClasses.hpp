@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Described classes in the shapes the game reads: a sound configuration (nested objects, lists
 // by tag, repeated elements, mandatory fields, explicit-only classes and inherited items), the

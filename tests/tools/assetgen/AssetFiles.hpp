@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the generated files as the tests look at them: bytes, picture sizes, decoded sound.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the game loads, as the build leaves them in the package folder (the working
 // directory of these tests). Descriptions are read as the game reads them.
 #include <cairo.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every language's own pictures and spoken clips, under lang/<code>/ in the package folder
 // (the working directory of these tests), against the English files they stand in for.
 #include <cairo.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound configuration and every MP3 file it names, as the build leaves them in the
 // package folder (the working directory of these tests).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Private to lib/parsing: where in a text the reader met a fault, as a person editing the file
 // looks for it: its line and column, both from 1, lines ending at '\n' and columns counting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lib/parsing/detail/XMLishReader.hpp"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ ObjectPtr create(const ClassInfo& cls) {
   } catch (const std::exception&) {
     object = nullptr;
   }
-  if (!object) throw XMLishError(Level::Error, "Failed to instanciate class " + cls.toString());
+  if (!object) throw XMLishError(Level::Error, "Failed to instantiate class " + cls.toString());
   return object;
 }
 
@@ -142,7 +143,7 @@ Value XMLishReader::readChildArray(const Item& item, const XmlRef& node, Object*
 
 Value XMLishReader::readObject(const Item& item, const XmlRef& node) {
   DepthGuard level(_depth);
-  if (!item.type) throw XMLishError(Level::Error, "Failed to instanciate class null");
+  if (!item.type) throw XMLishError(Level::Error, "Failed to instantiate class null");
   const ClassInfo& cls = *item.type;
   const ObjectPtr object = create(cls);
   ObjectRead read{instructionsOf(cls), *object, object->classInfo(), item.isStrict(), {}, {}};

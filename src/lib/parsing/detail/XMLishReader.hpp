@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Private to lib/parsing: one run of XMLish::parse over one document, reading items, objects,
 // fields and child arrays by their instructions. It keeps only the nesting depth.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Private to lib/parsing: the parsed text behind XmlNode, and the node reference the reader
 // reads values from.

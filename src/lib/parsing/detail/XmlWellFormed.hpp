@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Private to lib/parsing: the checks of well-formedness that the underlying parser lets pass,
 // made on the raw text before it is parsed and on the parsed tree after.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The field of an object at a key or a path of keys. The host may be a record (fields by
 // name), a list (elements by index) or an object of a described class (its named properties,

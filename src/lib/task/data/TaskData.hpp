@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A deferred value: it stands in a configuration record in place of a parameter that is only
 // known when a task runs, and is evaluated against the token (the script variables) of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text built from variables: the placeholders ${1}, ${2}, ... of the expression are
 // replaced, in that order, by the texts of the arguments, nested lists of arguments counting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result of calling a function when the value is read. The script's operators are values
 // of this kind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A variable of the token at a key or path: an object field whose host is whatever token it is
 // evaluated against. `var("stopGame")` in a script is one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The accessor scripts name their variables with: asked for a name (and further path steps)
 // it gives a new TokenField for that path, so ACCESSOR()("a", "b", 2) is the element at index

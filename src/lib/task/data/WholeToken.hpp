@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The token itself. A deep evaluation copies it, so a task that gets it among deep-evaluated
 // arguments gets a copy of the variables, not the token.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lib/task/media/MediaTasks.hpp"
 
 #include "lib/task/TaskFactory.hpp"

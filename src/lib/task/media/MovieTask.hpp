@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A task that plays the labelled section "label" of the clip "movie" and manages its idle
 // state. With a label: an idling clip stops idling, the section plays, and at its end (or at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A task that drives the sound cache: "action" "load" loads a group of sounds (the sound-group
 // record under "sounds", its id from "group", its own "groupId", or a generated SoundGroupN),

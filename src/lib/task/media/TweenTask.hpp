@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A task that tweens properties of "object" over "time" seconds with "params" (target values
 // by property name, and the tweening facility's controls). With "wait4end" true-like (the

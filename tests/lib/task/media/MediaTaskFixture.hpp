@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the media task tests stand on: the headless platform (virtual time, tweens, frames), a
 // recording audio device with two virtual sound files, and a sound cache; tasks are made from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Function.hpp"
 #include "lib/task/media/MediaTaskFixture.hpp"
 #include "lib/task/media/TweenTask.hpp"
