@@ -34,8 +34,10 @@ function(zz_test name)
   target_compile_options(${name} PRIVATE ${ZZ_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
+  # The parameterised tests name their cases themselves; without NO_PRETTY_VALUES CTest would
+  # append each parameter's printout (raw bytes, pointers) to those names.
   gtest_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL}
-                       WORKING_DIRECTORY "${ZZ_PACKAGE_DIR}" DISCOVERY_TIMEOUT 60)
+                       WORKING_DIRECTORY "${ZZ_PACKAGE_DIR}" DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 # zz_bench(<name> SOURCES ... DEPS ...)

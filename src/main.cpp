@@ -2,8 +2,8 @@
 // Zibzib as a family runs it: a window on the real clock with sound, the packaged files beside
 // the executable or installed in ../share/zibzib/ from it, and the player's store in the
 // user's own data folder; it speaks the language chosen on the device, else the system's
-// preferred one where it speaks it, else English. It takes no command line and reads no
-// environment.
+// preferred one where it speaks it, else English. Its command line only asks for help, the
+// version, or the libraries' own notes (--verbose); it reads no environment.
 
 #define SDL_MAIN_HANDLED  // a plain main: nothing to set up before it here
 #include <SDL.h>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "app/pzManager.hpp"
 #include "constants/pz.hpp"
@@ -24,6 +25,7 @@
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/RealRuntime.hpp"
 #include "platform/runtime/Trace.hpp"
+#include "platform/sdl/MutedStderr.hpp"
 #include "platform/sdl/SdlLibraries.hpp"
 #include "platform/sdl/SystemLanguages.hpp"
 #include "platform/sdl/Window.hpp"
@@ -33,6 +35,13 @@
 
 namespace {
 
+constexpr std::string_view USAGE = "usage: zibzib [--verbose]\n       zibzib --help | --version\n";
+constexpr std::string_view HELP =
+    "\nZibzib, a touch-screen game for young children, in a window (F11: full screen).\n\n"
+    "  --verbose   let the sound and window libraries write their own notes on standard error\n"
+    "  --help, -h  print this help\n"
+    "  --version   print the version\n";
+
 // The sound output; a machine without one plays into SDL's silent driver, so the game keeps
 // its timing and runs the same.
 std::unique_ptr<zz::MixerAudioDevice> openAudio(zz::Loop& loop) {
@@ -40,13 +49,17 @@ std::unique_ptr<zz::MixerAudioDevice> openAudio(zz::Loop& loop) {
     return std::make_unique<zz::MixerAudioDevice>(loop);
   } catch (const zz::Error& e) {
     zz::trace(std::string("WARNING - ") + e.what() + "; playing without sound");
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // Over the environment's SDL_AUDIODRIVER too, which may name the driver that just failed.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     return std::make_unique<zz::MixerAudioDevice>(loop);
   }
 }
 
-int play() {
+int play(bool verbose) {
   zz::PackagedFiles::locate(zz::pz::PARAMS_FILE, zz::PackagedFiles::executableFolder());
+  // The libraries' notes come while SDL starts its video and audio; the game's own trace
+  // says what matters of them (no sound, no display).
+  zz::MutedStderr starting(!verbose);
   // On the heap: in the browser the window's loop gives up this function's stack for good.
   const auto sdl = std::make_unique<zz::SdlLibraries>(false);
   const auto runtime = std::make_unique<zz::RealRuntime>(std::random_device{}());
@@ -61,6 +74,7 @@ int play() {
   const auto window = std::make_unique<zz::Window>("Zibzib", *stage);
   window->setIcon("icon.png");
   window->setFullscreen(device->getBool("fullscreen").value_or(false));
+  starting.restore();
   zz::Window& shown = *window;
   window->onFullscreenToggled([store = device.get(), &shown](bool on) {
     // While the child lock is on the game stays full screen; F11 changes nothing then.
@@ -96,9 +110,28 @@ int play() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  bool verbose = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::printf("%.*s%.*s", static_cast<int>(USAGE.size()), USAGE.data(),
+                  static_cast<int>(HELP.size()), HELP.data());
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("zibzib %s\n", ZZ_VERSION);
+      return 0;
+    }
+    if (arg != "--verbose") {
+      std::fprintf(stderr, "zibzib: %s: unknown option\n%.*s", argv[i],
+                   static_cast<int>(USAGE.size()), USAGE.data());
+      return 2;
+    }
+    verbose = true;
+  }
   try {
-    return play();
+    return play(verbose);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zibzib: %s\n", e.what());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zibzib", e.what(), nullptr);

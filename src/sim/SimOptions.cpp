@@ -23,22 +23,46 @@ constexpr Choice<Bot> BOTS[] = {{"none", Bot::None},
                                 {"sloppy", Bot::Sloppy},
                                 {"monkey", Bot::Monkey}};
 constexpr Choice<AfterGame> AFTER_GAME[] = {{"retry", AfterGame::Retry}, {"menu", AfterGame::Menu}};
-constexpr std::string_view VALUED_OPTIONS[] = {"--seed",  "--seconds",    "--mode",  "--creature",
-                                               "--bot",   "--after-game", "--input", "--screenshot",
-                                               "--store", "--analytics",  "--lang"};
+// Every option, as --help and the README's table describe it; `value` is empty for a switch.
+struct OptionHelp {
+  std::string_view name, value, meaning, fallback;
+};
+constexpr OptionHelp OPTIONS[] = {
+    {"--seed", "N", "the seed of the game's one source of chance", "0"},
+    {"--seconds", "S", "virtual seconds to run", "60"},
+    {"--mode", "classic|time|baby",
+     "the mode the player picks (\"time\", which has no button, is set directly)", "classic"},
+    {"--creature", "yellow|pink|blue", "the creature the player picks", "yellow"},
+    {"--lang", "en|fr|de|es|it|pt", "the language the game speaks and shows",
+     "the one chosen in the store, else en"},
+    {"--bot", "none|idle|good|sloppy|monkey", "who plays (see the README)", "good"},
+    {"--after-game", "retry|menu", "the button the bot presses on the game-over dialog", "retry"},
+    {"--input", "FILE", "scripted input, besides the bot's", "none"},
+    {"--screenshot", "SECONDS:FILE", "a PNG of the screen at that virtual time; repeatable",
+     "none"},
+    {"--store", "DIR", "the local store's folder, created when missing and kept",
+     "a fresh temporary one"},
+    {"--analytics", "URL",
+     "send the usage reports to https://host[:port], or http:// to a loopback address",
+     "the build's server"},
+    {"--timestamps", "", "start each line with the virtual time in seconds", "off"},
+    {"--parent", "", "the pilot answers the grown-ups' gate rightly", "off"},
+    {"--reports", "", "the run's store has the usage reports turned on, as a parent turns them on",
+     "off"},
+    {"--help", "", "print this help; -h the same", ""},
+};
+
+const OptionHelp* option(std::string_view name) {
+  for (const auto& o : OPTIONS)
+    if (o.name == name) return &o;
+  return nullptr;
+}
 
 template <class E, std::size_t N>
 std::optional<E> pick(const Choice<E> (&choices)[N], std::string_view v) {
   for (const auto& c : choices)
     if (c.name == v) return c.value;
   return std::nullopt;
-}
-
-template <std::size_t N>
-bool oneOf(const std::string_view (&names)[N], std::string_view v) {
-  for (auto n : names)
-    if (n == v) return true;
-  return false;
 }
 
 std::optional<double> seconds(std::string_view v) {
@@ -58,7 +82,7 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view name = args[i];
-    if (name == "--help") {
+    if (name == "--help" || name == "-h") {
       o.help = true;
       continue;
     }
@@ -74,7 +98,8 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
       o.reports = true;
       continue;
     }
-    if (!oneOf(VALUED_OPTIONS, name)) return fail(std::string(name) + ": unknown option");
+    const OptionHelp* known = option(name);
+    if (!known || known->value.empty()) return fail(std::string(name) + ": unknown option");
     if (i + 1 >= args.size()) return fail(std::string(name) + ": needs a value");
     const std::string_view value = args[++i];
     auto bad = [&](std::string_view expected) {
@@ -127,13 +152,35 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
 }
 
 std::string simUsage() {
-  return "usage: zibzib-sim [--seed N] [--seconds S] [--mode classic|time|baby]\n"
-         "                  [--creature yellow|pink|blue] [--bot none|idle|good|sloppy|monkey]\n"
-         "                  [--lang en|fr|de|es|it|pt]\n"
-         "                  [--after-game retry|menu] [--input FILE] [--screenshot "
-         "SECONDS:FILE]...\n"
-         "                  [--store DIR] [--analytics URL] [--timestamps] [--parent]\n"
-         "                  [--reports]\n";
+  std::string usage = "usage: zibzib-sim";
+  std::size_t lineStart = 0;
+  for (const auto& o : OPTIONS) {
+    std::string item = " [" + std::string(o.name);
+    if (!o.value.empty()) item += " " + std::string(o.value);
+    item += o.name == "--screenshot" ? "]..." : "]";
+    if (usage.size() - lineStart + item.size() > 96) {
+      lineStart = usage.size() + 1;
+      usage += "\n                 ";
+    }
+    usage += item;
+  }
+  return usage + "\n";
+}
+
+std::string simHelp() {
+  std::string help = simUsage() +
+                     "\nThe game headless, on virtual time, at full speed; its debug log goes to "
+                     "standard output.\n\n";
+  for (const auto& o : OPTIONS) {
+    std::string head = "  " + std::string(o.name);
+    if (!o.value.empty()) head += " " + std::string(o.value);
+    help += head + "\n      " + std::string(o.meaning);
+    if (!o.fallback.empty()) help += " (default: " + std::string(o.fallback) + ")";
+    help += "\n";
+  }
+  return help +
+         "\nExit codes: 0 the run ended, 1 an error, 2 a bad option or input script, 130 and 143 "
+         "stopped\nby SIGINT or SIGTERM; a crash ends the process by its signal.\n";
 }
 
 }  // namespace zz::sim

@@ -49,7 +49,10 @@ struct SimOptionsResult {
 // and values outside their choices give an error naming the option.
 SimOptionsResult parseSimOptions(std::span<const std::string_view> args);
 
-// The usage text printed for --help and after an error.
+// The usage line (wrapped) printed after a bad option.
 std::string simUsage();
+// What --help and -h print: the usage, then every option with its meaning and default, then
+// the exit codes.
+std::string simHelp();
 
 }  // namespace zz::sim

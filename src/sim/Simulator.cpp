@@ -64,6 +64,25 @@ bool isPort(std::string_view port) {
   return n >= 1 && n <= 65535;
 }
 
+// "localhost" or an IPv4 address of 127.0.0.0/8: a server on this machine, the only kind that
+// may take reports over plain http.
+bool isLoopback(std::string_view host) {
+  if (host == "localhost") return true;
+  if (!host.starts_with("127.")) return false;
+  int parts = 0;
+  for (std::size_t start = 0; start <= host.size(); ++parts) {
+    const std::size_t dot = std::min(host.find('.', start), host.size());
+    const std::string_view part = host.substr(start, dot - start);
+    if (part.empty() || part.size() > 3 ||
+        !std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); }) ||
+        std::stoi(std::string(part)) > 255) {
+      return false;
+    }
+    start = dot + 1;
+  }
+  return parts == 4;
+}
+
 // The debug log on standard output, each line after the virtual time when asked.
 class LogOutput {
  public:
@@ -284,16 +303,13 @@ std::optional<std::vector<InputEvent>> readInput(const std::string& file) {
 
 std::optional<std::string> analyticsEndpoint(std::string_view server) {
   std::string_view rest = server;
-  for (std::string_view scheme : {"http://", "https://"}) {
-    if (rest.starts_with(scheme)) {
-      rest.remove_prefix(scheme.size());
-      break;
-    }
-  }
-  if (rest.size() == server.size()) return std::nullopt;
+  const bool plain = rest.starts_with("http://");
+  if (!plain && !rest.starts_with("https://")) return std::nullopt;
+  rest.remove_prefix(plain ? 7 : 8);
   const auto colon = rest.find(':');
   const std::string_view host = rest.substr(0, colon);
-  if (!isHostName(host) || (colon != std::string_view::npos && !isPort(rest.substr(colon + 1)))) {
+  if (!isHostName(host) || (colon != std::string_view::npos && !isPort(rest.substr(colon + 1))) ||
+      (plain && !isLoopback(host))) {
     return std::nullopt;
   }
   return std::string(server).append(ANALYTICS_PATH);
@@ -306,7 +322,8 @@ int Simulator::run() {
   if (!_options.analytics.empty()) {
     auto endpoint = analyticsEndpoint(_options.analytics);
     if (!endpoint) {
-      complain("--analytics: '" + _options.analytics + "' is not http(s)://host[:port]");
+      complain("--analytics: '" + _options.analytics +
+               "' is not https://host[:port] (or http:// to a loopback address)");
       return BAD_INPUT;
     }
     reports = {std::move(*endpoint), std::string(pz::LOG_PASS)};

@@ -49,9 +49,10 @@ class Simulator {
   SimOptions _options;
 };
 
-// The usage-report endpoint of the analytics server `server`: "http://" or "https://", a
-// host name (letters, digits, dots and dashes) and an optional port, followed by
-// "/AnalyticsWeb/el". None for anything else (a path, a query, credentials, another scheme).
+// The usage-report endpoint of the analytics server `server`: "https://", a host name (letters,
+// digits, dots and dashes) and an optional port, followed by "/AnalyticsWeb/el"; "http://"
+// only to a loopback host (localhost, 127.x.x.x), since plain http is for tests on this machine.
+// None for anything else (a path, a query, credentials, another scheme, plain http elsewhere).
 std::optional<std::string> analyticsEndpoint(std::string_view server);
 
 }  // namespace zz::sim

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     return zz::sim::Simulator::BAD_INPUT;
   }
   if (parsed.options->help) {
-    std::cout << zz::sim::simUsage();
+    std::cout << zz::sim::simHelp();
     return 0;
   }
   try {

@@ -156,7 +156,8 @@ void pzLogger::onReply(const URLResponse& response) {
       trace("Server Reply: " + replyLine(response.body));
       break;
     case URLResponse::Status::IoError:
-      trace("Analytics Error" + replyLine(response.error) + " " + replyLine(response.error));
+      // "Analytics Error" starts the line as it always has, for the tools that look for it.
+      trace("Analytics Error: " + replyLine(response.error));
       break;
     case URLResponse::Status::SecurityError:
       trace("Analytics Security Error");

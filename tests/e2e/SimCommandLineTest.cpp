@@ -30,10 +30,12 @@ TEST(SimCommandLineTest, BadOptionsAreRefusedByName) {
       {{"--bot"}, "--bot: needs a value", true},
       {{"--screenshot", "soon.png"}, "--screenshot: 'soon.png' is not SECONDS:FILE", true},
       {{"--analytics", "ftp://stats.example.org"},
-       "--analytics: 'ftp://stats.example.org' is not http(s)://host[:port]",
+       "--analytics: 'ftp://stats.example.org' is not https://host[:port] (or http:// to a "
+       "loopback address)",
        false},
-      {{"--analytics", "http://stats.example.org/el?x=1"}, "is not http(s)://host[:port]", false},
-      {{"--analytics", "http://stats.example.org:99999"}, "is not http(s)://host[:port]", false},
+      {{"--analytics", "https://stats.example.org/el?x=1"}, "is not https://host[:port]", false},
+      {{"--analytics", "https://stats.example.org:99999"}, "is not https://host[:port]", false},
+      {{"--analytics", "http://example.org"}, "is not https://host[:port]", false},
       {{"--seconds", "1", "--screenshot", "2:late.png"},
        "--screenshot: 2 s is after the end of the run",
        false},
@@ -89,12 +91,28 @@ TEST(SimCommandLineTest, SigintAndSigtermEndTheRunCleanly) {
   }
 }
 
-TEST(SimCommandLineTest, HelpPrintsTheUsage) {
-  const SimRun run = runSim({"--help"});
-  EXPECT_EQ(run.exitCode, 0);
-  ASSERT_FALSE(run.lines.empty());
-  EXPECT_EQ(run.lines[0].rfind("usage: zibzib-sim", 0), 0u) << run.lines[0];
-  EXPECT_TRUE(run.err.empty()) << run.err;
+// --help and -h print the same help on standard output, with every option and its default,
+// and start nothing.
+TEST(SimCommandLineTest, HelpListsEveryOption) {
+  const SimRun help = runSim({"--help"});
+  const SimRun h = runSim({"-h"});
+  for (const SimRun* run : {&help, &h}) {
+    EXPECT_EQ(run->exitCode, 0);
+    ASSERT_FALSE(run->lines.empty());
+    EXPECT_EQ(run->lines[0].rfind("usage: zibzib-sim", 0), 0u) << run->lines[0];
+    EXPECT_TRUE(run->err.empty()) << run->err;
+  }
+  EXPECT_EQ(help.lines, h.lines);
+  std::string text;
+  for (const std::string& line : help.lines) text += line + "\n";
+  for (const char* entry :
+       {"  --seed N\n", "  --seconds S\n", "  --mode classic|time|baby\n",
+        "  --creature yellow|pink|blue\n", "  --lang en|fr|de|es|it|pt\n",
+        "  --bot none|idle|good|sloppy|monkey\n", "  --after-game retry|menu\n", "  --input FILE\n",
+        "  --screenshot SECONDS:FILE\n", "  --store DIR\n", "  --analytics URL\n",
+        "  --timestamps\n", "  --parent\n", "(default: 60)", "(default: good)", "143"}) {
+    EXPECT_NE(text.find(entry), std::string::npos) << entry << " missing from:\n" << text;
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 # Installs the build into a temporary prefix and runs the installed game from another folder
 # on SDL's dummy video driver: it must find its files in share/zibzib/ and reach the intro
 # screen, and quit cleanly when asked to. Without its files it must exit 1 naming the
-# folders it looked in; without a display it must say so and exit 1.
+# folders it looked in; without a display it must say so and exit 1. Its --help and --version
+# answer with no display at all, and a start whose sound output fails writes nothing on
+# stderr: the sound library's own notes only show with --verbose.
 #   installed_game.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1
@@ -30,19 +32,41 @@ cd "$work/elsewhere"
 session=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
          SDL_AUDIODRIVER=dummy)
 
-"${session[@]}" SDL_VIDEODRIVER=dummy "$prefix/bin/zibzib" >"$work/log" 2>"$work/err" &
-game=$!
-for _ in $(seq 600); do
-  grep -q "^Intro Screen\.$" "$work/log" && break
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
+for option in --help -h --version; do
+  status=0
+  "${session[@]}" "$prefix/bin/zibzib" "$option" >"$work/log" 2>"$work/err" || status=$?
+  [ "$status" -eq 0 ] || fail "$option ended with $status"
+  [ -s "$work/log" ] && [ ! -s "$work/err" ] || { cat "$work/log" "$work/err"; fail "$option did not answer"; }
 done
-grep -q "^Intro Screen\.$" "$work/log" || { cat "$work/log" "$work/err"; fail "no intro screen in the log"; }
-kill -TERM "$game"
+grep -qx "zibzib [0-9][0-9.]*" "$work/log" || { cat "$work/log"; fail "--version does not say it"; }
 status=0
-wait "$game" || status=$?
-game=
-[ "$status" -eq 0 ] || fail "the game ended with $status on SIGTERM"
+"${session[@]}" "$prefix/bin/zibzib" --frobnicate >"$work/log" 2>"$work/err" || status=$?
+[ "$status" -eq 2 ] && grep -q "^zibzib: --frobnicate: unknown option" "$work/err" ||
+  { cat "$work/err"; fail "an unknown option ended with $status"; }
+
+# Runs the game (on SDL's sound driver for a device no machine has) to its intro screen, then
+# stops it with SIGTERM, which must end it cleanly.
+playToIntro() {
+  "${session[@]}" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=zz-no-such-device \
+    "$prefix/bin/zibzib" "$@" >"$work/log" 2>"$work/err" &
+  game=$!
+  for _ in $(seq 600); do
+    grep -q "^Intro Screen\.$" "$work/log" && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q "^Intro Screen\.$" "$work/log" || { cat "$work/log" "$work/err"; fail "no intro screen in the log"; }
+  kill -TERM "$game"
+  status=0
+  wait "$game" || status=$?
+  game=
+  [ "$status" -eq 0 ] || fail "the game ended with $status on SIGTERM"
+}
+playToIntro
+grep -q "playing without sound$" "$work/log" || { cat "$work/log"; fail "no word of the missing sound"; }
+[ ! -s "$work/err" ] || { cat "$work/err"; fail "a start without sound wrote on stderr"; }
+playToIntro --verbose
+grep -q "^ALSA lib" "$work/err" || { cat "$work/err"; fail "--verbose did not let the sound library's notes through"; }
 
 # Without its files.
 mv "$prefix/share/zibzib" "$prefix/share/zibzib-gone"
@@ -55,12 +79,14 @@ for folder in "$prefix/bin" "$prefix/share/zibzib"; do
 done
 mv "$prefix/share/zibzib-gone" "$prefix/share/zibzib"
 
-# Without a display (where no console could take the game either). SDL's audio libraries
-# may talk on stderr as well, so only the last line is the game's.
+# Without a display (where no console could take the game either), nor a runtime folder: the
+# game's message is the only line.
 if [ ! -e /dev/dri ]; then
   status=0
-  "${session[@]}" "$prefix/bin/zibzib" >"$work/log" 2>"$work/err" || status=$?
+  env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy \
+    "$prefix/bin/zibzib" >"$work/log" 2>"$work/err" || status=$?
   [ "$status" -eq 1 ] || fail "without a display the game ended with $status"
-  grep -q "^zibzib: no display to show the game on" "$work/err" || { cat "$work/err"; fail "no word of the display"; }
+  [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "^zibzib: no display to show the game on" "$work/err" ||
+    { cat "$work/err"; fail "not the game's one line about the display"; }
 fi
 echo "installed game: ok"

@@ -3,6 +3,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "constants/pz.hpp"
 #include "platform/crypto/Md5.hpp"
@@ -368,17 +370,25 @@ TEST_F(pzLoggerTest, FailedReportsOnlyWriteATraceLine) {
   };
   test::LoopbackHttpServer failing({500, "broken", false});
   const Case cases[] = {
-      {failing.url("/AnalyticsWeb/el"), "Analytics ErrorHTTP status 500 HTTP status 500"},
+      {failing.url("/AnalyticsWeb/el"), "Analytics Error: HTTP status 500"},
       {"http://127.0.0.1:" + std::to_string(test::LoopbackHttpServer::closedPort()) +
            "/AnalyticsWeb/el",
-       "Analytics Error"},
+       "Analytics Error: "},
   };
   for (const auto& c : cases) {
     _trace.clear();
     auto logger = makeLogger(c.address);
     logger->onStartApp(true);
     ASSERT_TRUE(awaitReplies(1)) << c.address;
-    EXPECT_TRUE(_trace.contains(c.line)) << c.address;
+    std::vector<std::string> errors;
+    for (const auto& line : _trace.lines())
+      if (line.starts_with("Analytics Error")) errors.push_back(line);
+    ASSERT_EQ(errors.size(), 1u) << c.address << ": one line per failed report";
+    EXPECT_TRUE(errors[0].starts_with(c.line)) << errors[0];
+    // Said once, after a colon: the transport's message is not repeated.
+    const std::string said = errors[0].substr(std::string("Analytics Error: ").size());
+    EXPECT_FALSE(said.empty()) << errors[0];
+    EXPECT_EQ(errors[0].find(said, errors[0].find(said) + 1), std::string::npos) << errors[0];
     EXPECT_FALSE(_trace.contains("Server Reply")) << c.address;
     EXPECT_EQ(logger->reportsUnderWay(), 0u);
   }

@@ -74,6 +74,19 @@ void title(cairo_t* cr) {
   }
 }
 
+// A padlock round (cx, cy) at size s (about its half width).
+void padlock(cairo_t* cr, double cx, double cy, double s, Rgb colour) {
+  cairo_arc(cr, cx, cy - s * 0.2, s * 0.42, PI, 2 * PI);  // the shackle
+  cairo_line_to(cr, cx + s * 0.42, cy + s * 0.1);
+  cairo_move_to(cr, cx - s * 0.42, cy - s * 0.2);
+  cairo_line_to(cr, cx - s * 0.42, cy + s * 0.1);
+  stroke(cr, colour, s * 0.2);
+  roundedRect(cr, cx - s * 0.7, cy, s * 1.4, s * 0.95, s * 0.18);  // the body
+  fillOutlined(cr, colour, s * 0.08);
+  ellipse(cr, cx, cy + s * 0.4, s * 0.13, s * 0.13);  // the keyhole
+  fillFlat(cr, colour.darker(0.45));
+}
+
 void modePanel(cairo_t* cr, const std::string& name, const std::string& label, Rgb colour) {
   panel(cr, 6, 6, 268, 328, colour.lighter(0.55));
   Text::draw(cr, label, 140, 44, Text::fit(cr, label, 40, 236), colour.darker(0.3), pal::WHITE, 3);
@@ -83,15 +96,15 @@ void modePanel(cairo_t* cr, const std::string& name, const std::string& label, R
     roundedRect(cr, 44, 150, 22, 86, 11);
     fillFlat(cr, pal::RED);
     food::placed(cr, 170, 170, 0.8, [](cairo_t* c) { food::drawFood(c, "apple", "red", 0); });
-  } else if (name == "Time") {
-    food::placed(cr, 140, 170, 0.9, [](cairo_t* c) { food::drawTreat(c, "cake", "yellow"); });
-    ellipse(cr, 205, 110, 30, 30);
-    fillOutlined(cr, pal::WHITE, 4);
-    cairo_move_to(cr, 205, 110);
-    cairo_line_to(cr, 205, 90);
-    cairo_move_to(cr, 205, 110);
-    cairo_line_to(cr, 220, 116);
-    stroke(cr, pal::INK, 4);
+  } else if (name == "Time") {  // not open to the player yet (it has no button): a clock, locked
+    ellipse(cr, 130, 160, 62, 62);
+    fillOutlined(cr, pal::WHITE.mix(colour, 0.25), 5);
+    cairo_move_to(cr, 130, 160);
+    cairo_line_to(cr, 130, 118);
+    cairo_move_to(cr, 130, 160);
+    cairo_line_to(cr, 160, 172);
+    stroke(cr, colour.darker(0.45), 7);
+    padlock(cr, 188, 200, 44, colour.darker(0.2));
   }
 }
 
@@ -222,7 +235,7 @@ std::vector<Picture> panelPictures(const Language& language) {
        true},
       {"mode_panel_classic", 280, 340, mode("Classic", pal::GREEN), true},
       {"mode_panel_baby", 280, 340, mode("Baby", pal::PINK), true},
-      {"mode_panel_time", 280, 340, mode("Time", pal::BLUE), true},
+      {"mode_panel_time", 280, 340, mode("Time", pal::GREY), true},  // greyed: not open yet
       {"mode_baby_pic", 140, 160, babyPicture},
       // Tall enough to cover the intro's title when it opens over the intro.
       dialog("panel_options", 720, 540, w("Options"), pal::BLUE),

@@ -179,4 +179,41 @@ TEST(AssetImages, FallSheetHoldsBluePinkYellowInOrder) {
                     {{"blue", 1, 13}, {"pink", 14, 26}, {"yellow", 27, 39}});
 }
 
+// How coloured a picture's opaque pixels are on average: 0 for greys, up to 1 for pure hues.
+double meanSaturation(const std::string& file) {
+  cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+  EXPECT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS) << file;
+  const int width = cairo_image_surface_get_width(image);
+  const int height = cairo_image_surface_get_height(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  double sum = 0;
+  int opaque = 0;
+  for (int y = 0; data && y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t argb = 0;
+      std::memcpy(&argb, data + y * stride + x * 4, 4);
+      if ((argb >> 24) != 255) continue;
+      const int channels[] = {int(argb >> 16 & 255), int(argb >> 8 & 255), int(argb & 255)};
+      const auto [low, high] = std::minmax_element(std::begin(channels), std::end(channels));
+      sum += *high == 0 ? 0 : double(*high - *low) / *high;
+      ++opaque;
+    }
+  }
+  cairo_surface_destroy(image);
+  return opaque ? sum / opaque : 0;
+}
+
+// The time mode cannot be chosen, so its panel reads as not open: grey beside the coloured
+// panels of the modes a child can pick, in every language.
+TEST(AssetImages, TheTimePanelIsGreyedBesideTheOthers) {
+  for (const std::string folder : {"", "lang/de/", "lang/pt/"}) {
+    const std::string ui = folder + "images_android/ui/mode_panel_";
+    const double time = meanSaturation(ui + "time.png");
+    EXPECT_LT(time, 0.1) << folder;
+    for (const char* open : {"classic", "baby"})
+      EXPECT_GT(meanSaturation(ui + open + ".png"), 2 * time + 0.1) << folder << open;
+  }
+}
+
 }  // namespace
