@@ -74,6 +74,10 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
       o.reports = true;
       continue;
     }
+    if (name == "--print-report") {
+      o.printReport = true;
+      continue;
+    }
     if (!oneOf(VALUED_OPTIONS, name)) return fail(std::string(name) + ": unknown option");
     if (i + 1 >= args.size()) return fail(std::string(name) + ": needs a value");
     const std::string_view value = args[++i];
@@ -133,7 +137,7 @@ std::string simUsage() {
          "                  [--after-game retry|menu] [--input FILE] [--screenshot "
          "SECONDS:FILE]...\n"
          "                  [--store DIR] [--analytics URL] [--timestamps] [--parent]\n"
-         "                  [--reports]\n";
+         "                  [--reports] [--print-report]\n";
 }
 
 }  // namespace zz::sim
