@@ -131,16 +131,6 @@ std::vector<std::string> pzLearned::lines(const std::string& text, std::size_t w
   return out;
 }
 
-std::string pzLearned::shownSentence() const {
-  std::string text;
-  for (std::size_t i = 0; i < SENTENCE_LINES; ++i) {
-    auto field = std::dynamic_pointer_cast<TextField>(
-        mc->getChildByName("sentence" + std::to_string(i + 1)));
-    if (field && !field->text().empty()) text += (text.empty() ? "" : " ") + field->text();
-  }
-  return text;
-}
-
 void pzLearned::show() {
   _recent = false;
   draw();

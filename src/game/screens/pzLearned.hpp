@@ -34,11 +34,6 @@ class pzLearned : public pzSimpleItem {
   // The sentence in lines of at most `width` characters, broken between words.
   static std::vector<std::string> lines(const std::string& text, std::size_t width);
 
-  // Whether the chart shows the last 7 days (else all play).
-  bool showsRecent() const { return _recent; }
-  // The lines of the sentence shown.
-  std::string shownSentence() const;
-
  private:
   void onTap(const std::string& name);
   void draw();
@@ -47,7 +42,7 @@ class pzLearned : public pzSimpleItem {
 
   pzButtons _buttons;
   std::shared_ptr<DisplayObjectContainer> _chart;
-  bool _recent = false;
+  bool _recent = false;  // the last 7 days, else all play
 };
 
 }  // namespace zz
