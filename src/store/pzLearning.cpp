@@ -23,9 +23,36 @@ std::array<std::string_view, pzLearning::ITEM_NUM> makeItems() {
   return all;
 }
 
-bool isItem(std::string_view name) {
+constexpr std::size_t NONE = pzLearning::ITEM_NUM + 1;
+
+// The item's place in items(), NONE when it is none; NOT_FOOD comes after the items.
+std::size_t indexOf(std::string_view name) {
   const auto& all = pzLearning::items();
-  return std::find(all.begin(), all.end(), name) != all.end();
+  const auto at = std::find(all.begin(), all.end(), name);
+  if (at != all.end()) return static_cast<std::size_t>(at - all.begin());
+  return name == pzLearning::NOT_FOOD ? pzLearning::ITEM_NUM : NONE;
+}
+
+bool isItem(std::string_view name) { return indexOf(name) < pzLearning::ITEM_NUM; }
+
+// The answers since the last save, in fixed tables: counting allocates nothing.
+struct Unsaved {
+  std::array<int, pzLearning::ITEM_NUM> asked{}, right{}, wrong{};
+  std::array<std::array<int, pzLearning::ITEM_NUM + 1>, pzLearning::ITEM_NUM> instead{};
+  bool any = false;
+};
+
+Unsaved& unsaved() {
+  static Unsaved u;
+  return u;
+}
+
+// The item asked, or NONE with a trace line.
+std::size_t askedIndex(std::string_view asked) {
+  const std::size_t i = indexOf(asked);
+  if (i < pzLearning::ITEM_NUM) return i;
+  trace("pzLearning: \"" + std::string(asked) + "\" is not a colour or treat; not counted");
+  return NONE;
 }
 
 bool readCount(std::string_view word, int& into) {
@@ -121,21 +148,41 @@ std::int64_t pzLearning::today() {
   return static_cast<std::int64_t>(std::floor(Runtime::current().clock().wallTime() / DAY_MS));
 }
 
-void pzLearning::right(std::string_view asked) { record(asked, Counts{1, 1, 0, {}}); }
-
-void pzLearning::wrong(std::string_view asked, std::string_view given) {
-  Counts answer{1, 0, 1, {}};
-  answer.instead[std::string(given)] = 1;
-  record(asked, answer);
+void pzLearning::right(std::string_view asked) {
+  const std::size_t i = askedIndex(asked);
+  if (i == NONE) return;
+  Unsaved& u = unsaved();
+  ++u.asked[i];
+  ++u.right[i];
+  u.any = true;
 }
 
-void pzLearning::missed(std::string_view asked) { record(asked, Counts{1, 0, 0, {}}); }
-
-void pzLearning::record(std::string_view asked, const Counts& answer) {
-  if (!isItem(asked)) {
-    trace("pzLearning: \"" + std::string(asked) + "\" is not a colour or treat; not counted");
+void pzLearning::wrong(std::string_view asked, std::string_view given) {
+  const std::size_t i = askedIndex(asked);
+  const std::size_t g = indexOf(given);
+  if (i == NONE) return;
+  if (g == NONE) {
+    trace("pzLearning: \"" + std::string(given) +
+          "\" is not a colour, treat or thing; not counted");
     return;
   }
+  Unsaved& u = unsaved();
+  ++u.asked[i];
+  ++u.wrong[i];
+  ++u.instead[i][g];
+  u.any = true;
+}
+
+void pzLearning::missed(std::string_view asked) {
+  const std::size_t i = askedIndex(asked);
+  if (i == NONE) return;
+  ++unsaved().asked[i];
+  unsaved().any = true;
+}
+
+void pzLearning::save() {
+  Unsaved& u = unsaved();
+  if (!u.any) return;
   Periods periods = stored();
   const std::int64_t day = today();
   for (auto it = periods.begin(); it != periods.end();) {
@@ -143,16 +190,34 @@ void pzLearning::record(std::string_view asked, const Counts& answer) {
     const bool old = it->first != ALL && std::stoll(it->first) <= day - RECENT_DAYS;
     it = old ? periods.erase(it) : std::next(it);
   }
-  for (const std::string& period : {std::string(ALL), std::to_string(day)})
-    periods[period][std::string(asked)].add(answer);
+  for (std::size_t i = 0; i < ITEM_NUM; ++i) {
+    if (u.asked[i] == 0) continue;
+    Counts answers{u.asked[i], u.right[i], u.wrong[i], {}};
+    for (std::size_t g = 0; g <= ITEM_NUM; ++g) {
+      if (u.instead[i][g] > 0)
+        answers.instead[std::string(g < ITEM_NUM ? items()[g] : NOT_FOOD)] = u.instead[i][g];
+    }
+    for (const std::string& period : {std::string(ALL), std::to_string(day)})
+      periods[period][std::string(items()[i])].add(answers);
+  }
+  u = Unsaved{};
   pzSO::setText(KEY, format(periods));
 }
 
-pzLearning::Report pzLearning::allPlay() { return reportOf(stored(), false); }
+pzLearning::Report pzLearning::allPlay() {
+  save();
+  return reportOf(stored(), false);
+}
 
-pzLearning::Report pzLearning::recent() { return reportOf(stored(), true); }
+pzLearning::Report pzLearning::recent() {
+  save();
+  return reportOf(stored(), true);
+}
 
-void pzLearning::forget() { pzSO::removeKey(KEY); }
+void pzLearning::forget() {
+  unsaved() = Unsaved{};
+  pzSO::removeKey(KEY);
+}
 
 std::vector<std::string> pzLearning::lines(const Report& report) {
   std::vector<std::string> out;

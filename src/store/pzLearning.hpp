@@ -7,6 +7,10 @@
 // device's clock (UTC days), the days older than the last `RECENT_DAYS` dropped as they pass;
 // all of it lives under the store's "learning" key, and forgetting the player removes it.
 //
+// An answer comes in the middle of a frame, which must neither allocate nor wait for the disk:
+// it is counted in fixed tables in memory, and `save` adds what was counted to the store (the
+// manager calls it at the end of every round and at every pause; reading a report saves first).
+//
 // The stored text has one line per period and item:
 //   <"all" or the day number> <item> <asked> <right> <wrong>[ <given>=<times>...]
 // A line that cannot be read is traced and left out; the rest stays.
@@ -45,8 +49,11 @@ class pzLearning {
   using Report = std::array<Item, ITEM_NUM>;
   static const std::array<std::string_view, ITEM_NUM>& items();
 
-  // The answers, each stored at once. A request that is not a colour or treat is traced and
-  // not counted.
+  // What is fed that is not food ("dummy", things that are not food) when it is given instead.
+  static constexpr std::string_view NOT_FOOD = "dummy";
+
+  // The answers, counted in memory until the next save. A request that is not a colour or
+  // treat, or something given that is neither nor NOT_FOOD, is traced and not counted.
   static void right(std::string_view asked);
   static void wrong(std::string_view asked, std::string_view given);
   static void missed(std::string_view asked);
@@ -54,7 +61,9 @@ class pzLearning {
   // Over all play, and over the last RECENT_DAYS days up to today by the device's clock.
   static Report allPlay();
   static Report recent();
-  // Removes everything kept.
+  // Adds the answers counted since the last save to the store, dated today.
+  static void save();
+  // Removes everything kept, and the answers not saved yet.
   static void forget();
 
   // One line per item: "learning,<item>,<asked>,<right>,<wrong>,<most often given instead>".
@@ -67,9 +76,6 @@ class pzLearning {
   static std::string format(const Periods& periods);
   // Today's day number by the device's clock.
   static std::int64_t today();
-
- private:
-  static void record(std::string_view asked, const Counts& answer);
 };
 
 }  // namespace zz

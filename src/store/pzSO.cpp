@@ -103,6 +103,8 @@ void pzSO::setFolder(std::filesystem::path folder) {
 }
 
 void pzSO::close() {
+  // The answers counted in memory go into the store they were counted for.
+  pzLearning::save();
   State& s = state();
   s.mySO.reset();
 }

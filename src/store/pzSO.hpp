@@ -51,7 +51,8 @@ class pzSO {
   // store if it is open, so the next call opens it in the new folder. The game executable keeps
   // the default; the simulator and the tests choose a folder before the first use.
   static void setFolder(std::filesystem::path folder);
-  // Closes the store (every value is already written); the next call opens it again.
+  // Closes the store (every value is already written, and the learning report's answers
+  // counted in memory are saved first); the next call opens it again.
   static void close();
   // Opens the store if it is not open yet. Every operation below calls it first.
   static void initSO();

@@ -37,7 +37,9 @@ TEST_F(pzLearningTest, AnswersAreCountedPerItemAndKeptAcrossRuns) {
   pzLearning::wrong("orange", "dummy");
   pzLearning::missed("orange");
   pzLearning::wrong("cake", "red");
-  pzSO::close();  // the next reading opens the file again
+  EXPECT_EQ(pzSO::getText(pzLearning::KEY), "") << "counted in memory until saved";
+  pzSO::close();  // saves them; the next reading opens the file again
+  EXPECT_NE(_folder.openDirect()->getText(pzLearning::KEY).value_or(""), "");
 
   const pzLearning::Report all = pzLearning::allPlay();
   ASSERT_EQ(all.size(), 10u);
@@ -62,9 +64,12 @@ TEST_F(pzLearningTest, AnswersAreCountedPerItemAndKeptAcrossRuns) {
 }
 
 TEST_F(pzLearningTest, TheLastSevenDaysFollowTheClockAndAllPlayKeepsEverything) {
+  // Each answer saved on its day, as the end of its round saves it.
   pzLearning::right("blue");  // day 0
+  pzLearning::save();
   _rt.advance(3 * DAY_MS);
   pzLearning::wrong("blue", "green");  // day 3
+  pzLearning::save();
   EXPECT_EQ(of(pzLearning::recent(), "blue").asked, 2);
 
   _rt.advance(4 * DAY_MS);  // day 7: day 0 left the window
@@ -74,6 +79,9 @@ TEST_F(pzLearningTest, TheLastSevenDaysFollowTheClockAndAllPlayKeepsEverything) 
 
   _rt.advance(3 * DAY_MS);  // day 10: nothing in the window
   pzLearning::missed("juice");
+  pzLearning::wrong("juice", "spaceship");
+  EXPECT_EQ(_trace.lines().back(),
+            "pzLearning: \"spaceship\" is not a colour, treat or thing; not counted");
   EXPECT_EQ(of(pzLearning::recent(), "blue").asked, 0);
   EXPECT_EQ(of(pzLearning::recent(), "juice").asked, 1);
   const pzLearning::Counts ever = of(pzLearning::allPlay(), "blue");

@@ -25,7 +25,7 @@ constexpr double REQUEST_SCALE = 0.25;  // the bubble under a bar, 72 × 30
 constexpr double INSTEAD_SCALE = 0.2;   // the bubble over it
 constexpr double WRONG_ALPHA = 0.35;
 constexpr std::size_t SENTENCE_LINES = 2;
-constexpr std::size_t SENTENCE_WIDTH = 64;
+constexpr std::size_t SENTENCE_WIDTH = 74;
 
 // Each item's colour on the chart, in the order of pzLearning::items().
 constexpr std::array<std::uint32_t, pzLearning::ITEM_NUM> BAR_COLORS{
