@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -100,6 +101,23 @@ TEST(SimLearningTest, TheGoodBotIsNeverWrongAndAnIdleChildOnlyLetsFoodGo) {
   }
   EXPECT_GT(missed, 0) << "each request's food flew away unfed";
   EXPECT_EQ(reportOf(idle).size(), ITEMS.size());
+}
+
+TEST(SimLearningTest, TreatsAreCountedAndWhatWasGivenInsteadIsAlwaysNamed) {
+  // Time mode asks for treats too, with any coloured food thrown besides.
+  const SimRun run =
+      runSim({"--bot", "sloppy", "--mode", "time", "--seconds", "600", "--print-report"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(run.has("pzLearning:")) << "every answer counted";
+  int treats = 0;
+  for (const auto& [item, l] : reportOf(run)) {
+    if (item == "juice" || item == "candy" || item == "popsicle" || item == "cake")
+      treats += l.asked;
+    const bool named = l.instead.empty() || l.instead == "dummy" ||
+                       std::find(ITEMS.begin(), ITEMS.end(), l.instead) != ITEMS.end();
+    EXPECT_TRUE(named) << item << " given instead: " << l.instead;
+  }
+  EXPECT_GT(treats, 0);
 }
 
 // The intro's options, the options' parents button, the corner's forget and its second

@@ -90,7 +90,7 @@ void pzFoodItem::check(bool byDoubleTap) {
   _game.sounds->playEffect("no");
   if (_game.state.ready) {
     popupAt(std::to_string(_game.round->error()), pzTextPopup::ERROR, refusedAt.x, refusedAt.y);
-    pzLearning::wrong(_game.state.myColor, color);
+    pzLearning::wrong(_game.state.myColor, given());
   }
 }
 

@@ -127,7 +127,7 @@ void pzFoodItem::spit() {
          pzGameContext& m = _game;
          if (m.state.ready) {
            scorePopup(std::to_string(m.round->error()), pzTextPopup::ERROR);
-           pzLearning::wrong(asked, color);
+           pzLearning::wrong(asked, given());
          }
          m.sounds->playEffect("spit");
          const Point away = mc->parent()->globalToLocal(
