@@ -7,6 +7,7 @@
 #include "game/round/pzRound.hpp"
 #include "game/zib/pzZib.hpp"
 #include "sound/pzSoundManager.hpp"
+#include "store/pzLearning.hpp"
 #include "store/pzLogger.hpp"
 #include "store/pzSO.hpp"
 
@@ -27,6 +28,7 @@ void pzManager::pauseGame() {
   if (pauser) pauser->show();
   if (pzZib* zib = myZib()) zib->pause();
   if (round) round->stopTimer();
+  pzLearning::save();
   _roundSteps.hold();
   if (logger) logger->onPauseGame();
 }

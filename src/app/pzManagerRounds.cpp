@@ -19,6 +19,7 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "sound/pzSoundManager.hpp"
+#include "store/pzLearning.hpp"
 
 namespace zz {
 
@@ -201,6 +202,7 @@ void pzManager::endGame(bool won) {
 void pzManager::checkPoint() {
   const std::string result = round ? round->meter->result : std::string("none");
   trace("CheckPoint: " + result);
+  pzLearning::save();
   if (result == "lose") {
     endGame(false);
   } else if (result == "win" && _game.state.mode == pzMode::Classic) {

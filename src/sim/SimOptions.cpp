@@ -49,6 +49,8 @@ constexpr OptionHelp OPTIONS[] = {
     {"--parent", "", "the pilot answers the grown-ups' gate rightly", "off"},
     {"--reports", "", "the run's store has the usage reports turned on, as a parent turns them on",
      "off"},
+    {"--print-report", "", "after the log, the learning report: one line per colour and treat",
+     "off"},
     {"--help", "", "print this help; -h the same", ""},
 };
 
@@ -96,6 +98,10 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
     }
     if (name == "--reports") {
       o.reports = true;
+      continue;
+    }
+    if (name == "--print-report") {
+      o.printReport = true;
       continue;
     }
     const OptionHelp* known = option(name);

@@ -30,6 +30,7 @@
 #include "sim/Player.hpp"
 #include "sim/RunFolder.hpp"
 #include "sim/TouchInput.hpp"
+#include "store/pzLearning.hpp"
 #include "store/pzSO.hpp"
 
 namespace zz::sim {
@@ -355,6 +356,7 @@ int Simulator::run() {
   LogOutput log(_options.timestamps);
   RunSurroundings surroundings;
   bool failedScreenshots = false;
+  std::vector<std::string> report;
   {
     Session session(_options, storeFolder->path(), std::move(reports));
     session.schedule(events);
@@ -368,7 +370,9 @@ int Simulator::run() {
     }
     session.finishReports();
     failedScreenshots = session.failedScreenshots();
+    if (_options.printReport) report = pzLearning::lines(pzLearning::allPlay());
   }
+  for (const std::string& line : report) std::printf("%s\n", line.c_str());
   return failedScreenshots ? FAILED : RUN_ENDED;
 }
 

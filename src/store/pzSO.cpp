@@ -12,6 +12,7 @@
 #include "platform/runtime/Trace.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "sound/pzSoundManager.hpp"
+#include "store/pzLearning.hpp"
 
 namespace zz {
 namespace {
@@ -102,6 +103,8 @@ void pzSO::setFolder(std::filesystem::path folder) {
 }
 
 void pzSO::close() {
+  // The answers counted in memory go into the store they were counted for.
+  pzLearning::save();
   State& s = state();
   s.mySO.reset();
 }
@@ -184,9 +187,9 @@ std::string pzSO::newUserID() {
   return id;
 }
 
-std::string pzSO::getLanguage() { return readAs<std::string>("language").value_or(""); }
+std::string pzSO::getLanguage() { return getText("language"); }
 
-void pzSO::setLanguage(std::string_view code) { write("language", std::string(code)); }
+void pzSO::setLanguage(std::string_view code) { setText("language", code); }
 
 int pzSO::gameCount() { return addToCount("games", 1); }
 
@@ -201,6 +204,12 @@ std::int64_t pzSO::getNumber(std::string_view key, std::int64_t absent) {
 }
 
 void pzSO::setNumber(std::string_view key, std::int64_t value) { write(key, value); }
+
+std::string pzSO::getText(std::string_view key) { return readAs<std::string>(key).value_or(""); }
+
+void pzSO::setText(std::string_view key, std::string_view text) { write(key, std::string(text)); }
+
+void pzSO::removeKey(std::string_view key) { store().remove(key); }
 
 bool pzSO::reportsOn() { return getFlag(REPORTS_ON, false); }
 
@@ -217,6 +226,7 @@ void pzSO::forgetPlayer() {
   dropIdentity();
   if (reportsOn()) newUserID();
   for (std::string_view count : {"sessions", "tipSessions"}) writeInt(count, 0);
+  pzLearning::forget();
 }
 
 }  // namespace zz

@@ -17,6 +17,8 @@
 //   "reportsOn"                          boolean  false  (the parents' corner)
 //   "language"                           text     "" (none chosen on this device)
 //   "gateWrongAnswers", "gateWaitUntil"  integer  0      (the grown-ups' gate's wait)
+//   "learning"                           text     ""     (what the child is learning, per
+//                                                 colour and treat: pzLearning)
 // A stored value of another type reads as absent (with a trace line). The outcome of a write is
 // not examined: when it cannot be stored the game goes on with the value it computed, and the
 // next run sees the old one. A store that cannot be opened at all leaves the values in memory for
@@ -49,7 +51,8 @@ class pzSO {
   // store if it is open, so the next call opens it in the new folder. The game executable keeps
   // the default; the simulator and the tests choose a folder before the first use.
   static void setFolder(std::filesystem::path folder);
-  // Closes the store (every value is already written); the next call opens it again.
+  // Closes the store (every value is already written, and the learning report's answers
+  // counted in memory are saved first); the next call opens it again.
   static void close();
   // Opens the store if it is not open yet. Every operation below calls it first.
   static void initSO();
@@ -102,6 +105,10 @@ class pzSO {
   // The stored whole number under `key`, `absent` when there is none.
   static std::int64_t getNumber(std::string_view key, std::int64_t absent);
   static void setNumber(std::string_view key, std::int64_t value);
+  // The stored text under `key`, empty when there is none.
+  static std::string getText(std::string_view key);
+  static void setText(std::string_view key, std::string_view text);
+  static void removeKey(std::string_view key);
   // Whether the parents have turned the usage reports on (off until they do).
   static bool reportsOn();
   // An identity exists only while they are on: turning them on makes it when there is none (10
@@ -109,8 +116,8 @@ class pzSO {
   // its counts of started games and sent reports.
   static void setReportsOn(bool on);
   // Forgets the player: the identity removed (a new one made at once while the reports are
-  // on), and the counts of started games, sent reports, finished games and tip sessions back
-  // to 0. The bests are the caller's to reset.
+  // on), the counts of started games, sent reports, finished games and tip sessions back to 0,
+  // and what the child learned removed. The bests are the caller's to reset.
   static void forgetPlayer();
 
  private:

@@ -6,7 +6,8 @@
 namespace assetgen {
 
 std::string Language::text(const std::string& english) const {
-  if (this->english()) return english;
+  // English shows the key itself, without the context a key may start with ("learned|red").
+  if (this->english()) return english.substr(english.find('|') + 1);
   auto found = written.find(english);
   if (found == written.end())
     throw std::runtime_error("no " + code + " words for \"" + english + "\"");

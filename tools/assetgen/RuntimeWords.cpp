@@ -18,9 +18,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Words the game puts together itself: "Combo: +40", the gate's digits ("four, nine, two").
-const char* const GAME_WORDS[] = {"Combo", "zero", "one",   "two",   "three", "four",
-                                  "five",  "six",  "seven", "eight", "nine"};
+// Words the game puts together itself: "Combo: +40", the gate's digits ("four, nine, two"),
+// the sentence under the learning chart and the names it puts in it.
+const char* const GAME_WORDS[] = {"Combo",
+                                  "zero",
+                                  "one",
+                                  "two",
+                                  "three",
+                                  "four",
+                                  "five",
+                                  "six",
+                                  "seven",
+                                  "eight",
+                                  "nine",
+                                  "Knows {known} well.",
+                                  "Often gives {given} for {asked}.",
+                                  "Knows {known} well; often gives {given} for {asked}.",
+                                  "Still learning every colour and treat.",
+                                  "Nothing to show yet: play a few rounds first.",
+                                  "learned|and",
+                                  "learned|red",
+                                  "learned|blue",
+                                  "learned|brown",
+                                  "learned|yellow",
+                                  "learned|orange",
+                                  "learned|green",
+                                  "learned|juice",
+                                  "learned|candy",
+                                  "learned|popsicle",
+                                  "learned|cake"};
 
 bool hasLetter(const std::string& text) {
   return std::any_of(text.begin(), text.end(),

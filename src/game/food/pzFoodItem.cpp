@@ -2,6 +2,8 @@
 // The food item: its making, its frame, its picture, its motions and popups.
 #include "game/food/pzFoodItem.hpp"
 
+#include <span>
+
 #include "constants/pz.hpp"
 #include "core/Function.hpp"
 #include "game/bonus/pzBonuses.hpp"
@@ -87,6 +89,18 @@ void pzFoodItem::fixColor() {
   const pzGameContext& m = _game;
   const pz::FoodFrames* wanted = pz::lookup(pz::FOOD_FRAMES, m.state.myColor);
   if (wanted && wanted->contains(curFrame)) color = m.state.myColor;
+}
+
+std::string_view pzFoodItem::given() const {
+  if (color != "allfood") return color;
+  for (const auto& names : {std::span<const std::string_view>(pz::BUBBLE_OBJECTS),
+                            std::span<const std::string_view>(pz::BUBBLE_COLORS)}) {
+    for (std::string_view name : names) {
+      const pz::FoodFrames* frames = pz::lookup(pz::FOOD_FRAMES, name);
+      if (frames && frames->contains(curFrame)) return name;
+    }
+  }
+  return color;
 }
 
 bool pzFoodItem::legalNow() const {

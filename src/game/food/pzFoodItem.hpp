@@ -94,6 +94,9 @@ class pzFoodItem : public EventSource {
   // bubble's picture is younger than GRACE_FRAMES and the item is the previous request (or
   // a rainbow has just ended).
   bool legalNow() const;
+  // What the child gave, for the learning report: the item's kind, or for food thrown as any
+  // coloured food ("allfood") the treat or colour its picture shows.
+  std::string_view given() const;
   // The item's place in the food layer.
   Point position() const { return {mc->x(), mc->y()}; }
 

@@ -15,6 +15,7 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "sound/pzSoundManager.hpp"
+#include "store/pzLearning.hpp"
 
 namespace zz {
 
@@ -87,8 +88,10 @@ void pzFoodItem::check(bool byDoubleTap) {
     flyBack();
   if (pzZib* zib = creature()) zib->playLabel("no");
   _game.sounds->playEffect("no");
-  if (_game.state.ready)
+  if (_game.state.ready) {
     popupAt(std::to_string(_game.round->error()), pzTextPopup::ERROR, refusedAt.x, refusedAt.y);
+    pzLearning::wrong(_game.state.myColor, given());
+  }
 }
 
 void pzFoodItem::flyOut(double angle) {
@@ -100,6 +103,7 @@ void pzFoodItem::flyOut(double angle) {
       m.round->checkSpeedBonus();
     } else {
       m.round->miss();
+      pzLearning::missed(color);
     }
   }
   waitForGrab(false);

@@ -12,6 +12,7 @@
 #include "game/zib/pzZib.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "sound/pzSoundManager.hpp"
+#include "store/pzLearning.hpp"
 
 namespace zz {
 
@@ -58,6 +59,11 @@ void pzFoodItem::eat() {
       fireBonus();
     } else {
       scorePopup(points(m.round->addFoodPoints()), pzTextPopup::RIGHT_FOOD);
+      // The request answered: the one shown, or the one before it for food grabbed in the
+      // grace after a change.
+      const bool earlier =
+          color != m.state.myColor && !m.state.bonus.inRainbow && color == m.state.prevColor;
+      pzLearning::right(earlier ? m.state.prevColor : m.state.myColor);
       if (!isExternalCheck) m.round->checkSpeedBonus();
     }
   }
@@ -115,18 +121,23 @@ void pzFoodItem::spit() {
   pzZib* zib = creature();
   if (zib) zib->playLabel("spit");
   const double mirror = zib && zib->scaleX() < 0 ? -1 : 1;
-  move(0.2, Record{{"scaleX", 0.1 * mirror}, {"scaleY", 0.1}}, [this, mirror] {
-    pzGameContext& m = _game;
-    if (m.state.ready) scorePopup(std::to_string(m.round->error()), pzTextPopup::ERROR);
-    m.sounds->playEffect("spit");
-    const Point away = mc->parent()->globalToLocal(
-        {static_cast<double>(pz::SPIT_DEST_X), static_cast<double>(pz::SPIT_DEST_Y)});
-    move(0.5, Record{{"x", away.x}, {"y", away.y}, {"scaleX", 1.3 * mirror}, {"scaleY", 1.3}},
-         [this] {
-           eaten = false;
-           remove();
-         });
-  });
+  // Judged now, against the request shown now.
+  move(0.2, Record{{"scaleX", 0.1 * mirror}, {"scaleY", 0.1}},
+       [this, mirror, asked = _game.state.myColor] {
+         pzGameContext& m = _game;
+         if (m.state.ready) {
+           scorePopup(std::to_string(m.round->error()), pzTextPopup::ERROR);
+           pzLearning::wrong(asked, given());
+         }
+         m.sounds->playEffect("spit");
+         const Point away = mc->parent()->globalToLocal(
+             {static_cast<double>(pz::SPIT_DEST_X), static_cast<double>(pz::SPIT_DEST_Y)});
+         move(0.5, Record{{"x", away.x}, {"y", away.y}, {"scaleX", 1.3 * mirror}, {"scaleY", 1.3}},
+              [this] {
+                eaten = false;
+                remove();
+              });
+       });
 }
 
 }  // namespace zz

@@ -10,6 +10,7 @@
 #include "game/round/pzRound.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "store/pzLearning.hpp"
 
 namespace zz {
 
@@ -101,7 +102,10 @@ void pzFoodItem::leave(bool evenNotLanded) {
   endPointerDrag();
   ready = false;
   Tween::restart(_leaveMotion, mc, 0.5, _leaveLeg);
-  if (!evenNotLanded && color == _game.state.myColor) _game.round->miss();
+  if (!evenNotLanded && color == _game.state.myColor) {
+    _game.round->miss();
+    if (_game.state.ready) pzLearning::missed(color);
+  }
 }
 
 void pzFoodItem::remove(bool force) {

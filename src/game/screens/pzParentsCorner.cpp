@@ -33,10 +33,11 @@ pzParentsCorner::pzParentsCorner(pzGameContext& game)
     : pzSimpleItem(game, game.clips.create("parentsCornerMC"), &game.display),
       _controls(*mc,
                 {"_back", "_childLock", "_reports", "_forget", "_language", "_site1", "_site2",
-                 "_site3", "_about"},
+                 "_site3", "_about", "_learned"},
                 [this](const std::string& name) { onTap(name); }),
       _confirm(std::dynamic_pointer_cast<MovieClip>(mc->getChildByName("confirm"))),
-      _about(game) {
+      _about(game),
+      _learned(game) {
   if (_confirm) {
     _answers = std::make_unique<pzButtons>(
         *_confirm, std::initializer_list<std::string_view>{"_forgetNo", "_forgetYes"},
@@ -116,6 +117,8 @@ void pzParentsCorner::onTap(const std::string& name) {
     hide();
   } else if (name == "_about") {
     _about.show();
+  } else if (name == "_learned") {
+    _learned.show();
   } else if (name == "_forget") {
     if (_confirm) confirm(true);
   } else if (name == "_language") {

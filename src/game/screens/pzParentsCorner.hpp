@@ -2,10 +2,10 @@
 #pragma once
 // The parents' corner, reached from the options behind the grown-ups' gate: the child lock,
 // the usage reports switch, "forget this player" (after a second question), the language and
-// the makers' web links (each behind the gate again). Every setting is stored at once; each
-// switch shows its state as its "on" or "off" frame. The language button shows the device's
-// language by its own name and each tap moves to the next one the game speaks; the game
-// speaks it from its next start (everything it shows and says is loaded at start).
+// the makers' web links (each behind the gate again), and what the child is learning. Every setting
+// is stored at once; each switch shows its state as its "on" or "off" frame. The language button
+// shows the device's language by its own name and each tap moves to the next one the game speaks;
+// the game speaks it from its next start (everything it shows and says is loaded at start).
 //
 // One row per setting: a switch is a name in `switches()` with how to read and change it, so a
 // new setting is one more entry there and one more row in the corner's clip.
@@ -19,6 +19,7 @@
 #include "game/pzGameContext.hpp"
 #include "game/pzSimpleItem.hpp"
 #include "game/screens/pzAbout.hpp"
+#include "game/screens/pzLearned.hpp"
 
 namespace zz {
 
@@ -62,6 +63,7 @@ class pzParentsCorner : public pzSimpleItem {
   std::shared_ptr<MovieClip> _confirm;
   std::unique_ptr<pzButtons> _answers;  // the second question's buttons
   pzAbout _about;                       // the version and the licences
+  pzLearned _learned;                   // what the child is learning
 };
 
 }  // namespace zz

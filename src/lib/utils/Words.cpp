@@ -87,7 +87,9 @@ void Words::reset() {
 std::string Words::of(std::string_view english) {
   const auto& words = table().words;
   auto found = words.find(english);
-  return found == words.end() ? std::string(english) : found->second;
+  if (found != words.end()) return found->second;
+  // Without its context, as English shows it.
+  return std::string(english.substr(english.find('|') + 1));
 }
 
 }  // namespace zz

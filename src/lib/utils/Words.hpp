@@ -43,7 +43,8 @@ class Words {
   static void reset();
 
   // The words shown for `english` in the language in use; `english` itself when the table
-  // has none.
+  // has none. A key may start with a context that tells two uses of one English word apart
+  // ("learned|red", the colour as a sentence names it): English shows what follows the '|'.
   static std::string of(std::string_view english);
 };
 
