@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/NumberChars.hpp"
+#include "game/pzPlayTime.hpp"
 #include "lib/utils/Words.hpp"
 
 namespace zz::sim {
@@ -23,9 +24,9 @@ constexpr Choice<Bot> BOTS[] = {{"none", Bot::None},
                                 {"sloppy", Bot::Sloppy},
                                 {"monkey", Bot::Monkey}};
 constexpr Choice<AfterGame> AFTER_GAME[] = {{"retry", AfterGame::Retry}, {"menu", AfterGame::Menu}};
-constexpr std::string_view VALUED_OPTIONS[] = {"--seed",  "--seconds",    "--mode",  "--creature",
-                                               "--bot",   "--after-game", "--input", "--screenshot",
-                                               "--store", "--analytics",  "--lang"};
+constexpr std::string_view VALUED_OPTIONS[] = {
+    "--seed",  "--seconds",    "--mode",  "--creature",  "--bot",  "--after-game",
+    "--input", "--screenshot", "--store", "--analytics", "--lang", "--play-minutes"};
 
 template <class E, std::size_t N>
 std::optional<E> pick(const Choice<E> (&choices)[N], std::string_view v) {
@@ -119,6 +120,13 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
       o.language = value;
     } else if (name == "--store") {
       o.storeDir = value;
+    } else if (name == "--play-minutes") {
+      int minutes = -1;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), minutes);
+      if (ec != std::errc() || end != value.data() + value.size() || minutes < 0 ||
+          minutes > pzPlayTime::LONGEST_MINUTES)
+        return bad("a whole number of minutes up to a day");
+      o.playMinutes = minutes;
     } else {
       o.analytics = value;
     }
@@ -133,7 +141,7 @@ std::string simUsage() {
          "                  [--after-game retry|menu] [--input FILE] [--screenshot "
          "SECONDS:FILE]...\n"
          "                  [--store DIR] [--analytics URL] [--timestamps] [--parent]\n"
-         "                  [--reports]\n";
+         "                  [--reports] [--play-minutes N]\n";
 }
 
 }  // namespace zz::sim

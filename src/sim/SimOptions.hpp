@@ -37,6 +37,7 @@ struct SimOptions {
   bool timestamps = false;              // prefix each debug line with the virtual time
   bool parent = false;                  // the menu pilot knows the grown-ups' gate's answers
   bool reports = false;                 // the parents have turned the usage reports on
+  std::optional<int> playMinutes;       // the parents' play-time limit, stored as they set it
   bool help = false;
 };
 

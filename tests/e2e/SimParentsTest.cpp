@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e/ChildsFingers.hpp"
 #include "e2e/SimRun.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "support/LoopbackHttpServer.hpp"
@@ -268,39 +268,12 @@ TEST(SimParentsTest, AFingerHeldFromTheQuestionBeforeAnswersNothing) {
   EXPECT_FALSE(run.has("] Quit."));
 }
 
-// A child's fingers, written here knowing nothing of the game: a tap anywhere three times a
-// second, now and then a press held for a while or a swipe, and Escape or the window's close
-// about every 20 s.
-std::string childsFingers(unsigned seed, double seconds) {
-  std::mt19937 chance(seed);
-  std::uniform_real_distribution<double> unit(0, 1);
-  const auto x = [&] { return std::to_string(static_cast<int>(unit(chance) * 1024)); };
-  const auto y = [&] { return std::to_string(static_cast<int>(unit(chance) * 600)); };
-  std::ostringstream out;
-  int holds = 0;
-  for (double t = 0.5; t < seconds; t += 1.0 / 3) {
-    const double kind = unit(chance);
-    if (kind < 0.05) {
-      const int id = 2 + holds++ % 4;
-      const std::string at = x() + " " + y();
-      out << t << " down " << id << " " << at << "\n"
-          << t + 0.5 + 2 * unit(chance) << " up " << id << " " << at << "\n";
-    } else if (kind < 0.1) {
-      out << t << " drag " << x() << " " << y() << " " << x() << " " << y() << " 0.3\n";
-    } else {
-      out << t << " tap " << x() << " " << y() << "\n";
-    }
-    if (unit(chance) < 1.0 / 60) out << t << (unit(chance) < 0.5 ? " escape\n" : " close\n");
-  }
-  return out.str();
-}
-
 class ChildsFingersTest : public ::testing::TestWithParam<std::tuple<bool, int>> {};
 
 TEST_P(ChildsFingersTest, NeverLeaveTheGameOrReachWhatIsForGrownUps) {
   const auto [locked, seed] = GetParam();
   const StoreWith lock("childLock", locked);
-  const SimRun run = runWith(childsFingers(static_cast<unsigned>(seed), 600),
+  const SimRun run = runWith(childsFingers(static_cast<unsigned>(seed), 0.5, 600),
                              lock.args({"--bot", "none", "--seconds", "600", "--timestamps"}));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_FALSE(run.has("Browser: open"));

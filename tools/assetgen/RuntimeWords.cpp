@@ -18,9 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Words the game puts together itself: "Combo: +40", the gate's digits ("four, nine, two").
-const char* const GAME_WORDS[] = {"Combo", "zero", "one",   "two",   "three", "four",
-                                  "five",  "six",  "seven", "eight", "nine"};
+// Words the game puts together itself: "Combo: +40", the gate's digits ("four, nine, two"),
+// the corner's play time ("15 min", "No limit").
+const char* const GAME_WORDS[] = {"Combo", "zero",  "one",   "two",  "three",    "four", "five",
+                                  "six",   "seven", "eight", "nine", "No limit", "min"};
 
 bool hasLetter(const std::string& text) {
   return std::any_of(text.begin(), text.end(),
