@@ -3,9 +3,9 @@
 // The play-time limit a parent sets in the corner: the time spent in live, unpaused rounds of
 // this run of the game, read from the one clock, against the stored "playMinutes" (0 or absent:
 // no limit). The manager feeds it every frame and acts on what falls due: the warning a minute
-// before, the limit itself (the game winds down at the end of the round), and a minute past it
-// the round still under way is ended. More time, given behind the grown-ups' gate, moves the
-// limit on from the time played so far.
+// before, the limit itself (the game winds down at the end of the round), and FINISH_SECONDS
+// past it the round still under way is ended. More time, given behind the grown-ups' gate, moves
+// the limit on from the time played so far.
 
 #include <array>
 #include <string_view>
@@ -18,8 +18,10 @@ class pzPlayTime {
   // The corner's choices, in the order its button steps through them; 0 is no limit.
   static constexpr std::array<int, 6> CHOICES{0, 10, 15, 20, 30, 45};
   static constexpr double WARNING_SECONDS = 60;  // before the limit
-  static constexpr double FINISH_SECONDS = 60;   // after it, a round under way ends
-  static constexpr int MORE_MINUTES = 10;        // more time, unless the setting is longer
+  // After it, a round still under way ends: within the minute a parent is promised, and soon
+  // enough that the night comes at most a round's worth of waiting after the limit.
+  static constexpr double FINISH_SECONDS = 30;
+  static constexpr int MORE_MINUTES = 10;  // more time, unless the setting is longer
 
   // What falls due at a frame, each once per limit.
   enum class Due { Nothing, Warning, Limit, EndRound };

@@ -46,7 +46,7 @@ class SleepingFingersTest : public ::testing::TestWithParam<std::tuple<bool, int
 TEST_P(SleepingFingersTest, NoRoundStartsAfterTheLimitWhateverIsTapped) {
   const auto [locked, seed] = GetParam();
   const SimRun run = runLimited(childsFingers(static_cast<unsigned>(seed), 385, 985), locked,
-                                {"--seed", std::to_string(seed), "--seconds", "985"});
+                                {"--seed", std::to_string(seed), "--seconds", "985", "--reports"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::size_t warning = run.find("Play time: one minute left.");
   const std::size_t up = run.find("] Play time is up.");
@@ -60,6 +60,8 @@ TEST_P(SleepingFingersTest, NoRoundStartsAfterTheLimitWhateverIsTapped) {
     EXPECT_EQ(run.lines[i].find("Selected Color"), std::string::npos) << run.lines[i];
   EXPECT_FALSE(run.has(": passed")) << "no gate ever passed";
   EXPECT_FALSE(run.has("more time given"));
+  // The reports are on, so a pause would show as its report: nothing under the night pauses.
+  EXPECT_EQ(run.find("sentWhen=pause", up), run.lines.size()) << "no pause under the night";
   if (!locked) return;
   EXPECT_GT(run.count("Quit requested."), 5u) << "the fingers did try to leave";
   EXPECT_FALSE(run.has("] Quit."));
@@ -102,9 +104,9 @@ TEST(SimPlayTimeTest, AGrownUpGivesMoreTimeOrGoesToTheMenu) {
   }
 }
 
-// A round that never ends by itself (the baby way with nobody playing) ends a minute past the
-// limit, and the game winds down.
-TEST(SimPlayTimeTest, ARoundPastTheLimitEndsWithinAMinute) {
+// A round that never ends by itself (the baby way with nobody playing) ends half a minute past
+// the limit, and the game winds down.
+TEST(SimPlayTimeTest, ARoundPastTheLimitEndsHalfAMinuteLater) {
   const SimRun run = runSim({"--mode", "baby", "--bot", "idle", "--play-minutes", "1", "--seconds",
                              "200", "--timestamps"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -114,7 +116,7 @@ TEST(SimPlayTimeTest, ARoundPastTheLimitEndsWithinAMinute) {
   ASSERT_LT(up, run.lines.size());
   EXPECT_LT(last, ends);
   EXPECT_LT(ends, up);
-  EXPECT_NEAR(secondsOf(run.lines[ends]) - secondsOf(run.lines[last]), 60, 0.1);
+  EXPECT_NEAR(secondsOf(run.lines[ends]) - secondsOf(run.lines[last]), 30, 0.1);
   EXPECT_EQ(run.find("Selected Color", up), run.lines.size());
 }
 

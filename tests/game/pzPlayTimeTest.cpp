@@ -48,7 +48,8 @@ TEST_F(PlayTimeTest, OnlyLiveFramesCountAndEachStepFallsDueOnce) {
   EXPECT_FALSE(time.up());
   EXPECT_EQ(play(60), std::vector{Due::Limit});
   EXPECT_TRUE(time.up());
-  EXPECT_EQ(play(60), std::vector{Due::EndRound}) << "a minute past it";
+  EXPECT_TRUE(play(28).empty());
+  EXPECT_EQ(play(2), std::vector{Due::EndRound}) << "half a minute past it";
   EXPECT_TRUE(play(60).empty()) << "once";
 }
 
