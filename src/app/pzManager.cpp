@@ -79,6 +79,7 @@ void pzManager::linkObjects() {
 void pzManager::onFrame(const Event&) { frameLoop(); }
 
 void pzManager::frameLoop() {
+  playTimeFrame();
   if (_game.state.inPause) return;
   if (zibs) zibs->update();
   if (food) food->update();

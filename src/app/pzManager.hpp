@@ -22,6 +22,7 @@
 #include "game/pzGameClips.hpp"
 #include "game/pzGameContext.hpp"
 #include "game/pzGameFlow.hpp"
+#include "game/pzPlayTime.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/runtime/DelayedCall.hpp"
@@ -54,6 +55,7 @@ class pzParentsCorner;
 class pzPause;
 class pzRate;
 class pzRound;
+class pzSleeping;
 class pzSoundManager;
 class pzTip;
 
@@ -148,6 +150,15 @@ class pzManager : public Sprite, private pzGameFlow {
   // One frame of the game loop; the frame handler.
   void frameLoop();
 
+  // ---- Play time ----
+
+  // The parents' limit on the time in live rounds of this run (pzPlayTime).
+  const pzPlayTime& playTime() const { return _playTime; }
+  // The creature says goodnight and lies down, the music fades out and the sleeping screen
+  // takes every touch; the round start under way (if any) waits for more time. Once per
+  // sleep: nothing while the screen is up.
+  void windDown();
+
   // The player's creature; null before the choice or without creatures.
   pzZib* myZib() const;
 
@@ -188,6 +199,7 @@ class pzManager : public Sprite, private pzGameFlow {
   std::shared_ptr<pzTip> tip;
   std::shared_ptr<pzFaintStars> faintStars;
   std::shared_ptr<pzBonuses> bonuses;
+  std::shared_ptr<pzSleeping> sleeping;  // once the play time is up
 
   // ---- Flow, made last: the scripts wait on the objects above ----
   std::shared_ptr<TaskScript> script, gameScript;
@@ -212,7 +224,15 @@ class pzManager : public Sprite, private pzGameFlow {
   // The request's trace line, its room kept from one request to the next: requests change
   // during play, whose frames allocate nothing.
   std::string _requestLine;
-  std::weak_ptr<Stage> _focusStage;  // where the focus events are heard
+  std::weak_ptr<Stage> _focusStage;
+  // Play time: counted each frame; what falls due acted on.
+  void playTimeFrame();
+  void moreTime();
+  void sleepToMenu();
+  pzPlayTime _playTime;
+  bool _roundHeld = false;      // a round start waits for the sleeping screen to go
+  bool _endingForTime = false;  // the round under way is being ended for the play time  // where
+                                // the focus events are heard
 };
 
 }  // namespace zz

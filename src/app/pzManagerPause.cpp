@@ -5,6 +5,7 @@
 #include "game/dialogs/pzPause.hpp"
 #include "game/food/pzFood.hpp"
 #include "game/round/pzRound.hpp"
+#include "game/screens/pzSleeping.hpp"
 #include "game/zib/pzZib.hpp"
 #include "sound/pzSoundManager.hpp"
 #include "store/pzLearning.hpp"
@@ -17,7 +18,10 @@ void pzManager::pauseGame() {
   // The one way into a pause, for the pause button, Escape, the close button and losing focus:
   // only a game in play holds still. A game that has ended (its game-over dialog, its clearing)
   // has sent its end report; pausing it would report it again.
+  // Nor a game asleep once its play time is up: nothing under the night is live, and the
+  // music stays faded out.
   if (!_game.state.inGame || _game.state.gameEnded || _game.state.inPause) return;
+  if (sleeping && sleeping->asleep()) return;
   _game.state.inPause = true;
   if (soundsManager) {
     soundsManager->stopEffects();

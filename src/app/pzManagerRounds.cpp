@@ -100,6 +100,13 @@ void pzManager::roundChangeColor() {
     _roundSteps.after(0, [this] { roundChangeColor(); });
     return;
   }
+  // The corner may have changed the limit since the last round.
+  _playTime.reload();
+  if (_playTime.up()) {
+    _roundHeld = true;
+    windDown();
+    return;
+  }
   if (round && round->round() == 1) _game.state.firstColorInGame = true;
   _game.state.ready = false;
   _game.state.prevColor.clear();
@@ -203,10 +210,13 @@ void pzManager::checkPoint() {
   const std::string result = round ? round->meter->result : std::string("none");
   trace("CheckPoint: " + result);
   pzLearning::save();
+  // The play time is up: this round was the last (a quit is the player's, unless it was ours).
+  const bool sleepNow = _playTime.up() && (result != "quit" || _endingForTime);
+  _endingForTime = false;
   if (result == "lose") {
     endGame(false);
   } else if (result == "win" && _game.state.mode == pzMode::Classic) {
-    _game.vars->set("showLevelUp", true);
+    _game.vars->set("showLevelUp", !sleepNow);
     if (soundsManager) {
       soundsManager->stopEffects();
       soundsManager->playEffect("crowd");
@@ -229,6 +239,7 @@ void pzManager::checkPoint() {
     round->clearFast();
     if (food) food->allFoodLeave(pzFoodLeave::Remove);
   }
+  if (sleepNow) windDown();
 }
 
 void pzManager::clearGame2() {

@@ -23,6 +23,7 @@
 #include "game/screens/pzModer.hpp"
 #include "game/screens/pzOptions.hpp"
 #include "game/screens/pzParentsCorner.hpp"
+#include "game/screens/pzSleeping.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzBubble.hpp"
 #include "game/zib/pzFaintStars.hpp"
@@ -104,6 +105,7 @@ void pzManager::initOtherStuff() {
   tip->reset();
   make(faintStars);
   make(bonuses);
+  make(sleeping);
 }
 
 void pzManager::initBG() {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/NumberChars.hpp"
+#include "game/pzPlayTime.hpp"
 #include "lib/utils/Words.hpp"
 
 namespace zz::sim {
@@ -49,6 +50,9 @@ constexpr OptionHelp OPTIONS[] = {
     {"--parent", "", "the pilot answers the grown-ups' gate rightly", "off"},
     {"--reports", "", "the run's store has the usage reports turned on, as a parent turns them on",
      "off"},
+    {"--play-minutes", "N",
+     "the run's store gets the play-time limit of N whole minutes (0: none), as a parent sets it",
+     "the store's"},
     {"--print-report", "", "after the log, the learning report: one line per colour and treat",
      "off"},
     {"--help", "", "print this help; -h the same", ""},
@@ -150,6 +154,13 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
       o.language = value;
     } else if (name == "--store") {
       o.storeDir = value;
+    } else if (name == "--play-minutes") {
+      int minutes = -1;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), minutes);
+      if (ec != std::errc() || end != value.data() + value.size() || minutes < 0 ||
+          minutes > pzPlayTime::LONGEST_MINUTES)
+        return bad("a whole number of minutes up to a day");
+      o.playMinutes = minutes;
     } else {
       o.analytics = value;
     }

@@ -38,6 +38,7 @@ struct SimOptions {
   bool parent = false;                  // the menu pilot knows the grown-ups' gate's answers
   bool reports = false;                 // the parents have turned the usage reports on
   bool printReport = false;             // the learning report after the log
+  std::optional<int> playMinutes;       // the parents' play-time limit, stored as they set it
   bool help = false;
 };
 

@@ -17,6 +17,7 @@
 #include "constants/pz.hpp"
 #include "core/Error.hpp"
 #include "core/Value.hpp"
+#include "game/pzPlayTime.hpp"
 #include "game/screens/pzChildLock.hpp"
 #include "lib/utils/Words.hpp"
 #include "platform/audio/RecordingAudioDevice.hpp"
@@ -188,6 +189,7 @@ class Session {
                           [this] { _quit = true; }});
     // As a parent turns them on in the corner, before the game starts.
     if (options.reports) pzSO::setReportsOn(true);
+    if (options.playMinutes) pzSO::setNumber(pzPlayTime::MINUTES_KEY, *options.playMinutes);
     _game.manager->init();
     _player = std::make_unique<Player>(
         *_game.manager, _fingers, options.bot,

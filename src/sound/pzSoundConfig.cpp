@@ -36,6 +36,10 @@ void pzSoundConfig::gamePause() {
   if (music) fadeTo(music->menuVolume);
 }
 
+void pzSoundConfig::sleep() {
+  if (music) fadeTo(0);
+}
+
 void pzSoundConfig::fadeTo(double level) {
   Tween::to(shared_from_this(), music->fadeDuration,
             Record{{"musicVolume", level}, {"ease", "linear"}});

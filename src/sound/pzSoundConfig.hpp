@@ -39,6 +39,8 @@ class pzSoundConfig : public pzSound {
   // fade replaces one under way.
   void gameStart();
   void gamePause();
+  // The music fades out to silence (the game has gone to sleep); gameStart brings it back.
+  void sleep();
 
   void updateVolume(double factor) override;
   // Prefixes every location, collects allSounds, starts at the menu level, sets every level.

@@ -123,4 +123,9 @@ void pzSoundManager::gamePause() {
   if (_ready) _config->gamePause();
 }
 
+void pzSoundManager::sleep() {
+  setAlarm(false);
+  if (_ready) _config->sleep();
+}
+
 }  // namespace zz

@@ -46,6 +46,8 @@ class pzSoundManager : public EventSource {
   void gameStart();
   // The alarm off, then the music fades to its menu level.
   void gamePause();
+  // The alarm off, then the music fades out (the sleeping screen).
+  void sleep();
 
   const std::shared_ptr<pzSoundConfig>& config() const { return _config; }
   SoundsCache& cache() { return *_cache; }

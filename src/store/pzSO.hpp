@@ -19,6 +19,7 @@
 //   "gateWrongAnswers", "gateWaitUntil"  integer  0      (the grown-ups' gate's wait)
 //   "learning"                           text     ""     (what the child is learning, per
 //                                                 colour and treat: pzLearning)
+//   "playMinutes"                        integer  0      (no limit; the parents' corner)
 // A stored value of another type reads as absent (with a trace line). The outcome of a write is
 // not examined: when it cannot be stored the game goes on with the value it computed, and the
 // next run sees the old one. A store that cannot be opened at all leaves the values in memory for

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e/ChildsFingers.hpp"
 #include "e2e/SimRun.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "support/LoopbackHttpServer.hpp"
@@ -26,10 +26,10 @@ constexpr const char* OPTIONS_PARENTS = "700 248";
 // parentsCornerMC's `_site1` (x 152, y 476, 220 x 70).
 constexpr const char* CORNER_SITE1 = "262 511";
 
-// parentsCornerMC's `_forget` (x 600, y 296, 250 x 76), the second question's `_forgetYes`
+// parentsCornerMC's `_forget` (x 600, y 254, 250 x 76 at 0.9), the second question's `_forgetYes`
 // (x 538, y 326, 220 x 80), the corner's `_back` (x 138, y 26, 90 x 90 at 0.8) and the
 // options' `_back` (x 190, y 430, 90 x 90).
-constexpr const char* CORNER_FORGET = "725 334";
+constexpr const char* CORNER_FORGET = "712 288";
 constexpr const char* CONFIRM_FORGET = "648 366";
 constexpr const char* CORNER_BACK = "174 62";
 constexpr const char* OPTIONS_BACK = "235 475";
@@ -140,8 +140,8 @@ TEST(SimParentsTest, WithoutTheChildLockClosingQuitsAtOnceAndEscapeDoesNothing) 
   EXPECT_TRUE(run.lines.back().ends_with("[   4.000] Quit.")) << run.lines.back();
 }
 
-// parentsCornerMC's `_reports` switch (x 620, y 204, 170 x 80).
-constexpr const char* CORNER_REPORTS = "680 234";
+// parentsCornerMC's `_reports` switch (x 620, y 179, 170 x 80 at 0.9).
+constexpr const char* CORNER_REPORTS = "680 215";
 
 TEST(SimParentsTest, NothingIsSentNorAnIdentityMadeUntilAParentTurnsTheReportsOn) {
   LoopbackHttpServer server;
@@ -268,39 +268,12 @@ TEST(SimParentsTest, AFingerHeldFromTheQuestionBeforeAnswersNothing) {
   EXPECT_FALSE(run.has("] Quit."));
 }
 
-// A child's fingers, written here knowing nothing of the game: a tap anywhere three times a
-// second, now and then a press held for a while or a swipe, and Escape or the window's close
-// about every 20 s.
-std::string childsFingers(unsigned seed, double seconds) {
-  std::mt19937 chance(seed);
-  std::uniform_real_distribution<double> unit(0, 1);
-  const auto x = [&] { return std::to_string(static_cast<int>(unit(chance) * 1024)); };
-  const auto y = [&] { return std::to_string(static_cast<int>(unit(chance) * 600)); };
-  std::ostringstream out;
-  int holds = 0;
-  for (double t = 0.5; t < seconds; t += 1.0 / 3) {
-    const double kind = unit(chance);
-    if (kind < 0.05) {
-      const int id = 2 + holds++ % 4;
-      const std::string at = x() + " " + y();
-      out << t << " down " << id << " " << at << "\n"
-          << t + 0.5 + 2 * unit(chance) << " up " << id << " " << at << "\n";
-    } else if (kind < 0.1) {
-      out << t << " drag " << x() << " " << y() << " " << x() << " " << y() << " 0.3\n";
-    } else {
-      out << t << " tap " << x() << " " << y() << "\n";
-    }
-    if (unit(chance) < 1.0 / 60) out << t << (unit(chance) < 0.5 ? " escape\n" : " close\n");
-  }
-  return out.str();
-}
-
 class ChildsFingersTest : public ::testing::TestWithParam<std::tuple<bool, int>> {};
 
 TEST_P(ChildsFingersTest, NeverLeaveTheGameOrReachWhatIsForGrownUps) {
   const auto [locked, seed] = GetParam();
   const StoreWith lock("childLock", locked);
-  const SimRun run = runWith(childsFingers(static_cast<unsigned>(seed), 600),
+  const SimRun run = runWith(childsFingers(static_cast<unsigned>(seed), 0.5, 600),
                              lock.args({"--bot", "none", "--seconds", "600", "--timestamps"}));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_FALSE(run.has("Browser: open"));

@@ -95,9 +95,10 @@ std::size_t SimRun::count(std::string_view text) const {
       lines, [text](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
-std::size_t SimRun::find(std::string_view text) const {
-  auto it = std::ranges::find_if(
-      lines, [text](const std::string& l) { return l.find(text) != std::string::npos; });
+std::size_t SimRun::find(std::string_view text, std::size_t from) const {
+  auto it = std::find_if(
+      lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end(),
+      [text](const std::string& l) { return l.find(text) != std::string::npos; });
   return static_cast<std::size_t>(it - lines.begin());
 }
 

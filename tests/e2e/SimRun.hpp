@@ -20,8 +20,9 @@ struct SimRun {
   bool has(std::string_view text) const;
   // How many lines contain `text`.
   std::size_t count(std::string_view text) const;
-  // The index of the first line containing `text`, or lines.size() when none does.
-  std::size_t find(std::string_view text) const;
+  // The index of the first line from `from` on containing `text`, or lines.size() when none
+  // does.
+  std::size_t find(std::string_view text, std::size_t from = 0) const;
 };
 
 struct SimRunOptions {

@@ -25,7 +25,7 @@ TEST(pzSoundManagerOnTheGeneratedSounds, LoadsEverySound) {
   }
   EXPECT_TRUE(unavailable.empty())
       << unavailable.size() << " sounds did not load, the first " << unavailable.front();
-  EXPECT_EQ(manager.cache().sounds().size(), 145u);
+  EXPECT_EQ(manager.cache().sounds().size(), 147u);
   EXPECT_GT(manager.cache().duration("mainLoop"), 60000) << "the main theme is a long piece";
 }
 

@@ -17,10 +17,10 @@ std::shared_ptr<pzSingleSound> soundOf(const pzSoundConfig& config, const std::s
   return config.allSounds().get(id).objectAs<pzSingleSound>();
 }
 
-TEST(SoundConfig, TheShippedFileGives145SoundsWithTheirLocationsAndIds) {
+TEST(SoundConfig, TheShippedFileGives147SoundsWithTheirLocationsAndIds) {
   auto config = readConfig(shippedSoundXml());
   ASSERT_TRUE(config);
-  EXPECT_EQ(config->allSounds().size(), 145u);
+  EXPECT_EQ(config->allSounds().size(), 147u);
   const std::pair<const char*, const char*> locations[] = {
       {"mainLoop", "sounds/music/mainLoop.mp3"},  {"die", "sounds/music/die.mp3"},
       {"alarm", "sounds/effects/alarm.mp3"},      {"freeze", "sounds/effects/freeze.mp3"},

@@ -98,6 +98,11 @@ Language germanTable() {
           {"This player", "Dieser Spieler"},
           {"Clears scores, counters and the id", "Löscht Rekorde, Zähler und ID"},
           {"Language", "Sprache"},
+          {"More time", "Mehr Zeit"},
+          {"Play time", "Spielzeit"},
+          {"Then the creature goes to sleep", "Dann geht das Wesen schlafen"},
+          {"No limit", "Unbegrenzt"},
+          {"min", "Min."},
           {"Words and voices, from the next start", "Wörter und Stimmen, ab dem nächsten Start"},
           {"zero", "null"},
           {"one", "eins"},
@@ -158,6 +163,8 @@ Language germanTable() {
           {"watermelon", {"Melone!", "Saftige Melone!", "Mmm, Melone!"}},
           {"carrot", {"Karotte!", "Knackige Karotte!", "Lecker Karotte!"}},
           {"askGrownUp", {"Frag einen Großen, er hilft dir!"}},
+          {"sleepy", {"Ich werde müde... gähn!"}},
+          {"goodnight", {"Gute Nacht! Schlaf schön!"}},
       }};
 }
 

@@ -55,6 +55,8 @@ Language englishTable() {
           {"watermelon", {"Watermelon!", "Juicy watermelon!", "Mmm, watermelon!"}},
           {"carrot", {"Carrot!", "Crunchy carrot!", "Yummy carrot!"}},
           {"askGrownUp", {"Ask a grown-up to help!"}},
+          {"sleepy", {"I'm getting sleepy... yawn!"}},
+          {"goodnight", {"Goodnight! Sleep tight!"}},
       }};
 }
 

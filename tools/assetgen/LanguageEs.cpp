@@ -99,6 +99,11 @@ Language spanishTable() {
           {"This player", "Este jugador"},
           {"Clears scores, counters and the id", "Borra récords, contadores y el id"},
           {"Language", "Idioma"},
+          {"More time", "Más tiempo"},
+          {"Play time", "Tiempo de juego"},
+          {"Then the creature goes to sleep", "Luego la criatura se duerme"},
+          {"No limit", "Sin límite"},
+          {"min", "min"},
           {"Words and voices, from the next start", "Palabras y voces, desde el próximo inicio"},
           {"zero", "cero"},
           {"one", "uno"},
@@ -166,6 +171,8 @@ Language spanishTable() {
           {"watermelon", {"¡Sandía!", "¡Sandía jugosa!", "¡Mmm, sandía!"}},
           {"carrot", {"¡Zanahoria!", "¡Zanahoria crujiente!", "¡Qué rica zanahoria!"}},
           {"askGrownUp", {"¡Pide ayuda a un mayor!"}},
+          {"sleepy", {"Tengo sueño... ¡qué bostezo!"}},
+          {"goodnight", {"¡Buenas noches! ¡Dulces sueños!"}},
       }};
 }
 

@@ -101,6 +101,11 @@ Language frenchTable() {
           {"This player", "Ce joueur"},
           {"Clears scores, counters and the id", "Efface records, compteurs et id"},
           {"Language", "Langue"},
+          {"More time", "Encore un peu"},
+          {"Play time", "Temps de jeu"},
+          {"Then the creature goes to sleep", "Puis la créature va dormir"},
+          {"No limit", "Sans limite"},
+          {"min", "min"},
           {"Words and voices, from the next start", "Mots et voix, au prochain lancement"},
           {"zero", "zéro"},
           {"one", "un"},
@@ -176,6 +181,8 @@ Language frenchTable() {
           {"watermelon", {"Pastèque !", "Pastèque juteuse !", "Mmm, pastèque !"}},
           {"carrot", {"Carotte !", "Carotte croquante !", "Miam, une carotte !"}},
           {"askGrownUp", {"Demande à un grand de t'aider !"}},
+          {"sleepy", {"J'ai sommeil... je bâille !"}},
+          {"goodnight", {"Bonne nuit ! Fais de beaux rêves !"}},
       }};
 }
 

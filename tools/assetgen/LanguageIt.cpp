@@ -99,6 +99,11 @@ Language italianTable() {
           {"This player", "Questo giocatore"},
           {"Clears scores, counters and the id", "Cancella record, contatori e id"},
           {"Language", "Lingua"},
+          {"More time", "Più tempo"},
+          {"Play time", "Tempo di gioco"},
+          {"Then the creature goes to sleep", "Poi la creatura va a dormire"},
+          {"No limit", "Senza limite"},
+          {"min", "min"},
           {"Words and voices, from the next start", "Parole e voci, dal prossimo avvio"},
           {"zero", "zero"},
           {"one", "uno"},
@@ -171,6 +176,8 @@ Language italianTable() {
           {"watermelon", {"Anguria!", "Anguria succosa!", "Mmm, anguria!"}},
           {"carrot", {"Carota!", "Carota croccante!", "Che buona carota!"}},
           {"askGrownUp", {"Chiedi aiuto a un grande!"}},
+          {"sleepy", {"Ho sonno... che sbadiglio!"}},
+          {"goodnight", {"Buonanotte! Sogni d'oro!"}},
       }};
 }
 

@@ -99,6 +99,11 @@ Language portugueseTable() {
           {"This player", "Este jogador"},
           {"Clears scores, counters and the id", "Apaga recordes, contadores e o id"},
           {"Language", "Idioma"},
+          {"More time", "Mais tempo"},
+          {"Play time", "Tempo de jogo"},
+          {"Then the creature goes to sleep", "Depois a criatura vai dormir"},
+          {"No limit", "Sem limite"},
+          {"min", "min"},
           {"Words and voices, from the next start", "Palavras e vozes, a partir do próximo início"},
           {"zero", "zero"},
           {"one", "um"},
@@ -165,6 +170,8 @@ Language portugueseTable() {
           {"watermelon", {"Melancia!", "Melancia suculenta!", "Hmm, melancia!"}},
           {"carrot", {"Cenoura!", "Cenoura crocante!", "Cenoura gostosa!"}},
           {"askGrownUp", {"Peça ajuda a um adulto!"}},
+          {"sleepy", {"Estou com sono... que bocejo!"}},
+          {"goodnight", {"Boa noite! Durma bem!"}},
       }};
 }
 

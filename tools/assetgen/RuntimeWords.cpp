@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Words the game puts together itself: "Combo: +40", the gate's digits ("four, nine, two"),
-// the sentence under the learning chart and the names it puts in it.
+// the sentence under the learning chart and the names it puts in it, the corner's play time
+// ("15 min", "No limit").
 const char* const GAME_WORDS[] = {"Combo",
                                   "zero",
                                   "one",
@@ -31,6 +32,8 @@ const char* const GAME_WORDS[] = {"Combo",
                                   "seven",
                                   "eight",
                                   "nine",
+                                  "No limit",
+                                  "min",
                                   "Knows {known} well.",
                                   "Often gives {given} for {asked}.",
                                   "Knows {known} well; often gives {given} for {asked}.",

@@ -37,7 +37,9 @@ std::optional<SpokenLine> spokenLineFor(std::string_view clip, const Language& l
     return SpokenLine{lines->second[static_cast<std::size_t>(turn) % lines->second.size()], 0.75};
   }
   if (number > static_cast<int>(lines->second.size())) return std::nullopt;
-  double excitement = group == "no" ? 0.4 : 0.85;
+  // Getting sleepy and saying goodnight are said softly.
+  const bool calm = group == "sleepy" || group == "goodnight";
+  double excitement = calm ? 0.2 : group == "no" ? 0.4 : 0.85;
   return SpokenLine{lines->second[static_cast<std::size_t>(number - 1)], excitement};
 }
 

@@ -4,6 +4,7 @@
 #include "constants/pz.hpp"
 #include "game/dialogs/pzGate.hpp"
 #include "game/dialogs/pzPause.hpp"
+#include "game/pzPlayTime.hpp"
 #include "game/screens/pzChildLock.hpp"
 #include "game/screens/pzOptions.hpp"
 #include "lib/utils/Words.hpp"
@@ -33,7 +34,7 @@ pzParentsCorner::pzParentsCorner(pzGameContext& game)
     : pzSimpleItem(game, game.clips.create("parentsCornerMC"), &game.display),
       _controls(*mc,
                 {"_back", "_childLock", "_reports", "_forget", "_language", "_site1", "_site2",
-                 "_site3", "_about", "_learned"},
+                 "_site3", "_about", "_learned", "_playTime"},
                 [this](const std::string& name) { onTap(name); }),
       _confirm(std::dynamic_pointer_cast<MovieClip>(mc->getChildByName("confirm"))),
       _about(game),
@@ -73,15 +74,25 @@ std::string pzParentsCorner::chosenLanguage() {
   return Words::speaks(stored) ? stored : Words::language();
 }
 
+void pzParentsCorner::showOnButton(std::string_view button, const std::string& text) {
+  auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(_controls.get(button));
+  auto name = clip ? std::dynamic_pointer_cast<TextField>(clip->getChildByName("name")) : nullptr;
+  if (name) name->setText(text);
+}
+
 void pzParentsCorner::showLanguage() {
-  auto button = std::dynamic_pointer_cast<DisplayObjectContainer>(_controls.get("_language"));
-  auto name =
-      button ? std::dynamic_pointer_cast<TextField>(button->getChildByName("name")) : nullptr;
-  if (name) name->setText(std::string(Words::nameOf(chosenLanguage())));
+  showOnButton("_language", std::string(Words::nameOf(chosenLanguage())));
+}
+
+void pzParentsCorner::showPlayTime() {
+  const int minutes = pzPlayTime::minutes();
+  showOnButton("_playTime", minutes == 0 ? Words::of("No limit")
+                                         : std::to_string(minutes) + " " + Words::of("min"));
 }
 
 void pzParentsCorner::show() {
   showSwitches();
+  showPlayTime();
   showReportsLine();
   showLanguage();
   confirm(false);
@@ -121,6 +132,11 @@ void pzParentsCorner::onTap(const std::string& name) {
     _learned.show();
   } else if (name == "_forget") {
     if (_confirm) confirm(true);
+  } else if (name == "_playTime") {
+    const int next = pzPlayTime::nextChoice(pzPlayTime::minutes());
+    pzSO::setNumber(pzPlayTime::MINUTES_KEY, next);
+    showPlayTime();
+    trace("Parents' corner: play time " + std::to_string(next) + " minutes.");
   } else if (name == "_language") {
     const std::string next(Words::after(chosenLanguage()));
     pzSO::setLanguage(next);

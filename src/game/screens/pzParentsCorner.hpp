@@ -56,7 +56,11 @@ class pzParentsCorner : public pzSimpleItem {
   void showSwitches();
   // The reports row's line: what turning them on sends, to this build's server or to none.
   void showReportsLine();
+  // Writes `text` in the `name` text of the control `button`.
+  void showOnButton(std::string_view button, const std::string& text);
   void showLanguage();
+  // The play-time button: the stored limit's minutes, or "no limit".
+  void showPlayTime();
   void confirm(bool up);
 
   pzButtons _controls;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/dialogs/pzGate.hpp"
+#include "game/pzPlayTime.hpp"
 #include "game/screens/pzChildLock.hpp"
 #include "game/screens/pzOptions.hpp"
 #include "game/screens/pzParentsCorner.hpp"
@@ -106,6 +107,24 @@ TEST_F(CornerTest, TheLanguageButtonGoesRoundTheLanguagesAndKeepsTheChoiceForThe
   press(corner().mc, "_forget");
   tapOn(child(corner().mc, {"confirm", "_forgetYes"}));
   EXPECT_EQ(pzSO::getLanguage(), "fr") << "a new player on the same device keeps its language";
+}
+
+TEST_F(CornerTest, ThePlayTimeButtonStepsThroughTheChoicesAndStoresEach) {
+  auto shown = [this] {
+    auto name = std::dynamic_pointer_cast<TextField>(child(corner().mc, {"_playTime", "name"}));
+    return name ? name->text() : std::string("no name field");
+  };
+  pzSO::setNumber(pzPlayTime::MINUTES_KEY, 12);  // set by hand: between two choices
+  openCorner();
+  EXPECT_EQ(shown(), "12 min");
+  for (const auto& [stored, text] :
+       {std::pair{15, "15 min"}, std::pair{20, "20 min"}, std::pair{30, "30 min"},
+        std::pair{45, "45 min"}, std::pair{0, "No limit"}, std::pair{10, "10 min"}}) {
+    press(corner().mc, "_playTime");
+    EXPECT_EQ(pzSO::getNumber(pzPlayTime::MINUTES_KEY, -1), stored);
+    EXPECT_EQ(shown(), text);
+  }
+  EXPECT_EQ(traces.lines().back(), "Parents' corner: play time 10 minutes.");
 }
 
 TEST_F(CornerTest, TheReportsLineSaysWhetherThisBuildNamesAServer) {

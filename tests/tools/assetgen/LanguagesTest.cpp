@@ -108,7 +108,7 @@ TEST(AssetLanguages, EveryLanguageHasTheSameFilesEachStandingInForAnEnglishOne) 
     sounds += file.ends_with(".mp3");
   }
   EXPECT_EQ(pictures, 40) << "38 clip pictures with words, the tips and the bubbles";
-  EXPECT_EQ(sounds, 101) << "every spoken clip that the sound configuration names";
+  EXPECT_EQ(sounds, 103) << "every spoken clip that the sound configuration names";
   EXPECT_TRUE(french.count("words.txt"));
   for (const char* request : REQUESTS)
     EXPECT_TRUE(french.count(std::string("sounds/effects/") + request +

@@ -20,7 +20,7 @@ TEST(AssetSounds, ConfigurationIsTheShippedFile) {
   EXPECT_EQ(readText("sounds/sound.xml"), readText(ZZ_ASSET_SOURCES "/sounds/sound.xml"))
       << "the package carries the hand-kept configuration byte for byte";
   std::vector<std::string> locations = soundLocations();
-  EXPECT_EQ(locations.size(), 145u) << "music 2, alarm 1, bonuses 9, groups 133";
+  EXPECT_EQ(locations.size(), 147u) << "music 2, alarm 1, bonuses 9, groups 135";
   EXPECT_NE(std::find(locations.begin(), locations.end(), "sounds/effects/yum1.mp3"),
             locations.end());
   EXPECT_NE(std::find(locations.begin(), locations.end(), "sounds/music/mainLoop.mp3"),
