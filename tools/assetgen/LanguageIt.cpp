@@ -101,7 +101,7 @@ Language italianTable() {
           {"Language", "Lingua"},
           {"More time", "Più tempo"},
           {"Play time", "Tempo di gioco"},
-          {"Then the creature goes to sleep", "Poi la creatura va a dormire"},
+          {"Then the creature goes to sleep", "Poi l'amico va a dormire"},
           {"No limit", "Senza limite"},
           {"min", "min"},
           {"Words and voices, from the next start", "Parole e voci, dal prossimo avvio"},

@@ -101,7 +101,7 @@ Language portugueseTable() {
           {"Language", "Idioma"},
           {"More time", "Mais tempo"},
           {"Play time", "Tempo de jogo"},
-          {"Then the creature goes to sleep", "Depois a criatura vai dormir"},
+          {"Then the creature goes to sleep", "Depois, o bichinho vai dormir"},
           {"No limit", "Sem limite"},
           {"min", "min"},
           {"Words and voices, from the next start", "Palavras e vozes, a partir do próximo início"},
@@ -170,8 +170,8 @@ Language portugueseTable() {
           {"watermelon", {"Melancia!", "Melancia suculenta!", "Hmm, melancia!"}},
           {"carrot", {"Cenoura!", "Cenoura crocante!", "Cenoura gostosa!"}},
           {"askGrownUp", {"Peça ajuda a um adulto!"}},
-          {"sleepy", {"Estou com sono... que bocejo!"}},
-          {"goodnight", {"Boa noite! Durma bem!"}},
+          {"sleepy", {"Estou ficando com soninho... Aaah!"}},
+          {"goodnight", {"Boa noite! Bons sonhos!"}},
       }};
 }
 
