@@ -77,7 +77,7 @@ Language germanTable() {
           {"learned|green", "Grün"},
           {"learned|juice", "Saft"},
           {"learned|candy", "Bonbons"},
-          {"learned|popsicle", "Eis am Stiel"},
+          {"learned|popsicle", "Eis"},
           {"learned|cake", "Kuchen"},
           {"Parents' corner", "Elternecke"},
           {"Forget this player?", "Diesen Spieler vergessen?"},
