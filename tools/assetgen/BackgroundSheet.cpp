@@ -309,20 +309,18 @@ void castle(cairo_t* cr, Rng&) {
 }
 
 void village(cairo_t* cr, Rng&) {  // where the creatures live: round houses of their colours
-  sky(cr, Rgb::hex(0xFFD0EA), Rgb::hex(0xFFF2D8));
-  cloud(cr, 250, 40, 1.0);
-  hills(cr, 226, 12, 0.7, Rgb::hex(0x9EE08A));
-  Rgb colours[] = {Rgb::hex(0xFFD21F), palette::PINK, Rgb::hex(0x45A6FF)};
-  double xs[] = {60, 430, 490};
-  for (int i = 0; i < 3; ++i) {
-    ellipse(cr, xs[i], 222, 30, 34);
-    fillOutlined(cr, colours[i], 3);
-    roundedRect(cr, xs[i] - 8, 226, 16, 24, 8);
-    fillOutlined(cr, pal::BROWN, 2);
-    ellipse(cr, xs[i], 210, 8, 8);
-    fillOutlined(cr, pal::SKY, 2);
-  }
-  hills(cr, 256, 6, 3, Rgb::hex(0x86D070));
+  drawVillage(cr, [](cairo_t* c) {
+    Rgb colours[] = {Rgb::hex(0xFFD21F), palette::PINK, Rgb::hex(0x45A6FF)};
+    double xs[] = {60, 430, 490};
+    for (int i = 0; i < 3; ++i) {
+      ellipse(c, xs[i], 222, 30, 34);
+      fillOutlined(c, colours[i], 3);
+      roundedRect(c, xs[i] - 8, 226, 16, 24, 8);
+      fillOutlined(c, pal::BROWN, 2);
+      ellipse(c, xs[i], 210, 8, 8);
+      fillOutlined(c, pal::SKY, 2);
+    }
+  });
 }
 
 void childRoom(cairo_t* cr, Rng&) {
@@ -360,6 +358,14 @@ const std::vector<Theme>& themes() {
 }
 
 }  // namespace
+
+void drawVillage(cairo_t* cr, const std::function<void(cairo_t*)>& onFarHill) {
+  sky(cr, Rgb::hex(0xFFD0EA), Rgb::hex(0xFFF2D8));
+  cloud(cr, 250, 40, 1.0);
+  hills(cr, 226, 12, 0.7, Rgb::hex(0x9EE08A));
+  onFarHill(cr);
+  hills(cr, 256, 6, 3, Rgb::hex(0x86D070));
+}
 
 void drawBackground(cairo_t* cr, std::string_view theme) {
   for (const auto& [name, draw] : themes())

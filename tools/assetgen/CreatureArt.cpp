@@ -25,6 +25,9 @@ constexpr double OUTLINE = 5.5;
 // The whole creature is drawn at this scale about its mouth, which leaves headroom in the
 // frame for the jump and the antennae.
 constexpr double SCALE = 0.84;
+constexpr bool near(double a, double b) { return a - b < 1e-9 && b - a < 1e-9; }
+static_assert(near(CREATURE_FEET_X, MOUTH_X + (FOOT_X - MOUTH_X) * SCALE) &&
+              near(CREATURE_FEET_Y, MOUTH_Y + (GROUND - MOUTH_Y) * SCALE));
 
 Rgb bodyColour(std::string_view colour) {
   if (colour == "pink") return palette::PINK;
@@ -316,6 +319,15 @@ void drawCreature(cairo_t* cr, std::string_view colour, const CreaturePose& pose
   if (pose.starsPhase >= 0)
     drawStars(cr, BODY_X + pose.dx + pose.tilt * 120,
               BODY_Y - BODY_RY - 20 + pose.dy + (1 - pose.squashY) * 260, pose.starsPhase);
+  cairo_restore(cr);
+}
+
+void drawCreatureAt(cairo_t* cr, std::string_view colour, double x, double y, double scale,
+                    const CreaturePose& pose) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, scale, scale);
+  drawCreature(cr, colour, pose);
   cairo_restore(cr);
 }
 

@@ -35,4 +35,11 @@ struct CreaturePose {
 // mouth, in the resting pose, sits at (170, 273), where the game expects it.
 void drawCreature(cairo_t* cr, std::string_view colour, const CreaturePose& pose);
 
+// The same creature among other things in a bigger picture: its frame at `scale`, the frame's
+// top left at (x, y).
+void drawCreatureAt(cairo_t* cr, std::string_view colour, double x, double y, double scale,
+                    const CreaturePose& pose = {});
+// Where its feet stand in the frame in the resting pose: placing a creature on the ground.
+inline constexpr double CREATURE_FEET_X = 178.4, CREATURE_FEET_Y = 357.84;
+
 }  // namespace assetgen

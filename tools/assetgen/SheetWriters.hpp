@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,9 @@ void writeBackgroundSheet(const Output& out);
 // Draws one level background ("tutorial", "country" ... "village", "child's room") into a
 // 512 x 300 area at the origin of `cr`; nothing for an unknown theme.
 void drawBackground(cairo_t* cr, std::string_view theme);
+// The village's sky and hills, with `onFarHill` drawing what stands on the far hill between
+// them: the level's houses, or on the menu the creatures themselves.
+void drawVillage(cairo_t* cr, const std::function<void(cairo_t*)>& onFarHill);
 
 // The pictures the clips of the screens, dialogs and in-game display are made of, one PNG
 // each under images_android/ui/ (the list is in docs/architecture.md).

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu background and title, the backdrops of the screens and dialogs, the mode panels
+// The title, the backdrops of the screens and dialogs, the mode panels
 // and the pages that show a parent and a child how to play.
 #include <cmath>
 #include <numbers>
@@ -7,7 +7,6 @@
 
 #include "CreatureArt.hpp"
 #include "FoodArt.hpp"
-#include "SheetWriters.hpp"
 #include "Text.hpp"
 #include "UiParts.hpp"
 
@@ -18,16 +17,6 @@ namespace {
 using namespace paint;
 namespace pal = palette;
 constexpr double PI = std::numbers::pi;
-
-// A creature at `scale` with its frame's top left at (x, y).
-void creature(cairo_t* cr, const char* colour, double x, double y, double scale,
-              const CreaturePose& pose = {}) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, scale, scale);
-  drawCreature(cr, colour, pose);
-  cairo_restore(cr);
-}
 
 void header(cairo_t* cr, double w, const std::string& title, Rgb colour) {
   roundedRect(cr, w / 2 - 170, 14, 340, 70, 35);
@@ -43,25 +32,6 @@ Picture dialog(std::string name, int w, int h, std::string title, Rgb colour) {
             header(cr, w, title, colour);
           },
           true};
-}
-
-void rainbowArc(cairo_t* cr, double cx, double cy, double r, double band) {
-  const Rgb BANDS[] = {pal::RED, pal::ORANGE, pal::YELLOW, pal::GREEN, pal::BLUE, pal::PURPLE};
-  for (int i = 0; i < 6; ++i) {
-    cairo_arc(cr, cx, cy, r - i * band, PI, 2 * PI);
-    setColor(cr, BANDS[i], 0.75);
-    cairo_set_line_width(cr, band);
-    cairo_stroke(cr);
-  }
-}
-
-void menuBackground(cairo_t* cr) {
-  cairo_save(cr);
-  cairo_scale(cr, 2, 2);
-  drawBackground(cr, "village");
-  cairo_restore(cr);
-  rainbowArc(cr, 480, 462, 270, 22);  // between the houses, its feet in the grass
-  for (int i = 0; i < 9; ++i) sparkle(cr, 120 + i * 100, 80 + (i % 3) * 50, 12, 0.8);
 }
 
 void title(cairo_t* cr) {
@@ -166,7 +136,7 @@ Picture infoPage(int number, const Language& language) {
             CreaturePose happy;
             happy.mouth = CreaturePose::Mouth::Open;
             happy.mouthOpen = 0.8;
-            creature(cr, "yellow", 470, 40, 0.75, happy);
+            drawCreatureAt(cr, "yellow", 470, 40, 0.75, happy);
             switch (number) {
               case 1: {
                 food::placed(cr, 140, 200, 0.8,
@@ -225,7 +195,6 @@ std::vector<Picture> panelPictures(const Language& language) {
   };
   std::string pick = w("Pick a friend!");
   std::vector<Picture> pictures = {
-      {"menu_background", 1024, 600, menuBackground},
       {"title", 640, 240, title},
       {"choose_banner", 660, 110,
        [pick](cairo_t* cr) {

@@ -26,6 +26,9 @@ std::vector<Picture> buttonPictures(const Language& language);   // button faces
 std::vector<Picture> panelPictures(const Language& language);    // backdrops, mode panels, pages
 std::vector<Picture> gamePictures(const Language& language);     // gauge, boxes, popups, grades ...
 std::vector<Picture> parentsPictures(const Language& language);  // the gate, the corner, its button
+// The intro's backdrop (1024 x 600: the creatures' village under a rainbow, the three of them
+// on its hills at the sides, clear of the title and the buttons) and their blinks.
+std::vector<Picture> menuPictures();
 // All of them.
 std::vector<Picture> uiPictures(const Language& language);
 

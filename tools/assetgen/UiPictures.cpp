@@ -9,7 +9,8 @@ namespace ui {
 
 std::vector<Picture> uiPictures(const Language& language) {
   std::vector<Picture> pictures = buttonPictures(language);
-  for (auto more : {panelPictures(language), gamePictures(language), parentsPictures(language)})
+  for (auto more :
+       {menuPictures(), panelPictures(language), gamePictures(language), parentsPictures(language)})
     pictures.insert(pictures.end(), more.begin(), more.end());
   return pictures;
 }
