@@ -299,8 +299,14 @@ KeyValueStore::KeyValueStore(std::filesystem::path file, std::unique_ptr<Databas
     : _file(std::move(file)), _db(std::move(db)) {}
 
 KeyValueStore::~KeyValueStore() {
-  writeWaitingCounts();
-  giveBackUnusedNumbers();
+  // Settled while the file is still open. Nothing may leave a destructor: a failure here (no
+  // memory left) costs only this settling, as a killed process would; no number is given twice.
+  try {
+    writeWaitingCounts();
+    giveBackUnusedNumbers();
+  } catch (...) {
+    _waiting.clear();
+  }
 }
 
 std::optional<StoredValue> KeyValueStore::get(std::string_view key) const {
