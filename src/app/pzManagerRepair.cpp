@@ -12,9 +12,10 @@
 namespace zz {
 
 void pzManager::needsRepair(const std::string& damage) {
-  // The grown-up who reads the terminal or the log learns which file and why.
+  // The grown-up who reads the terminal or the log learns which file and why; the game's name
+  // starts the line, for the window's game and the simulator alike.
   trace("ERROR - the game needs repairing: " + damage);
-  std::fprintf(stderr, "zibzib: the game needs repairing: %s\n", damage.c_str());
+  std::fprintf(stderr, "Zibzib: the game needs repairing: %s\n", damage.c_str());
   if (_repair) return;
   _game.state.needsRepair = true;
   for (const auto& flow : {script, gameScript}) {
