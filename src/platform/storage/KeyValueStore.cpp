@@ -299,11 +299,11 @@ KeyValueStore::KeyValueStore(std::filesystem::path file, std::unique_ptr<Databas
     : _file(std::move(file)), _db(std::move(db)) {}
 
 KeyValueStore::~KeyValueStore() {
-  // Settled while the file is still open. Nothing may leave a destructor: a failure here (no
-  // memory left) costs only this settling, as a killed process would; no number is given twice.
+  // Settled while the file is still open, with one wait at most for a lock held by another
+  // program. Nothing may leave a destructor: a failure here (no memory left) costs only this
+  // settling, as a killed process would; no number is given twice.
   try {
-    writeWaitingCounts();
-    giveBackUnusedNumbers();
+    if (writeWaitingCounts()) giveBackUnusedNumbers();
   } catch (...) {
     _waiting.clear();
   }
@@ -497,10 +497,12 @@ void KeyValueStore::giveBackUnusedNumbers() {
     std::int64_t read = 0;
     std::string why;
     const Block unused = block;
-    countInFile(
-        key,
-        [unused](std::int64_t value) { return value == unused.last ? unused.next - 1 : value; },
-        read, why);
+    // Numbers not given back are only a gap.
+    if (countInFile(
+            key,
+            [unused](std::int64_t value) { return value == unused.last ? unused.next - 1 : value; },
+            read, why) != SQLITE_DONE)
+      break;
   }
   _blocks.clear();
   syncStoredFiles();

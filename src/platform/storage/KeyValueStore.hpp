@@ -118,7 +118,8 @@ class KeyValueStore {
   void dropCounting(std::string_view key);
   // Adds every count waiting in memory to the file; true when none is left waiting.
   bool writeWaitingCounts();
-  // Gives back the numbers of each block that were not given, where nobody took any after them.
+  // Gives back the numbers of each block that were not given, where nobody took any after them;
+  // stops at the first that cannot be written.
   void giveBackUnusedNumbers();
 
   std::filesystem::path _file;
