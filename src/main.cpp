@@ -99,13 +99,15 @@ int play(bool verbose) {
   manager->init();
   window->run(*runtime);
   zz::pzChildLock::connect({});
+  // A game that ended on its repair screen tells whoever started it.
+  const int exitCode = manager->needsRepairing() ? 1 : 0;
 
   // The game goes before the services it uses.
   stage->stop();
   manager->removeFromParent();
   manager.reset();
   zz::pzSO::close();
-  return 0;
+  return exitCode;
 }
 
 }  // namespace

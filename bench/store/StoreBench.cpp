@@ -46,7 +46,7 @@ void BM_CountAnEventAgainstOneSync(benchmark::State& state) {
   std::array<char, 200> bytes{};
   bool synced = true;
   bench::againstFloor(
-      state, [] { benchmark::DoNotOptimize(pzSO::eventCount()); },
+      state, [] { benchmark::DoNotOptimize(pzSO::sessionCount(1)); },
       [&] {
         ++bytes[0];
         synced &= ::pwrite(fd, bytes.data(), bytes.size(), 0) == ssize_t(bytes.size()) &&

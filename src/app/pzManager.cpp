@@ -17,6 +17,7 @@
 #include "game/screens/pzModer.hpp"
 #include "game/screens/pzOptions.hpp"
 #include "game/screens/pzParentsCorner.hpp"
+#include "game/screens/pzRepairScreen.hpp"
 #include "game/tip/pzTip.hpp"
 #include "game/zib/pzBubble.hpp"
 #include "game/zib/pzFaintStars.hpp"
@@ -49,6 +50,7 @@ pzManager::~pzManager() {
                            Listener::member(this, &pzManager::onDeactivate));
     s->removeEventListener(DisplayEvent::ACTIVATE, Listener::member(this, &pzManager::onActivate));
   }
+  if (_repair) _repair->removeFromParent();
   if (initiated) {
     pzSO::setSoundManager(nullptr);
     pzSO::setTipsSwitch({});

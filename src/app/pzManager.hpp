@@ -54,6 +54,7 @@ class pzOptions;
 class pzParentsCorner;
 class pzPause;
 class pzRate;
+class pzRepairScreen;
 class pzRound;
 class pzSleeping;
 class pzSoundManager;
@@ -162,6 +163,16 @@ class pzManager : public Sprite, private pzGameFlow {
   // The player's creature; null before the choice or without creatures.
   pzZib* myZib() const;
 
+  // ---- Repair ----
+
+  // A packaged file the game cannot be shown without is damaged (`damage` names the file and
+  // the reason): a trace line and standard error say so, the scripts stop, and the repair
+  // screen lies over everything until a tap or 30 s, when the device quits. A later damage is
+  // named the same way, under the same screen.
+  void needsRepair(const std::string& damage) override;
+  // Whether the game ended on the repair screen: the device then exits with 1.
+  bool needsRepairing() const { return _game.state.needsRepair; }
+
  private:
   class Links;
   // Declared in the order of their making: each may use the ones above it, and they go in the
@@ -220,6 +231,7 @@ class pzManager : public Sprite, private pzGameFlow {
 
   std::vector<std::shared_ptr<pzBitmapLoader>> _loaders;
   std::vector<DelayedCall> _calls;
+  std::shared_ptr<pzRepairScreen> _repair;
   pzRoundSteps _roundSteps;  // the round's steps that wait out a pause
   // The request's trace line, its room kept from one request to the next: requests change
   // during play, whose frames allocate nothing.

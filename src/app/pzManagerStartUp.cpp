@@ -33,6 +33,7 @@
 #include "platform/display/DisplayEvent.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/runtime/ErrorEvent.hpp"
 #include "platform/runtime/ProcessMemory.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "sound/pzSoundManager.hpp"
@@ -60,6 +61,11 @@ void pzManager::init() {
   }
   if (!pz::DEBUG) {
     if (auto tracer = root()->getChildByName("tracer")) tracer->removeFromParent();
+  }
+  // Without every clip library no screen can be shown: nothing is made or started.
+  if (!_clips.damaged().empty()) {
+    for (const auto& damage : _clips.damaged()) needsRepair(damage);
+    return;
   }
   initOtherStuff();
   // The game script first: the start-up script runs it.
@@ -128,6 +134,11 @@ void pzManager::loadSheet(std::string_view file, int tileWidth, int tileHeight,
                              sheet->init(from->data(), tileWidth, tileHeight);
                              into = std::move(sheet);
                              dispatchEvent(readyEvent);
+                           }));
+  // The backgrounds and the bubble have no stand-in.
+  loader->addEventListener(pzBitmapLoader::BITMAP_ERROR, Listener::of([this](const Event& e) {
+                             if (const auto* error = dynamic_cast<const ErrorEvent*>(&e))
+                               needsRepair(error->text());
                            }));
   loader->load();
 }

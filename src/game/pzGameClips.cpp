@@ -21,6 +21,7 @@ pzGameClips::pzGameClips() {
       _libraries.push_back(ClipLibrary::readPackaged(file, images));
     } catch (const Error& e) {
       trace(std::string("ERROR - clips: ") + e.what());
+      _damaged.emplace_back(e.what());
     }
   }
   _root = create(ROOT_SYMBOL);

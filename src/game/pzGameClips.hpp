@@ -32,7 +32,7 @@ class pzGameClips {
   };
 
   // Reads every library and makes the root clip, stopped. A library that cannot be read writes
-  // an "ERROR - clips" trace line and is left out.
+  // an "ERROR - clips" trace line and is left out; the game needs repairing then (`damaged`).
   pzGameClips();
   ~pzGameClips();
   pzGameClips(const pzGameClips&) = delete;
@@ -42,10 +42,13 @@ class pzGameClips {
   // line "ERROR - clips: no symbol '<symbol>'".
   std::shared_ptr<MovieClip> create(std::string_view symbol) const;
   const std::shared_ptr<MovieClip>& root() const { return _root; }
+  // Each library that could not be read: its file and the reason.
+  const std::vector<std::string>& damaged() const { return _damaged; }
 
  private:
   std::vector<std::shared_ptr<ClipLibrary>> _libraries;
   std::shared_ptr<MovieClip> _root;
+  std::vector<std::string> _damaged;
 };
 
 }  // namespace zz

@@ -57,8 +57,9 @@ struct pzGameState {
   bool ready = false;  // a round is live
   bool inPause = false;
   bool inGame = false;
-  bool gameEnded = false;  // the game in progress has ended (lost, won outside classic, quit)
-  int bgFrame = -1;        // the background frame shown; none at start
+  bool gameEnded = false;    // the game in progress has ended (lost, won outside classic, quit)
+  int bgFrame = -1;          // the background frame shown; none at start
+  bool needsRepair = false;  // a file the game needs is damaged: the repair screen is up
   pzBonusFlags bonus;
 };
 

@@ -4,6 +4,8 @@
 // background changes, the end of a round, the checkpoint after a level's dialog, pause and
 // resume. Tests give their objects a flow of their own.
 
+#include <string>
+
 namespace zz {
 
 class pzGameFlow {
@@ -19,6 +21,9 @@ class pzGameFlow {
   // is paused (every caller relies on this).
   virtual void pauseGame() = 0;
   virtual void resumeGame() = 0;
+  // A packaged file the game cannot be shown without cannot be used (`damage` names the file
+  // and the reason): the game ends on the repair screen.
+  virtual void needsRepair(const std::string& damage) = 0;
 
  protected:
   ~pzGameFlow() = default;

@@ -239,6 +239,8 @@ class Session {
   }
 
   bool failedScreenshots() const { return _failedScreenshots; }
+  // The game ended on its repair screen, as the window's game ends with exit 1.
+  bool needsRepairing() const { return _game.manager->needsRepairing(); }
 
  private:
   void apply(const InputEvent& e) {
@@ -358,6 +360,7 @@ int Simulator::run() {
   LogOutput log(_options.timestamps);
   RunSurroundings surroundings;
   bool failedScreenshots = false;
+  bool needsRepairing = false;
   std::vector<std::string> report;
   {
     Session session(_options, storeFolder->path(), std::move(reports));
@@ -372,10 +375,11 @@ int Simulator::run() {
     }
     session.finishReports();
     failedScreenshots = session.failedScreenshots();
+    needsRepairing = session.needsRepairing();
     if (_options.printReport) report = pzLearning::lines(pzLearning::allPlay());
   }
   for (const std::string& line : report) std::printf("%s\n", line.c_str());
-  return failedScreenshots ? FAILED : RUN_ENDED;
+  return failedScreenshots || needsRepairing ? FAILED : RUN_ENDED;
 }
 
 void Simulator::requestStop(int signal) { stopSignal = signal; }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zibzib-sim: the game headless, at full speed, for tests and for looking at the game without
-// a window. Exit codes: 0 the run ended, 1 an error (the message on stderr), 2 a bad option
-// or input script (the message and, for options, the usage on stderr), 130 and 143 a run
-// stopped by SIGINT or SIGTERM (cleanly, its temporary store removed); a crash ends the
-// process by its signal after a one-line message.
+// a window. Exit codes: 0 the run ended, 1 an error (the message on stderr; also a game that
+// ended on its repair screen), 2 a bad option or input script (the message and, for options,
+// the usage on stderr), 130 and 143 a run stopped by SIGINT or SIGTERM (cleanly, its temporary
+// store removed); a crash ends the process by its signal after a one-line message.
 
 #include <signal.h>
 #include <unistd.h>

@@ -21,7 +21,17 @@ pzSoundManager::~pzSoundManager() {
 void pzSoundManager::init() {
   _loader = PackagedFiles::loadText(
       std::string(pzSoundConfig::URL), [this](const std::string& text) { configLoaded(text); },
-      [](const std::string&, const std::string&) { trace("SOUND CONFIG ERROR"); });
+      [this](const std::string& path, const std::string& reason) {
+        // "SOUND CONFIG ERROR" starts the line as it always has, for the tools that look for it.
+        playSilently("SOUND CONFIG ERROR " + path + ": " + reason);
+      });
+}
+
+void pzSoundManager::playSilently(const std::string& why) {
+  _loader = {};
+  trace(why + "; the game plays without sound");
+  _ready = true;
+  dispatchEvent(SOUND_READY);
 }
 
 void pzSoundManager::configLoaded(const std::string& text) {
@@ -30,9 +40,14 @@ void pzSoundManager::configLoaded(const std::string& text) {
   try {
     config = XMLish::parse(Value(text), soundConfigClass().asValue(), pzSoundConfig::URL)
                  .objectAs<pzSoundConfig>();
-    if (!config) throw Error("the file gives no sound configuration");
+    if (!config || !config->music || !config->effects)
+      throw Error("the file gives no music or no effects");
   } catch (const std::exception& e) {
-    trace(std::string("SOUND CONFIG FILE ERROR ") + e.what());
+    std::string why = e.what();
+    // The reader names the file for the errors of the text only.
+    if (why.find(pzSoundConfig::URL) == std::string::npos)
+      why += " (" + std::string(pzSoundConfig::URL) + ")";
+    playSilently("SOUND CONFIG FILE ERROR " + why);
     return;
   }
   _config = std::move(config);
@@ -72,7 +87,7 @@ void pzSoundManager::muteEffects(bool mute) {
 }
 
 void pzSoundManager::playMusic() {
-  if (_ready) _config->music->playMusic(_cache.get());
+  if (auto* config = sounding()) config->music->playMusic(_cache.get());
 }
 
 void pzSoundManager::setAlarm(bool on) {
@@ -81,28 +96,29 @@ void pzSoundManager::setAlarm(bool on) {
 
 void pzSoundManager::die() {
   setAlarm(false);
-  if (_ready) _config->die();
+  if (auto* config = sounding()) config->die();
 }
 
 void pzSoundManager::playEffect(std::string_view id) {
-  if (!_ready) return;
+  auto* config = sounding();
+  if (!config) return;
   if (id == "combo") {
-    _config->effects->playCombo(*_cache);
+    config->effects->playCombo(*_cache);
   } else {
-    _config->effects->playEffect(id, *_cache);
+    config->effects->playEffect(id, *_cache);
   }
 }
 
 void pzSoundManager::playBonus(std::string_view name) {
-  if (_ready) _config->effects->playBonus(name, *_cache);
+  if (auto* config = sounding()) config->effects->playBonus(name, *_cache);
 }
 
 void pzSoundManager::playFood(std::string_view name) {
-  if (_ready) _config->effects->playFood(name, *_cache);
+  if (auto* config = sounding()) config->effects->playFood(name, *_cache);
 }
 
 void pzSoundManager::playColor(std::string_view name) {
-  if (_ready) _config->effects->playColor(name, *_cache);
+  if (auto* config = sounding()) config->effects->playColor(name, *_cache);
 }
 
 void pzSoundManager::stopEffects() {
@@ -111,21 +127,21 @@ void pzSoundManager::stopEffects() {
     for (auto id : pzSoundEffects::NO_EVENT_EFFECTS) ids.emplace(id);
     return ids;
   }();
-  if (_ready) _config->effects->stop(exceptions);
+  if (auto* config = sounding()) config->effects->stop(exceptions);
 }
 
 void pzSoundManager::gameStart() {
-  if (_ready) _config->gameStart();
+  if (auto* config = sounding()) config->gameStart();
 }
 
 void pzSoundManager::gamePause() {
   setAlarm(false);
-  if (_ready) _config->gamePause();
+  if (auto* config = sounding()) config->gamePause();
 }
 
 void pzSoundManager::sleep() {
   setAlarm(false);
-  if (_ready) _config->sleep();
+  if (auto* config = sounding()) config->sleep();
 }
 
 }  // namespace zz

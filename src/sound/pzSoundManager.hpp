@@ -2,10 +2,11 @@
 #pragma once
 // The game's one entry to sound. init() reads the sound configuration, has the sound cache
 // load every configured sound and then sends SOUND_READY (also when some sounds could not be
-// loaded). From then on it turns the game's requests into calls on the configuration model
-// and the cache. Mutes asked for before the configuration has been read are applied once it
-// has; every other request made before SOUND_READY is ignored (the start-up script waits for
-// it), so that no sound waits for a cache that is still loading.
+// loaded, or the configuration itself, when the game plays silently). From then on it turns the
+// game's requests into calls on the configuration model and the cache. Mutes asked for before the
+// configuration has been read are applied once it has; every other request made before SOUND_READY
+// is ignored (the start-up script waits for it), so that no sound waits for a cache that is still
+// loading.
 
 #include <memory>
 #include <string_view>
@@ -26,8 +27,10 @@ class pzSoundManager : public EventSource {
   ~pzSoundManager() override;
 
   // Starts loading "sounds/sound.xml" from the packaged files. A file that cannot be loaded
-  // writes "SOUND CONFIG ERROR"; one that is not XML or that the reader rejects writes
-  // "SOUND CONFIG FILE ERROR " and the reader's message. Neither sends SOUND_READY.
+  // writes "SOUND CONFIG ERROR " with the file and the reason; one that is not XML, that the
+  // reader rejects or that gives no music or no effects writes "SOUND CONFIG FILE ERROR " and
+  // the reader's message. Either way the game plays silently: SOUND_READY is sent and every
+  // request does nothing.
   void init();
 
   void muteMusic(bool mute);
@@ -57,6 +60,10 @@ class pzSoundManager : public EventSource {
   void configLoaded(const std::string& text);
   void soundsLoaded(const Event& e);
   pzSoundEffects* effects() const { return _config ? _config->effects.get() : nullptr; }
+  // Ready without a configuration: the game goes on in silence, with one trace line.
+  void playSilently(const std::string& why);
+  // The configuration to play through; none before SOUND_READY or when playing silently.
+  pzSoundConfig* sounding() const { return _ready ? _config.get() : nullptr; }
 
   // Declared first so that it outlives the model, whose playing sounds let it go on their end.
   std::shared_ptr<SoundsCache> _cache = std::make_shared<SoundsCache>();

@@ -58,8 +58,14 @@ void pzLogger::onStartApp(bool isNew) {
 void pzLogger::onStartGame() {
   _stats.clear();
   // While the reports are off a game takes no number and counts nothing.
-  _gameID = pzSO::reportsOn() ? std::to_string(pzSO::gameCount()) : std::string();
-  if (_gameID.empty()) return;
+  _gameID.clear();
+  if (!pzSO::reportsOn()) return;
+  const auto number = pzSO::gameCount();
+  if (!number) {
+    trace("Analytics not sent: no game number could be stored; this game is not reported");
+    return;
+  }
+  _gameID = std::to_string(*number);
   _stats.set("mode", _game.mode());
   _stats.set("avatar", _game.avatar());
   _stats.set("gameID", _gameID);
@@ -119,8 +125,14 @@ void pzLogger::newIdentity() {
 
 void pzLogger::send(std::string_view name, const std::string* params) {
   if (!turnedOn(name)) return;
+  const auto number = pzSO::eventCount();
+  if (!number) {
+    // A number that was not stored could be given again by the next run.
+    trace("Analytics not sent: no event number could be stored: " + std::string(name));
+    return;
+  }
   const std::string userID = pzSO::getUserID();
-  const std::string eventID = std::to_string(pzSO::eventCount());
+  const std::string eventID = std::to_string(*number);
   const std::string h = crypto::md5Hex(userID + eventID + _settings.pass);
 
   auto vars = Record::make({{"appID", std::string(pz::APP_ID)},

@@ -74,13 +74,14 @@ int readInt(std::string_view key) { return toInt(readAs<std::int64_t>(key).value
 
 void writeInt(std::string_view key, int value) { write(key, std::int64_t{value}); }
 
-// Reads and writes in one step of the store, so that two copies of the game never lose a count.
-int addToCount(std::string_view key, int delta) {
-  auto next = store().update(key, [key, delta](const std::optional<StoredValue>& current) {
-    const std::int64_t count = toInt(typed<std::int64_t>(key, current).value_or(0));
-    return StoredValue(std::int64_t{toInt(count + delta)});
-  });
-  return toInt(std::get<std::int64_t>(next));
+// Counted in the file, in one transaction, so that two copies of the game never lose a count.
+int addToCount(std::string_view key, int delta) { return toInt(store().add(key, delta)); }
+
+// A number given once only, or none when the store could not reserve one.
+std::optional<int> numberFrom(std::string_view key) {
+  const auto number = store().next(key);
+  if (!number) return std::nullopt;
+  return toInt(*number);
 }
 
 bool isUserID(const std::string& id) {
@@ -191,9 +192,9 @@ std::string pzSO::getLanguage() { return getText("language"); }
 
 void pzSO::setLanguage(std::string_view code) { setText("language", code); }
 
-int pzSO::gameCount() { return addToCount("games", 1); }
+std::optional<int> pzSO::gameCount() { return numberFrom("games"); }
 
-int pzSO::eventCount() { return addToCount("events", 1); }
+std::optional<int> pzSO::eventCount() { return numberFrom("events"); }
 
 bool pzSO::getFlag(std::string_view key, bool absent) { return readAs<bool>(key).value_or(absent); }
 

@@ -20,14 +20,17 @@
 //   "learning"                           text     ""     (what the child is learning, per
 //                                                 colour and treat: pzLearning)
 //   "playMinutes"                        integer  0      (no limit; the parents' corner)
-// A stored value of another type reads as absent (with a trace line). The outcome of a write is
-// not examined: when it cannot be stored the game goes on with the value it computed, and the
-// next run sees the old one. A store that cannot be opened at all leaves the values in memory for
-// this run, with a trace line.
+// While the store is open "games" and "events" hold the end of the numbers it reserved; closed,
+// the last number given (unless another copy reserved numbers after it). A stored value of another
+// type reads as absent (with a trace line). The outcome of a write is not examined: when it
+// cannot be stored the game goes on with the value it computed, and the next run sees the old
+// one; a count that could not be stored is added to the file later. A store that cannot be opened
+// at all leaves the values in memory for this run, with a trace line.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -92,10 +95,11 @@ class pzSO {
   static std::string getLanguage();
   static void setLanguage(std::string_view code);
 
-  // The number of the game starting now: "games" + 1, stored and returned (1, 2, 3, ...).
-  static int gameCount();
-  // The number of the usage report being sent: "events" + 1, stored and returned.
-  static int eventCount();
+  // The number of the game starting now (1, 2, 3, ... under "games") and of the usage report
+  // being sent (under "events"): each given once only, even to copies of the game sharing the
+  // store; none when the store can reserve no number (the report then goes unsent).
+  static std::optional<int> gameCount();
+  static std::optional<int> eventCount();
 
   // ---- The parents' settings ----
   static constexpr std::string_view CHILD_LOCK = "childLock";

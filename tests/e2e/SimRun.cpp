@@ -103,12 +103,16 @@ std::size_t SimRun::find(std::string_view text, std::size_t from) const {
 }
 
 SimRun runSim(std::vector<std::string> args, SimRunOptions options) {
+  return runSim(ZZ_SIM_PATH, std::move(args), options);
+}
+
+SimRun runSim(const std::string& program, std::vector<std::string> args, SimRunOptions options) {
   std::optional<TempFolder> store;
   if (!options.simulatorsStore && std::ranges::find(args, "--store") == args.end()) {
     store.emplace();
     args.insert(args.begin(), {"--store", store->path().string()});
   }
-  std::vector<std::string> command{ZZ_SIM_PATH};
+  std::vector<std::string> command{program};
   command.insert(command.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : command) argv.push_back(a.data());

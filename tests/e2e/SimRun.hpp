@@ -36,5 +36,9 @@ struct SimRunOptions {
 // Runs zibzib-sim with `args` (the arguments after the program name) until it ends. A
 // process that cannot be started is a std::runtime_error.
 SimRun runSim(std::vector<std::string> args, SimRunOptions options = {});
+// The same with the simulator `program` (a copy of the built one, in a package folder of the
+// test's own).
+SimRun runSim(const std::string& program, std::vector<std::string> args,
+              SimRunOptions options = {});
 
 }  // namespace zz::test

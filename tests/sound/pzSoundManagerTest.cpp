@@ -241,33 +241,44 @@ TEST_F(pzSoundManagerTest, RequestsBeforeTheSoundsAreReadyAreIgnored) {
   EXPECT_EQ(started("click.mp3"), 1u);
 }
 
-TEST_F(pzSoundManagerTest, AnUnreadableConfigurationIsTracedAndNeverReady) {
+// A configuration that cannot be read leaves no loading screen waiting: the game is told the
+// sounds are ready and plays silently, with one line naming the file and the reason.
+TEST_F(pzSoundManagerTest, AnUnreadableConfigurationIsTracedOnceAndTheGamePlaysSilently) {
   struct Case {
     const char* xml;  // none: no file at all
     const char* line;
   };
   const Case cases[] = {
-      {nullptr, "SOUND CONFIG ERROR"},
+      {nullptr, "SOUND CONFIG ERROR sounds/sound.xml: "},
       {"<sound><music>", "SOUND CONFIG FILE ERROR "},
       {"<sound><effects><alarm id=\"alarm\" url=\"a.mp3\"/></effects></sound>",
        "SOUND CONFIG FILE ERROR "},
+      {"<sound><music/></sound>", "SOUND CONFIG FILE ERROR "},
   };
   for (const auto& c : cases) {
     TraceCapture log;
     test::TempPackageFolder package;
     if (c.xml) package.write("sounds/sound.xml", c.xml);
     pzSoundManager manager;
-    bool ready = false;
+    int ready = 0;
     manager.addEventListener(pzSoundManager::SOUND_READY,
-                             Listener::of([&](const Event&) { ready = true; }));
+                             Listener::of([&](const Event&) { ++ready; }));
     manager.init();
     _rt.advance(100);
-    EXPECT_FALSE(ready) << c.line;
+    EXPECT_EQ(ready, 1) << c.line;
+    for (auto id : {"click", "combo"}) manager.playEffect(id);
+    manager.playMusic();
+    manager.gameStart();
+    manager.die();
+    manager.muteMusic(true);
+    _rt.advance(100);
+    EXPECT_TRUE(_device.plays().empty()) << c.line;
     ASSERT_EQ(log.lines().size(), 1u) << c.line;
-    EXPECT_EQ(log.lines()[0].rfind(c.line, 0), 0u) << log.lines()[0];
-    if (c.xml) {
-      EXPECT_GT(log.lines()[0].size(), std::string(c.line).size()) << "with the reader's message";
-    }
+    const std::string& line = log.lines()[0];
+    EXPECT_EQ(line.rfind(c.line, 0), 0u) << line;
+    EXPECT_NE(line.find("sounds/sound.xml"), std::string::npos) << line;
+    EXPECT_TRUE(line.ends_with("; the game plays without sound")) << line;
+    EXPECT_GT(line.size(), std::string(c.line).size() + 30) << "with the reason: " << line;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "store/StoreFolder.hpp"
 #include "store/pzLogger.hpp"
 #include "store/pzSO.hpp"
+#include "support/FullDisk.hpp"
 #include "support/LoopbackHttpServer.hpp"
 
 namespace zz {
@@ -393,6 +394,34 @@ TEST_F(pzLoggerTest, FailedReportsOnlyWriteATraceLine) {
     EXPECT_EQ(logger->reportsUnderWay(), 0u);
   }
   EXPECT_EQ(failing.targets().size(), 1u) << "nothing is retried";
+}
+
+// On a full disk a report or game takes no number that the next run could give again: it is not
+// sent, with a trace line; once the disk has room the numbers go on from the stored ones.
+TEST_F(pzLoggerTest, WithoutRoomToStoreItsNumberAReportIsNotSent) {
+  test::FullDisk disk;
+  pzSO::close();  // opened again through the disk that can fill
+  _folder.openDirect()->set("userID", std::string("ABCDEFGHIJ"));
+  test::LoopbackHttpServer server({200, "thanks", false});
+  auto logger = makeLogger(server.url("/AnalyticsWeb/el"));
+  pzSO::getUserID();
+  disk.fill(true);
+  logger->onStartApp(true);
+  logger->onStartGame();
+  logger->onPauseGame();
+  EXPECT_TRUE(_trace.contains("Analytics not sent: no event number could be stored: view-new"));
+  EXPECT_TRUE(_trace.contains(
+      "Analytics not sent: no game number could be stored; this game is not reported"));
+  EXPECT_TRUE(_trace.contains("Analytics not sent: the game under way is not reported"));
+  EXPECT_FALSE(_trace.contains("Sending Analytics"));
+  disk.fill(false);
+  _trace.clear();  // the refusals above are no replies
+  logger->onStartApp(false);
+  ASSERT_TRUE(awaitReplies(1));
+  const auto targets = server.targets();
+  ASSERT_EQ(targets.size(), 1u);
+  EXPECT_EQ(queryOf(targets[0]).at("name"), "view-resume");
+  EXPECT_EQ(queryOf(targets[0]).at("eventID"), "1") << "the refused reports took no number";
 }
 
 TEST_F(pzLoggerTest, ALoggerThatEndsAbandonsItsReportsUnderWay) {

@@ -249,8 +249,8 @@ void shareStore(const test::StoreFolder& folder, std::filesystem::perms fileMode
   std::filesystem::permissions(file, fileMode);
 }
 
-// A read-only store (or a full disk): the counters go on from what this run computed, so
-// reports keep distinct numbers and the rate request keeps its pace, with one trace line.
+// A read-only store (or a full disk): the counters go on from what this run computed, so the
+// rate request keeps its pace, and no number is given that was not stored; one trace line.
 TEST_F(pzSOTest, AStoreThatCannotBeWrittenStillCountsForTheRun) {
   {
     auto direct = _folder.openDirect();
@@ -262,11 +262,9 @@ TEST_F(pzSOTest, AStoreThatCannotBeWrittenStillCountsForTheRun) {
               TraceCapture log;
               std::string found;
               pzSO::close();
-              for (int expected : {6, 7, 8}) {
-                if (pzSO::eventCount() != expected) found += "an event number was given again; ";
-              }
-              if (pzSO::gameCount() != 3 || pzSO::gameCount() != 4)
-                found += "a game number was given again; ";
+              // A number that cannot be stored would be given again by the next run.
+              if (pzSO::eventCount() || pzSO::gameCount())
+                found += "a number was given that the next run gives again; ";
               if (pzSO::sessionCount(1) != 1 || pzSO::sessionCount(1) != 2)
                 found += "finished games are not counted; ";
               if (pzSO::getBestFromSO("scoreclassic", 700) != 700 ||

@@ -4,6 +4,7 @@
 #include "CreatureSheets.hpp"
 #include "Icons.hpp"
 #include "Language.hpp"
+#include "RepairArt.hpp"
 #include "SheetWriters.hpp"
 #include "SoundJobs.hpp"
 
@@ -28,6 +29,7 @@ std::vector<Job> assetJobs(const Output& out) {
   jobs.push_back({"background sheet", [&out] { writeBackgroundSheet(out); }});
   jobs.push_back({"clip pictures", [&out] { writeUiPictures(out); }});
   jobs.push_back({"icons", [&out] { writeIcons(out); }});
+  jobs.push_back({"repair pictures", [&out] { writeRepairPictures(out); }});
   jobs.push_back({"font", [&out] {
                     for (const char* face : {"ComicNeue-Regular.otf", "ComicNeue-Bold.otf"})
                       std::filesystem::copy_file(out.fonts / face, out.package / "fonts" / face,

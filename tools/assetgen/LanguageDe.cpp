@@ -88,6 +88,8 @@ Language germanTable() {
           {"OFF", "AUS"},
           {"Tap these numbers, in order:", "Tippen Sie diese Zahlen der Reihe nach:"},
           {"Grown-ups: tap the four numbers.", "Erwachsene: Tippen Sie die vier Zahlen an."},
+          {"The game needs repairing.", "Das Spiel muss repariert werden."},
+          {"Grown-ups: tap to close it.", "Erwachsene: Tippen Sie, um es zu schließen."},
           {"Best scores, games played and tips", "Rekorde, gespielte Spiele und Tipps"},
           {"start again, under a new anonymous id.", "beginnen neu, mit einer neuen anonymen ID."},
           {"Child lock", "Kindersperre"},

@@ -89,6 +89,8 @@ Language spanishTable() {
           {"OFF", "NO"},
           {"Tap these numbers, in order:", "Toquen estos números en orden:"},
           {"Grown-ups: tap the four numbers.", "Adultos: toquen los cuatro números."},
+          {"The game needs repairing.", "El juego necesita una reparación."},
+          {"Grown-ups: tap to close it.", "Adultos: toquen para cerrarlo."},
           {"Best scores, games played and tips", "Récords, partidas jugadas y consejos"},
           {"start again, under a new anonymous id.", "empiezan de nuevo, con un id anónimo nuevo."},
           {"Child lock", "Bloqueo infantil"},

@@ -89,6 +89,8 @@ Language frenchTable() {
           {"OFF", "NON"},
           {"Tap these numbers, in order:", "Touchez ces chiffres dans l'ordre :"},
           {"Grown-ups: tap the four numbers.", "Adultes : touchez les quatre chiffres."},
+          {"The game needs repairing.", "Le jeu a besoin d'être réparé."},
+          {"Grown-ups: tap to close it.", "Adultes : touchez pour le fermer."},
           {"Best scores, games played and tips", "Records, parties jouées et astuces"},
           {"start again, under a new anonymous id.",
            "repartent de zéro, sous un nouvel id anonyme."},

@@ -89,6 +89,8 @@ Language italianTable() {
           {"OFF", "NO"},
           {"Tap these numbers, in order:", "Toccate questi numeri in ordine:"},
           {"Grown-ups: tap the four numbers.", "Adulti: toccate i quattro numeri."},
+          {"The game needs repairing.", "Il gioco ha bisogno di essere riparato."},
+          {"Grown-ups: tap to close it.", "Adulti: toccate per chiuderlo."},
           {"Best scores, games played and tips", "Record, partite giocate e suggerimenti"},
           {"start again, under a new anonymous id.", "ripartono da zero, con un nuovo id anonimo."},
           {"Child lock", "Blocco bambini"},

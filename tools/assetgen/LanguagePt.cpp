@@ -89,6 +89,8 @@ Language portugueseTable() {
           {"OFF", "NÃO"},
           {"Tap these numbers, in order:", "Toquem nestes números, nesta ordem:"},
           {"Grown-ups: tap the four numbers.", "Adultos: toquem nos quatro números."},
+          {"The game needs repairing.", "O jogo precisa ser reparado."},
+          {"Grown-ups: tap to close it.", "Adultos: toquem para fechá-lo."},
           {"Best scores, games played and tips", "Recordes, partidas jogadas e dicas"},
           {"start again, under a new anonymous id.", "recomeçam, com um novo id anônimo."},
           {"Child lock", "Trava infantil"},

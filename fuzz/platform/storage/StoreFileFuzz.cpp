@@ -28,10 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     auto store = zz::KeyValueStore::open("fuzzed", folder);
     for (const char* key : {"userID", "events", "musicPref", "scoreclassic"}) store->get(key);
-    store->update("events", [](const std::optional<zz::StoredValue>& v) {
-      const auto* n = v ? std::get_if<std::int64_t>(&*v) : nullptr;
-      return zz::StoredValue(n && *n < 1000000 ? *n + 1 : 1);
-    });
+    store->add("sessions", 1);
+    store->next("events");
     store->set("musicPref", false);
   } catch (const zz::Error&) {
   }

@@ -14,6 +14,7 @@
 #include "gfx/pzBitmapLoader.hpp"
 #include "platform/display/PointerEvent.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/runtime/ErrorEvent.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Trace.hpp"
 
@@ -75,6 +76,11 @@ void pzFood::init() {
       std::make_shared<pzBitmapLoader>(std::string(pz::IMAGES_FOLDER) + std::string(pz::FOOD_FILE));
   _loader->addEventListener(pzBitmapLoader::BITMAP_LOADED,
                             Listener::member(this, &pzFood::onSheetLoaded));
+  // No food can be shown without its sheet.
+  _loader->addEventListener(pzBitmapLoader::BITMAP_ERROR, Listener::of([this](const Event& e) {
+                              if (const auto* error = dynamic_cast<const ErrorEvent*>(&e))
+                                _game.flow.needsRepair(error->text());
+                            }));
   _loader->load();
 }
 

@@ -29,6 +29,8 @@ void pzChildLock::connect(Device d) {
   if (device().fullScreen && on()) device().fullScreen(true);
 }
 
+void pzChildLock::quitNow() { quit(); }
+
 bool pzChildLock::on() { return pzSO::getFlag(pzSO::CHILD_LOCK, false); }
 
 void pzChildLock::set(bool lock) {
@@ -40,7 +42,8 @@ void pzChildLock::set(bool lock) {
 void pzChildLock::requestQuit(pzGameContext& game, bool escape) {
   if (escape && !on()) return;
   trace("Quit requested.");
-  if (!on()) {
+  // A game that cannot be played is left without the gate, whose pictures may be the damage.
+  if (!on() || game.state.needsRepair) {
     quit();
     return;
   }

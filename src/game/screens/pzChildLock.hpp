@@ -34,7 +34,10 @@ class pzChildLock {
   // Someone asks to leave the game: the window's close (Alt+F4 too) or, with `escape`, the
   // Escape key, which only counts while the lock is on. Traced "Quit requested."; quits at once
   // without the lock, otherwise asks the game's gate. Quitting traces "Quit."
+  // The gate is not asked while the game needs repairing.
   static void requestQuit(pzGameContext& game, bool escape = false);
+  // Quits at once, lock or not: the repair screen's end. Traced "Quit."
+  static void quitNow();
 };
 
 }  // namespace zz

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 #include "core/Error.hpp"
@@ -60,6 +61,23 @@ constexpr int FOREIGN = SQLITE_AUTH;
 // such waits a statement that must not go without the lock makes.
 constexpr int BUSY_TIMEOUT_MS = 2000;
 constexpr int LOCK_ATTEMPTS = 3;
+
+// How many numbers one reservation sets aside: enough for the reports of a while of play, so
+// that a store held by another program for a moment costs no report its number.
+constexpr std::int64_t NUMBERS_PER_BLOCK = 16;
+
+// Counts stop at the ends of their range rather than wrap.
+std::int64_t sum(std::int64_t a, std::int64_t b) {
+  std::int64_t out = 0;
+  if (!__builtin_add_overflow(a, b, &out)) return out;
+  return b < 0 ? std::numeric_limits<std::int64_t>::min()
+               : std::numeric_limits<std::int64_t>::max();
+}
+
+std::int64_t integerOf(const std::optional<StoredValue>& value) {
+  const auto* n = value ? std::get_if<std::int64_t>(&*value) : nullptr;
+  return n ? *n : 0;
+}
 
 }  // namespace
 
@@ -280,7 +298,16 @@ std::filesystem::path KeyValueStore::userDataFolder() {
 KeyValueStore::KeyValueStore(std::filesystem::path file, std::unique_ptr<Database> db)
     : _file(std::move(file)), _db(std::move(db)) {}
 
-KeyValueStore::~KeyValueStore() = default;
+KeyValueStore::~KeyValueStore() {
+  // Settled while the file is still open, with one wait at most for a lock held by another
+  // program. Nothing may leave a destructor: a failure here (no memory left) costs only this
+  // settling, as a killed process would; no number is given twice.
+  try {
+    if (writeWaitingCounts()) giveBackUnusedNumbers();
+  } catch (...) {
+    _waiting.clear();
+  }
+}
 
 std::optional<StoredValue> KeyValueStore::get(std::string_view key) const {
   if (const Known* known = knownOf(key)) return known->value;
@@ -360,41 +387,125 @@ std::optional<std::string> KeyValueStore::getText(std::string_view key) const {
 }
 
 bool KeyValueStore::set(std::string_view key, const StoredValue& value) {
+  dropCounting(key);
   return settle(write(key, value), "store", key, value);
 }
 
 bool KeyValueStore::remove(std::string_view key) {
+  dropCounting(key);
   return settle(write(key, std::nullopt), "remove", key, std::nullopt);
 }
 
-StoredValue KeyValueStore::update(
-    std::string_view key,
-    const std::function<StoredValue(const std::optional<StoredValue>&)>& change) {
-  const Known* known = knownOf(key);
-  if (known && !known->stored) {
-    StoredValue next = change(known->value);
-    settle(write(key, next), "store", key, next);
-    return next;
-  }
-  // IMMEDIATE takes the write lock before the read, so no other copy writes in between. A
-  // count made outside it could be lost or given twice: without the lock the value is counted
-  // on in memory, as for any write that fails.
-  std::string why;
+void KeyValueStore::dropCounting(std::string_view key) {
+  if (auto waiting = _waiting.find(key); waiting != _waiting.end()) _waiting.erase(waiting);
+  if (auto block = _blocks.find(key); block != _blocks.end()) _blocks.erase(block);
+}
+
+int KeyValueStore::countInFile(std::string_view key,
+                               const std::function<std::int64_t(std::int64_t)>& make,
+                               std::int64_t& read, std::string& why) {
+  // IMMEDIATE takes the write lock before the read, so no other copy writes in between.
   int rc = _db->execPatiently("BEGIN IMMEDIATE", why);
-  if (rc != SQLITE_OK) {
-    StoredValue next = change(get(key));
-    settle(rc, "store", key, next);
-    return next;
+  if (rc != SQLITE_OK) return rc;
+  // A value that cannot be read under the lock is not counted on from nothing.
+  bool ok = true;
+  std::optional<StoredValue> current = stored(key, ok);
+  if (!ok) {
+    rc = SQLITE_ERROR;
+    why = "its value cannot be read";
+  } else {
+    if (current && !std::holds_alternative<std::int64_t>(*current))
+      trace("KeyValueStore: the stored '" + std::string(key) + "' is no integer; it counts from 0");
+    read = integerOf(current);
+    const std::int64_t made = make(read);
+    rc = made == read ? SQLITE_DONE : write(key, StoredValue(made));
+    if (rc != SQLITE_DONE) {
+      why = _db->message();
+    } else if (_db->execPatiently("COMMIT", why) != SQLITE_OK) {
+      rc = SQLITE_ERROR;
+    }
   }
-  // A value that cannot be read under the lock is not counted on from nothing: the transaction
-  // is rolled back and the count goes on in memory from the value this run remembers.
-  bool read = true;
-  std::optional<StoredValue> current = stored(key, read);
-  StoredValue next = change(read ? current : known ? known->value : std::nullopt);
-  rc = read ? write(key, next) : SQLITE_ERROR;
-  if (rc == SQLITE_DONE && _db->execPatiently("COMMIT", why) != SQLITE_OK) rc = SQLITE_ERROR;
-  if (!settle(rc, "store", key, next)) _db->exec("ROLLBACK", why);
-  return next;
+  if (rc != SQLITE_DONE) {
+    std::string ignored;
+    _db->exec("ROLLBACK", ignored);
+  }
+  return rc;
+}
+
+std::int64_t KeyValueStore::add(std::string_view key, std::int64_t delta) {
+  auto waiting = _waiting.find(key);
+  const std::int64_t unwritten = sum(waiting == _waiting.end() ? 0 : waiting->second, delta);
+  std::int64_t read = 0;
+  std::string why;
+  if (countInFile(
+          key, [unwritten](std::int64_t value) { return sum(value, unwritten); }, read, why) ==
+      SQLITE_DONE) {
+    if (waiting != _waiting.end()) _waiting.erase(waiting);
+    const std::int64_t count = sum(read, unwritten);
+    remember(key, StoredValue(count), true);
+    syncStoredFiles();
+    return count;
+  }
+  failed("count", key, why);
+  // The count this run shows goes on from what it knows; the file gets only what was added.
+  const std::int64_t count = sum(integerOf(get(key)), delta);
+  remember(key, StoredValue(count), false);
+  _waiting.insert_or_assign(std::string(key), unwritten);
+  return count;
+}
+
+std::optional<std::int64_t> KeyValueStore::next(std::string_view key) {
+  if (auto block = _blocks.find(key);
+      block != _blocks.end() && block->second.next <= block->second.last)
+    return block->second.next++;
+  std::int64_t read = 0;
+  std::string why;
+  if (countInFile(
+          key, [](std::int64_t value) { return sum(value, NUMBERS_PER_BLOCK); }, read, why) !=
+      SQLITE_DONE) {
+    failed("reserve numbers under", key, why);
+    return std::nullopt;
+  }
+  const std::int64_t last = sum(read, NUMBERS_PER_BLOCK);
+  remember(key, StoredValue(last), true);
+  syncStoredFiles();
+  _blocks.insert_or_assign(std::string(key), Block{sum(read, 2), last});
+  return sum(read, 1);
+}
+
+bool KeyValueStore::writeWaitingCounts() {
+  for (auto waiting = _waiting.begin(); waiting != _waiting.end();) {
+    std::int64_t read = 0;
+    std::string why;
+    const std::int64_t unwritten = waiting->second;
+    if (countInFile(
+            waiting->first, [unwritten](std::int64_t value) { return sum(value, unwritten); }, read,
+            why) != SQLITE_DONE) {
+      failed("count", waiting->first, why);
+      return false;
+    }
+    remember(waiting->first, StoredValue(sum(read, unwritten)), true);
+    waiting = _waiting.erase(waiting);
+  }
+  syncStoredFiles();
+  return true;
+}
+
+void KeyValueStore::giveBackUnusedNumbers() {
+  for (const auto& [key, block] : _blocks) {
+    if (block.next > block.last) continue;
+    std::int64_t read = 0;
+    std::string why;
+    const Block unused = block;
+    // Numbers not given back are only a gap.
+    if (countInFile(
+            key,
+            [unused](std::int64_t value) { return value == unused.last ? unused.next - 1 : value; },
+            read, why) != SQLITE_DONE)
+      break;
+  }
+  _blocks.clear();
+  syncStoredFiles();
 }
 
 int KeyValueStore::write(std::string_view key, const std::optional<StoredValue>& value) {
@@ -435,19 +546,22 @@ bool KeyValueStore::settle(int rc, std::string_view action, std::string_view key
     syncStoredFiles();
     return true;
   }
-  if (!_failureTraced) {
-    trace("KeyValueStore: cannot " + std::string(action) + " '" + std::string(key) + "' in " +
-          (_file.empty() ? std::string("memory") : _file.string()) + ": " + _db->message() +
-          "; this run keeps its values in memory");
-    _failureTraced = true;
-  }
+  failed(action, key, _db->message());
   remember(key, value, false);
-  _writesStored = false;
   return false;
 }
 
+void KeyValueStore::failed(std::string_view action, std::string_view key, const std::string& why) {
+  _writesStored = false;
+  if (_failureTraced) return;
+  trace("KeyValueStore: cannot " + std::string(action) + " '" + std::string(key) + "' in " +
+        (_file.empty() ? std::string("memory") : _file.string()) + ": " + why +
+        "; this run keeps its values in memory");
+  _failureTraced = true;
+}
+
 bool KeyValueStore::flush() {
-  bool stored = _writesStored;
+  bool stored = writeWaitingCounts() && _writesStored;
   _writesStored = true;
   return stored;
 }

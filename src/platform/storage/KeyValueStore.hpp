@@ -9,13 +9,19 @@
 // fails, and the caller may play on a store kept in memory.
 //
 // The file is kept in write-ahead mode with full sync: a commit is one synchronised append.
-// Every value read or written is remembered for the run, so reading it again costs no query;
-// counts (update) still read the file inside their transaction, so copies of the game sharing
-// the store never lose a count. A write that cannot be stored (a read-only file, a full disk)
-// is remembered the same way, as not stored: readings and counts go on from what was computed
-// for the rest of the run; the first such failure is traced, later ones are not. A count whose
-// value cannot be read inside its transaction (the table broken, the file damaged) is handled
-// as such a write: nothing is written, and the count goes on from the value remembered.
+// Every value read or written is remembered for the run, so reading it again costs no query.
+// A write that cannot be stored (a read-only file, a full disk) is remembered the same way, as
+// not stored: readings go on from what was computed for the rest of the run; the first such
+// failure is traced, later ones are not.
+//
+// Counts and numbers are never made from memory alone, so copies of the game sharing the store
+// (or a run after a failed one) neither lose a count nor give a number twice. A count (add) is
+// always added to the file's value inside one transaction; what could not be added (the lock
+// held by another program, a full disk, the table broken) waits in memory and is added, still
+// inside one transaction, to what the file holds then: at the key's next count, at flush and at
+// closing. A number (next) is given only from a block of numbers whose end was written first;
+// when no block can be written there is none to give. The numbers of the last block that were
+// not given go back at closing if nobody took numbers after them.
 
 #include <cstdint>
 #include <filesystem>
@@ -74,14 +80,16 @@ class KeyValueStore {
   bool set(std::string_view key, const StoredValue& value);
   // Removes the key and commits at once; false when it could not be removed.
   bool remove(std::string_view key);
-  // Reads the value under `key` (none when absent) and stores what `change` makes of it, in one
-  // transaction, so that two copies of the game counting on one store never lose a count.
-  // Returns the new value, which this run keeps even when it could not be stored.
-  StoredValue update(std::string_view key,
-                     const std::function<StoredValue(const std::optional<StoredValue>&)>& change);
+  // Adds `delta` to the count under `key` (absent or not an integer: 0) in one transaction,
+  // together with what this run counted there before and could not write. Returns the count as
+  // this run knows it, which it keeps even when it could not be stored.
+  std::int64_t add(std::string_view key, std::int64_t delta);
+  // The next number of the sequence under `key` (1, 2, 3, ... for an absent key), given from a
+  // block reserved in the file first; none, with a trace line, when no block could be written.
+  std::optional<std::int64_t> next(std::string_view key);
 
-  // Every write is already committed when it returns, so there is nothing left to write:
-  // true when every write since the last flush (or since opening) was stored.
+  // Adds the counts still waiting in memory to the file; true when every write since the last
+  // flush (or since opening) was stored, those counts included.
   bool flush();
 
   // The database file behind the store; empty for a store in memory.
@@ -99,6 +107,20 @@ class KeyValueStore {
   // first time) as kept in memory only. Returns whether it was stored.
   bool settle(int rc, std::string_view action, std::string_view key,
               const std::optional<StoredValue>& value);
+  // Marks the run's writes as not all stored; traces the first failure with its reason.
+  void failed(std::string_view action, std::string_view key, const std::string& why);
+  // Inside one write transaction, reads the integer under `key` (absent or another type: 0) and
+  // stores `make` of it; SQLITE_DONE once committed, with the value read in `read`, or the code
+  // of the failure with its reason in `why` (the transaction rolled back).
+  int countInFile(std::string_view key, const std::function<std::int64_t(std::int64_t)>& make,
+                  std::int64_t& read, std::string& why);
+  // A value set or removed outright ends what was counted or reserved under its key.
+  void dropCounting(std::string_view key);
+  // Adds every count waiting in memory to the file; true when none is left waiting.
+  bool writeWaitingCounts();
+  // Gives back the numbers of each block that were not given, where nobody took any after them;
+  // stops at the first that cannot be written.
+  void giveBackUnusedNumbers();
 
   std::filesystem::path _file;
   std::unique_ptr<Database> _db;
@@ -111,6 +133,14 @@ class KeyValueStore {
   const Known* knownOf(std::string_view key) const;
   void remember(std::string_view key, const std::optional<StoredValue>& value, bool stored) const;
   mutable std::map<std::string, Known, std::less<>> _known;
+  // What was counted under a key and is not in the file yet.
+  std::map<std::string, std::int64_t, std::less<>> _waiting;
+  // The numbers reserved in the file under a key and not given yet: `next` up to `last`.
+  struct Block {
+    std::int64_t next;
+    std::int64_t last;
+  };
+  std::map<std::string, Block, std::less<>> _blocks;
   bool _writesStored = true;
   bool _failureTraced = false;
 };

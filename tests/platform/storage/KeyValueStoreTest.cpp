@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "core/Error.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/storage/KeyValueStore.hpp"
+#include "support/FullDisk.hpp"
 #include "support/NoDataFolder.hpp"
 #include "support/TempPackageFolder.hpp"
 #include "support/Unprivileged.hpp"
@@ -95,9 +97,7 @@ TEST_F(KeyValueStoreTest, CommitsGoToTheLogWhileOpenAndTheFileStandsAloneAtRest)
   {
     auto store = KeyValueStore::open("logged", folder());
     store->set("events", std::int64_t{41});
-    store->update("events", [](const std::optional<StoredValue>& v) {
-      return StoredValue(std::get<std::int64_t>(*v) + 1);
-    });
+    store->add("events", 1);
     EXPECT_TRUE(std::filesystem::exists(file.string() + "-wal"));
   }
   EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
@@ -260,13 +260,10 @@ TEST_F(KeyValueStoreTest, WritesThatCannotBeStoredLiveOnInMemoryWithOneTraceLine
               TraceCapture log;
               auto store = KeyValueStore::open("readonly", shared);
               std::string found;
-              auto add = [](const std::optional<StoredValue>& v) {
-                return StoredValue(std::get<std::int64_t>(*v) + 1);
-              };
               for (std::int64_t expected : {6, 7, 8}) {
-                if (store->update("events", add) != StoredValue(expected))
-                  found += "a count did not go on; ";
+                if (store->add("events", 1) != expected) found += "a count did not go on; ";
               }
+              if (store->next("games")) found += "a number was given that was never stored; ";
               if (store->set("musicPref", false))
                 found += "a write to a read-only file says it was stored; ";
               if (store->getBool("musicPref") != false)
@@ -303,43 +300,145 @@ TEST_F(KeyValueStoreTest, WithoutADataFolderAStoreLivesInMemoryForTheRun) {
   EXPECT_TRUE(log.contains("the full-screen setting last only for this run")) << log.lines()[0];
 }
 
+// Runs `copies` processes that each open the store `name` in `folder` and run `count` on it;
+// what they send is returned in the order it arrived. `meanwhile` runs here as they start.
+std::vector<std::int64_t> fromCopies(
+    int copies, const std::filesystem::path& folder, const char* name,
+    const std::function<void(KeyValueStore&, const std::function<void(std::int64_t)>&)>& count,
+    const std::function<void()>& meanwhile = [] {}) {
+  KeyValueStore::open(name, folder);  // created before the forks
+  int pipefd[2];
+  if (pipe(pipefd) != 0) return {};
+  std::vector<pid_t> children;
+  for (int p = 0; p < copies; ++p) {
+    pid_t child = fork();
+    if (child == 0) {
+      close(pipefd[0]);
+      auto store = KeyValueStore::open(name, folder);
+      count(*store, [&](std::int64_t n) {
+        if (write(pipefd[1], &n, sizeof n) != sizeof n) _exit(1);
+      });
+      store.reset();
+      _exit(0);
+    }
+    if (child > 0) children.push_back(child);
+  }
+  close(pipefd[1]);
+  std::thread other(meanwhile);
+  std::vector<std::int64_t> sent;
+  std::int64_t n;
+  while (read(pipefd[0], &n, sizeof n) == sizeof n) sent.push_back(n);
+  close(pipefd[0]);
+  other.join();
+  for (pid_t child : children) waitpid(child, nullptr, 0);
+  return sent;
+}
+
+// What a copy sends for a report that got no number.
+constexpr std::int64_t NONE = -1;
+
+// The numbers in `sent` other than `none`, each once; a number given twice fails the test.
+std::set<std::int64_t> distinct(const std::vector<std::int64_t>& sent, std::int64_t none = 0) {
+  std::set<std::int64_t> given;
+  for (std::int64_t n : sent) {
+    if (n != none) {
+      EXPECT_TRUE(given.insert(n).second) << "the number " << n << " was given twice";
+    }
+  }
+  return given;
+}
+
 // Four copies of the game counting on one store: every count is kept and no number is given
 // twice.
 TEST_F(KeyValueStoreTest, CountsFromSeveralProcessesAreNeitherLostNorGivenTwice) {
   constexpr int PROCESSES = 4, COUNTS = 60;
-  KeyValueStore::open("shared", folder());
-  int pipefd[2];
-  ASSERT_EQ(pipe(pipefd), 0);
-  std::vector<pid_t> children;
-  for (int p = 0; p < PROCESSES; ++p) {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipefd[0]);
-      auto store = KeyValueStore::open("shared", folder());
-      for (int i = 0; i < COUNTS; ++i) {
-        auto next = store->update("events", [](const std::optional<StoredValue>& v) {
-          return StoredValue((v ? std::get<std::int64_t>(*v) : 0) + 1);
-        });
-        std::int64_t n = std::get<std::int64_t>(next);
-        if (write(pipefd[1], &n, sizeof n) != sizeof n) _exit(1);
-      }
-      _exit(0);
-    }
-    children.push_back(child);
-  }
-  close(pipefd[1]);
-  std::set<std::int64_t> given;
-  std::int64_t n;
-  int received = 0;
-  while (read(pipefd[0], &n, sizeof n) == sizeof n) {
-    ++received;
-    EXPECT_TRUE(given.insert(n).second) << "the number " << n << " was given twice";
-  }
-  close(pipefd[0]);
-  for (pid_t child : children) waitpid(child, nullptr, 0);
-  EXPECT_EQ(received, PROCESSES * COUNTS);
+  const auto sent = fromCopies(PROCESSES, folder(), "shared", [](KeyValueStore& store, auto send) {
+    for (int i = 0; i < COUNTS; ++i) send(store.add("events", 1));
+  });
+  EXPECT_EQ(sent.size(), std::size_t{PROCESSES * COUNTS});
+  EXPECT_EQ(distinct(sent).size(), sent.size());
   EXPECT_EQ(KeyValueStore::open("shared", folder())->getInt("events"), PROCESSES * COUNTS);
+}
+
+// Four copies count and number their reports while another program holds the write lock for
+// 10 s, longer than all the busy timeouts: every count reaches the file, added to the others'
+// rather than written over them, and no number is given twice, nor again by the next run.
+TEST_F(KeyValueStoreTest, ALockHeldForLongLosesNoCountAndGivesNoNumberTwice) {
+  constexpr int PROCESSES = 4, ROUNDS = 40;
+  const auto file = folder() / "held.sqlite";
+  const auto holdTheLock = [&file] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    sqlite3_busy_timeout(other, 5000);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  };
+  const auto sent = fromCopies(
+      PROCESSES, folder(), "held",
+      [](KeyValueStore& store, auto send) {
+        for (int i = 0; i < ROUNDS; ++i) {
+          store.add("sessions", 1);
+          send(store.next("events").value_or(NONE));
+          std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+      },
+      holdTheLock);
+  ASSERT_EQ(sent.size(), std::size_t{PROCESSES * ROUNDS});
+  const auto given = distinct(sent, NONE);
+  EXPECT_GT(given.size(), sent.size() / 2) << "the reserved numbers were not used";
+  auto nextRun = KeyValueStore::open("held", folder());
+  EXPECT_EQ(nextRun->getInt("sessions"), PROCESSES * ROUNDS) << "counts were lost";
+  EXPECT_GT(nextRun->next("events").value_or(0), *given.rbegin()) << "a number is given again";
+}
+
+// A full disk: numbers go on only from the block already written, counts wait in memory and
+// reach the file, added, once it has room; a run that ends on the full disk leaves no number to
+// be given again.
+TEST_F(KeyValueStoreTest, AFullDiskLosesNoCountAndGivesNoNumberTwice) {
+  test::FullDisk disk;
+  std::set<std::int64_t> given;
+  const auto take = [&given](KeyValueStore& store) {
+    auto n = store.next("events");
+    if (n) {
+      EXPECT_TRUE(given.insert(*n).second) << "the number " << *n << " was given twice";
+    }
+    return n.has_value();
+  };
+  {
+    auto store = KeyValueStore::open("full", folder());
+    ASSERT_TRUE(store->set("sessions", std::int64_t{10}));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(take(*store));
+    disk.fill(true);
+    TraceCapture log;
+    int numbered = 0;
+    for (int i = 0; i < 40; ++i) {
+      numbered += take(*store) ? 1 : 0;
+      store->add("sessions", 1);
+    }
+    EXPECT_GT(numbered, 0) << "the numbers reserved before the disk filled are not given";
+    EXPECT_LT(numbered, 40) << "numbers were given that were never stored";
+    EXPECT_EQ(store->getInt("sessions"), 50) << "this run's count";
+    EXPECT_TRUE(log.contains("database or disk is full")) << log.lines().front();
+    disk.fill(false);
+    EXPECT_EQ(store->add("sessions", 1), 51);
+    {
+      auto other = KeyValueStore::open("full", folder());
+      EXPECT_EQ(other->add("sessions", 100), 151) << "not added to what the file held";
+    }
+    EXPECT_EQ(store->add("sessions", 1), 152);
+    ASSERT_TRUE(take(*store));
+    disk.fill(true);
+    store->add("sessions", 1);
+    while (take(*store)) {
+    }
+  }  // closed on a full disk: the last count cannot be written, nor the unused numbers given back
+  disk.fill(false);
+  auto nextRun = KeyValueStore::open("full", folder());
+  EXPECT_EQ(nextRun->getInt("sessions"), 152);
+  EXPECT_TRUE(take(*nextRun));
 }
 
 // Another copy of the game holds the write lock longer than one busy timeout while it counts:
@@ -358,12 +457,10 @@ TEST_F(KeyValueStoreTest, ACountWaitsForALockHeldPastOneBusyTimeout) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   });
-  StoredValue next = store->update("events", [](const std::optional<StoredValue>& v) {
-    return StoredValue((v ? std::get<std::int64_t>(*v) : 0) + 1);
-  });
+  const std::int64_t next = store->add("events", 1);
   holder.join();
   sqlite3_close(other);
-  EXPECT_EQ(std::get<std::int64_t>(next), 7) << "the other copy's count was read around or lost";
+  EXPECT_EQ(next, 7) << "the other copy's count was read around or lost";
   EXPECT_EQ(KeyValueStore::open("held", folder())->getInt("events"), 7);
 }
 
@@ -379,11 +476,8 @@ TEST_F(KeyValueStoreTest, ACountThatCannotReadItsValueGoesOnFromTheValueRemember
             SQLITE_OK);
 
   TraceCapture log;
-  const auto add = [](const std::optional<StoredValue>& v) {
-    return StoredValue((v ? std::get<std::int64_t>(*v) : 0) + 1);
-  };
-  EXPECT_EQ(store->update("events", add), StoredValue(std::int64_t{6})) << "the count restarted";
-  EXPECT_EQ(store->update("events", add), StoredValue(std::int64_t{7}));
+  EXPECT_EQ(store->add("events", 1), 6) << "the count restarted";
+  EXPECT_EQ(store->add("events", 1), 7);
   EXPECT_EQ(store->getInt("events"), 7);
   EXPECT_FALSE(store->flush());
   EXPECT_TRUE(log.contains("cannot read 'events'"));

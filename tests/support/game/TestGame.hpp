@@ -26,8 +26,10 @@ class CountingFlow final : public pzGameFlow {
   void checkPoint() override { ++checkPoints; }
   void pauseGame() override { ++pauses; }
   void resumeGame() override { ++resumes; }
+  void needsRepair(const std::string& damage) override { repairs.push_back(damage); }
 
   std::vector<int> backgrounds;
+  std::vector<std::string> repairs;
   int clears = 0;
   int checkPoints = 0;
   int pauses = 0;

@@ -79,6 +79,13 @@ TEST(AssetImages, BuiltInArtIsCompiledIn) {
   Size glow = builtinSize("bubbleGlow");
   EXPECT_EQ(glow.width, 288) << "the glow is as wide as the bubble";
   EXPECT_EQ(glow.height, 222) << "the glow reaches 51 pixels above and below the bubble";
+  // The repair screen reads nothing from the package, so each language's picture is built in.
+  for (const char* code : {"en", "fr", "de", "es", "it", "pt"}) {
+    const std::string name = std::string("repair_") + code;
+    const Size repair = builtinSize(name.c_str());
+    EXPECT_EQ(repair.width, 640) << name;
+    EXPECT_EQ(repair.height, 560) << name;
+  }
   EXPECT_TRUE(zz::builtinArt("noSuchArt").empty());
 }
 
