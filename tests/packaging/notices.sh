@@ -21,9 +21,11 @@ for head in "${heads[@]}"; do named_package[${head#* }]=${head%% *}; done
 # system, which every program links.
 while read -r library; do
   case "$library" in libc.so.* | libm.so.* | libstdc++.so.* | libgcc_s.so.*) continue ;; esac
-  path=$(ldconfig -p | awk -v l="$library" '$1 == l { print $NF; exit }')
+  # Both pipes read to the end: a reader that stops early would kill its writer with SIGPIPE,
+  # which pipefail turns into this test's failure when the machine is busy.
+  path=$(ldconfig -p | awk -v l="$library" '$1 == l && path == "" { path = $NF } END { print path }')
   [ -n "$path" ] || fail "$library is not installed"
-  package=$(dpkg -S "$(realpath "$path")" | head -1 | cut -d: -f1)
+  package=$(dpkg -S "$(realpath "$path")" | sed -n '1s/:.*//p')
   [ -n "${named_package[$package]:-}" ] || fail "the game links $library ($package), which the notices do not name"
   wanted[$package]=1
 done < <(readelf -d "$game" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
