@@ -62,10 +62,7 @@ void MonkeyBot::touchAnywhere(int finger) {
   _fingers.drag(from, to, chance::between(0.08, 1.2), finger);
 }
 
-DisplayObjectPtr MonkeyBot::pauseButton() const {
-  const pzSidePanelGame* panel = _m.round ? _m.round->panel.get() : nullptr;
-  return panel && panel->inside ? RoundView::button(*panel, "_pause") : nullptr;
-}
+DisplayObjectPtr MonkeyBot::pauseButton() const { return RoundView(_m).pauseButton(); }
 
 void MonkeyBot::tapPause() {
   const int finger = freeFinger();
