@@ -5,6 +5,7 @@
 #include <string>
 
 #include "constants/pz.hpp"
+#include "game/BuiltinImage.hpp"
 #include "game/food/pzFoodBonus.hpp"
 #include "game/food/pzFoodItem.hpp"
 #include "game/round/pzRound.hpp"
@@ -336,6 +337,14 @@ pzFoodItem* pzFood::picked() const {
 void pzFood::putDownAllBut(const pzFoodItem& keep) {
   for (const auto& item : foodItems)
     if (item.get() != &keep) item->putDown();
+}
+
+const ImagePtr& pzFood::pickGlow() {
+  if (!_pickGlowRead) {
+    _pickGlowRead = true;
+    _pickGlow = builtinImage("bubbleGlow");
+  }
+  return _pickGlow;
 }
 
 bool pzFood::sendToCreature(pzFoodItem& item) {

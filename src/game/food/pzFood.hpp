@@ -23,6 +23,7 @@
 #include "game/food/pzFingerHelp.hpp"
 #include "game/pzFoodControl.hpp"
 #include "game/pzGameContext.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/Point.hpp"
 
 namespace zz {
@@ -79,6 +80,9 @@ class pzFood : public EventSource, public pzFoodControl {
 
   // What the child's presses and drops have shown so far.
   pzFingerHelp help;
+  // The soft light behind a picked item (the built-in "bubbleGlow" art), read on the first
+  // pick and shared by all; null, with the reader's trace line, where it cannot be read.
+  const ImagePtr& pickGlow();
 
   std::vector<std::shared_ptr<pzFoodItem>> foodItems;
   std::shared_ptr<SpriteSheet> foodSheet;
@@ -119,6 +123,8 @@ class pzFood : public EventSource, public pzFoodControl {
   std::vector<pzFoodItem*> _free;
   std::weak_ptr<Stage> _touchStage;  // the stage listened to, if any
   std::weak_ptr<Stage> _mouseStage;  // the stage heard for the mouse, where there is no touch
+  ImagePtr _pickGlow;
+  bool _pickGlowRead = false;
 };
 
 }  // namespace zz

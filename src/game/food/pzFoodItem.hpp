@@ -183,6 +183,7 @@ class pzFoodItem : public EventSource {
   Record _throwLeg;  // the throw, with the end of its arc
   RecordPtr _throwEnd;
   Record _leaveLeg;
+  std::shared_ptr<Bitmap> _glow;  // behind the picture while picked; made on the first pick
   TweenPtr _wobbleMotion;
   Record _wobbleLeg;
   double _wobbleSide = 1;

@@ -12,7 +12,8 @@ namespace zz {
 namespace {
 constexpr double LIFT_SCALE = 1.2;
 constexpr double LIFT_SECONDS = 0.15;
-constexpr double GLOW_OFFSET = 55;  // channel units added to the picture's colours
+constexpr double GLOW_OFFSET = 25;   // channel units added to the picture's colours
+constexpr double HALO_SCALE = 0.75;  // of the glow art, about the tile's size
 constexpr double WOBBLE_DEGREES = 9;
 constexpr double WOBBLE_SECONDS = 0.18;
 constexpr double SEND_SECONDS = 0.3;
@@ -35,6 +36,17 @@ void pzFoodItem::pick() {
   waitForGrab(true);
   _game.layers.foodHolder->addChild(mc);  // on top of the other food
   mc->setColorTransform(glow());
+  if (!_glow) {
+    if (const ImagePtr& light = _spawner.pickGlow()) {
+      _glow = std::make_shared<Bitmap>(light, true);
+      _glow->setScale(HALO_SCALE);
+      _glow->setX(-light->width() * HALO_SCALE / 2);
+      _glow->setY(-light->height() * HALO_SCALE / 2);
+      _glow->setMouseEnabled(false);
+      mc->addChildAt(_glow, 0);
+    }
+  }
+  if (_glow) _glow->setVisible(true);
   move(LIFT_SECONDS, Record{{"alpha", 1}, {"scaleX", LIFT_SCALE}, {"scaleY", LIFT_SCALE}},
        [this] { wobble(); });
   // The sheets have no glance towards the food: the creature's idle gesture shows it noticed.
@@ -54,6 +66,7 @@ void pzFoodItem::endPick() {
   if (_wobbleMotion) _wobbleMotion->kill();
   mc->setColorTransform({});
   mc->setRotation(0);
+  if (_glow) _glow->setVisible(false);
 }
 
 void pzFoodItem::putDown() {
