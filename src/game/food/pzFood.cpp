@@ -297,8 +297,9 @@ void pzFood::helpPress(const PointerEvent& e, int pointerID) {
   const Point at{e.stageX(), e.stageY()};
   pzFoodItem* chosen = picked();
   if (chosen && atCreature(at, e, false)) {
-    help.record(pzFingerHelp::Kind::Drop, atCreature(at, e, true));
-    chosen->sendToMouth();
+    // Mid-jump nothing is sent and the tap is no try.
+    const bool plainHit = atCreature(at, e, true);
+    if (chosen->sendToMouth()) help.record(pzFingerHelp::Kind::Drop, plainHit);
     return;
   }
   const auto square = [](double r) { return static_cast<int>(r * r); };

@@ -82,6 +82,7 @@ void pzFoodItem::externalCheck() {
 }
 
 void pzFoodItem::check(bool byDoubleTap) {
+  endPick();  // a chosen item judged by the creature's double tap
   isExternalCheck = byDoubleTap;
   waitForGrab(false);
   ready = false;

@@ -98,6 +98,17 @@ TEST_F(pzFoodItemPickTest, UntouchedForFiveSecondsThePickGoesHome) {
   EXPECT_TRUE(it.inside) << "a late tap at the creature sends nothing";
 }
 
+TEST_F(pzFoodItemPickTest, TheCreaturesDoubleTapTakesAPickedItemToo) {
+  pzFoodItem& it = landed(4, "red");
+  platform.tap(at(it));
+  food->allFoodEat();
+  EXPECT_FALSE(it.picked) << "no longer waiting for a second tap";
+  EXPECT_TRUE(it.mc->colorTransform().isIdentity());
+  platform.advance(1000);
+  EXPECT_FALSE(it.inside);
+  EXPECT_EQ(round->rightCount, 1);
+}
+
 TEST_F(pzFoodItemPickTest, WithoutTheHelpATapPutsTheFoodBack) {
   game.state.fingerHelp = false;
   pzFoodItem& it = landed(2, "red");
