@@ -111,8 +111,8 @@ class pzFood : public EventSource, public pzFoodControl {
   // The nearest waiting, undragged item whose centre lies within sqrt(`reach2`) of `at`; ties
   // to the lower index.
   pzFoodItem* nearestWaiting(Point at, int reach2) const;
-  // Whether a press at `at` (on `under`) is at the creature or near its mouth; `plain` asks
-  // for the area without the help's growth.
+  // Whether press `e` at `at` lands on the creature or near its mouth; `plain` asks for the
+  // area without the help's growth.
   bool atCreature(Point at, const PointerEvent& e, bool plain) const;
   void listenForTouches(bool on);
   void eachItem(void (pzFoodItem::*op)());

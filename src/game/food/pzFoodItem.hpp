@@ -11,7 +11,9 @@
 //
 // States: free → flying in (0.4 s) → landed (resting or drifting) → dragged, fading (0.5 s),
 // to the mouth (0.2 s) then eaten (0.2 s) or spat (0.2 s + 0.5 s), flying out (0.3 s), or
-// returning (0.3 s, counts as landed). A forced removal makes any state free at once.
+// returning (0.3 s, counts as landed); with the help also picked (counts as landed, does not
+// age, at most 5 s) then sent (0.3 s to the mouth) and judged there, and rolling on (0.4 s).
+// A forced removal makes any state free at once.
 //
 // The item reaches the game through its context: the request and live flag, the round's rules
 // and scoring, the bonuses, the bubble, the creature and the sounds; and its spawner for the
