@@ -6,8 +6,6 @@
 
 #include "app/pzManager.hpp"
 #include "game/dialogs/pzPause.hpp"
-#include "game/hud/pzSidePanelGame.hpp"
-#include "game/round/pzRound.hpp"
 #include "game/screens/pzChildLock.hpp"
 #include "game/screens/pzInfo.hpp"
 #include "game/screens/pzOptions.hpp"
