@@ -60,6 +60,10 @@ struct pzGameState {
   bool gameEnded = false;    // the game in progress has ended (lost, won outside classic, quit)
   int bgFrame = -1;          // the background frame shown; none at start
   bool needsRepair = false;  // a file the game needs is damaged: the repair screen is up
+  // Help for small and unsteady fingers: two taps feed, the grab and catch areas grow for a
+  // child who misses, flicks are guided in, short drops roll on. On in the game; the
+  // simulator's --no-help turns it off to measure play without it.
+  bool fingerHelp = true;
   pzBonusFlags bonus;
 };
 

@@ -15,8 +15,8 @@ namespace {
 constexpr double FRAME_SECONDS = 0.04;
 // A release this near the mouth feeds; a let-go stays well beyond it.
 constexpr double FEED_REACH = 180;
-constexpr double LET_GO_GAP_MIN = 230;
-constexpr double LET_GO_GAP_MAX = 320;
+constexpr double TAP_GAP_MIN = 0.35;  // seconds between the two taps
+constexpr double TAP_GAP_MAX = 0.8;
 constexpr double DEGREE = std::numbers::pi / 180;
 
 double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
@@ -42,6 +42,12 @@ void FeedingBot::frame() {
     --_waitFrames;
     return;
   }
+  if (_secondTap) {
+    _fingers.tap(*_secondTap, FINGER);
+    _secondTap.reset();
+    _waitFrames = WATCH_FRAMES;
+    return;
+  }
   if (!_target) {
     _move = drawMove();
     _target = choose(_move);
@@ -56,9 +62,10 @@ void FeedingBot::frame() {
   }
   const auto mouth = _view.mouth();
   if (!mouth) return;  // wait until the creature stands still
-  perform(_move, RoundView::centre(*_target), *mouth);
+  const int more =
+      perform(_move, scattered(RoundView::centre(*_target), _habits.pressScatter), *mouth);
   _target = nullptr;
-  _waitFrames = WATCH_FRAMES;
+  _waitFrames = more > 0 ? more : WATCH_FRAMES;
 }
 
 FeedingBot::Move FeedingBot::drawMove() const {
@@ -88,12 +95,11 @@ pzFoodItem* FeedingBot::choose(Move move) const {
   return candidates.empty() ? nullptr : candidates[chance::pick(candidates.size())];
 }
 
-void FeedingBot::perform(Move move, Point from, Point mouth) {
+int FeedingBot::perform(Move move, Point from, Point mouth) {
   switch (move) {
     case Move::Feed:
     case Move::WrongFood:
-      feed(from, mouth);
-      break;
+      return feed(from, mouth);
     case Move::LetGo:
       letGo(from, mouth);
       break;
@@ -102,24 +108,44 @@ void FeedingBot::perform(Move move, Point from, Point mouth) {
       away(from, mouth);
       break;
   }
+  return 0;
 }
 
-void FeedingBot::feed(Point from, Point mouth) {
+Point FeedingBot::scattered(Point at, double radius) const {
+  if (radius <= 0) return at;
+  const auto pause = RoundView::boundsOf(_view.pauseButton());
+  Point to;
+  do {
+    const double r = radius * std::sqrt(random().next());
+    to = along(at, chance::between(-std::numbers::pi, std::numbers::pi), r);
+  } while (pause && pause->contains(to.x, to.y));
+  return to;
+}
+
+int FeedingBot::feed(Point from, Point mouth) {
+  if (_habits.twoTaps > 0 && chance::odds(_habits.twoTaps)) {
+    _fingers.tap(from, FINGER);
+    _secondTap = scattered(mouth, _habits.mouthScatter);
+    return framesFor(chance::between(TAP_GAP_MIN, TAP_GAP_MAX));
+  }
   if (chance::odds(0.5)) {
     // A drag to the mouth at a child's speed, landing somewhere on the lips.
     const Point to{mouth.x + chance::between(-20, 20), mouth.y + chance::between(-20, 20)};
     const double seconds = std::clamp(distance(from, to) / chance::between(900, 1400), 0.45, 0.9);
     _fingers.drag(from, to, seconds, FINGER);
   } else {
-    // A quick flick roughly towards the mouth: well inside the 40 degrees that feed.
-    const double aim = direction(from, mouth) + chance::between(-15, 15) * DEGREE;
+    // A quick flick roughly towards the mouth: for a steady hand well inside the 40 degrees
+    // that feed.
+    const double aim =
+        direction(from, mouth) + chance::between(-_habits.aimScatter, _habits.aimScatter) * DEGREE;
     flick(from, aim);
   }
+  return 0;
 }
 
 void FeedingBot::letGo(Point from, Point mouth) {
   const double gap = distance(from, mouth);
-  const double stopAt = chance::between(LET_GO_GAP_MIN, LET_GO_GAP_MAX);
+  const double stopAt = chance::between(_habits.letGoGapMin, _habits.letGoGapMax);
   // Slow, so it is no flick: the item goes back to where it was grabbed. Food already near
   // the mouth is only wiggled, which returns it too.
   const Point to =

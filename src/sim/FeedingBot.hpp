@@ -7,10 +7,15 @@
 // screen (a flick away from the mouth, for points), and how often it slips: feeds food that
 // does not fit, lets food go short of the mouth (a slow release away from it, so the item
 // returns), or fumbles a flick away from the mouth (fitting food swiped away counts as a
-// miss). Every other move feeds fitting food only.
+// miss). Every other move feeds fitting food only. A feed is a drag or a flick, or by its
+// habits two taps: one on the food, then after a moment one at the mouth. Its aim may be
+// unsteady: presses scattered about the food's centre, second taps about the mouth, flicks
+// wide of it.
 //
 // Moves never start while the creature jumps sides, and every drag ends within a second, so a
 // grab that was right stays right if the request changes on the way.
+
+#include <optional>
 
 #include "sim/RoundBot.hpp"
 #include "sim/RoundView.hpp"
@@ -27,6 +32,16 @@ class FeedingBot : public RoundBot {
     double wrongFood = 0;
     double letGo = 0;
     double fumble = 0;
+    // Of the feeds, the share made by two taps.
+    double twoTaps = 0;
+    // How far from the food's centre a press may land, and a second tap from the mouth (px).
+    double pressScatter = 0;
+    double mouthScatter = 0;
+    // A flick's aim, at most this far off the mouth (degrees).
+    double aimScatter = 15;
+    // How far short of the mouth a let-go stops (px).
+    double letGoGapMin = 230;
+    double letGoGapMax = 320;
   };
 
   static constexpr int FINGER = 1;
@@ -45,8 +60,12 @@ class FeedingBot : public RoundBot {
   // An item for `move`, or null when none is in reach.
   pzFoodItem* choose(Move move) const;
   bool suits(const pzFoodItem& item, Move move) const;
-  void perform(Move move, Point from, Point mouth);
-  void feed(Point from, Point mouth);
+  // Frames the move goes on after its first touch ends (the wait before a second tap).
+  int perform(Move move, Point from, Point mouth);
+  int feed(Point from, Point mouth);
+  // A point within `radius` of `at`, uniform over the disc, never on the pause button (the
+  // pilot leaves the pause screen alone); `at` itself for 0.
+  Point scattered(Point at, double radius) const;
   void letGo(Point from, Point mouth);
   // A flick away from the mouth, well off the 40 degrees that would feed.
   void away(Point from, Point mouth);
@@ -58,7 +77,8 @@ class FeedingBot : public RoundBot {
   Habits _habits;
   pzFoodItem* _target = nullptr;  // the item chosen, until grabbed or gone
   Move _move = Move::Feed;
-  int _waitFrames = 0;  // reaction left, or watching after a move
+  int _waitFrames = 0;              // reaction left, or watching after a move
+  std::optional<Point> _secondTap;  // where the second of two taps goes, once the wait is over
 };
 
 }  // namespace zz::sim

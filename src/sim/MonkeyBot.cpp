@@ -6,8 +6,6 @@
 
 #include "app/pzManager.hpp"
 #include "game/dialogs/pzPause.hpp"
-#include "game/hud/pzSidePanelGame.hpp"
-#include "game/round/pzRound.hpp"
 #include "game/screens/pzChildLock.hpp"
 #include "game/screens/pzInfo.hpp"
 #include "game/screens/pzOptions.hpp"
@@ -62,10 +60,7 @@ void MonkeyBot::touchAnywhere(int finger) {
   _fingers.drag(from, to, chance::between(0.08, 1.2), finger);
 }
 
-DisplayObjectPtr MonkeyBot::pauseButton() const {
-  const pzSidePanelGame* panel = _m.round ? _m.round->panel.get() : nullptr;
-  return panel && panel->inside ? RoundView::button(*panel, "_pause") : nullptr;
-}
+DisplayObjectPtr MonkeyBot::pauseButton() const { return RoundView(_m).pauseButton(); }
 
 void MonkeyBot::tapPause() {
   const int finger = freeFinger();

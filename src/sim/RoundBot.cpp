@@ -5,6 +5,8 @@
 #include "sim/IdleBot.hpp"
 #include "sim/MonkeyBot.hpp"
 #include "sim/SloppyBot.hpp"
+#include "sim/TapperBot.hpp"
+#include "sim/ToddlerBot.hpp"
 
 namespace zz::sim {
 
@@ -20,6 +22,10 @@ std::unique_ptr<RoundBot> makeRoundBot(Bot kind, pzManager& manager, TouchInput&
       return std::make_unique<SloppyBot>(manager, fingers);
     case Bot::Monkey:
       return std::make_unique<MonkeyBot>(manager, fingers);
+    case Bot::Tapper:
+      return std::make_unique<TapperBot>(manager, fingers);
+    case Bot::Toddler:
+      return std::make_unique<ToddlerBot>(manager, fingers);
   }
   return nullptr;
 }

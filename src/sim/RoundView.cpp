@@ -6,7 +6,9 @@
 #include "game/food/pzFood.hpp"
 #include "game/food/pzFoodBonus.hpp"
 #include "game/food/pzFoodItem.hpp"
+#include "game/hud/pzSidePanelGame.hpp"
 #include "game/pzSimpleItem.hpp"
+#include "game/round/pzRound.hpp"
 #include "game/zib/pzZib.hpp"
 
 namespace zz::sim {
@@ -44,6 +46,11 @@ std::optional<Point> RoundView::mouth() const {
   const pzZib* zib = _m.myZib();
   if (!zib || zib->swapping) return std::nullopt;
   return _m.food ? _m.food->creatureMouth() : std::nullopt;
+}
+
+DisplayObjectPtr RoundView::pauseButton() const {
+  const pzSidePanelGame* panel = _m.round ? _m.round->panel.get() : nullptr;
+  return panel && panel->inside ? button(*panel, "_pause") : nullptr;
 }
 
 DisplayObjectPtr RoundView::button(const pzSimpleItem& item, std::string_view name) {

@@ -38,6 +38,9 @@ class RoundView {
   // release then never feeds).
   std::optional<Point> mouth() const;
 
+  // The side panel's pause button while the panel is shown; null otherwise.
+  DisplayObjectPtr pauseButton() const;
+
   // The child named `name` anywhere inside `item`'s clip; null when it has none.
   static DisplayObjectPtr button(const pzSimpleItem& item, std::string_view name);
   // Where `target` lies on the screen, and its centre; none when it is not on the stage.

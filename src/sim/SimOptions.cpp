@@ -18,11 +18,10 @@ struct Choice {
   E value;
 };
 
-constexpr Choice<Bot> BOTS[] = {{"none", Bot::None},
-                                {"idle", Bot::Idle},
-                                {"good", Bot::Good},
-                                {"sloppy", Bot::Sloppy},
-                                {"monkey", Bot::Monkey}};
+constexpr Choice<Bot> BOTS[] = {{"none", Bot::None},      {"idle", Bot::Idle},
+                                {"good", Bot::Good},      {"sloppy", Bot::Sloppy},
+                                {"monkey", Bot::Monkey},  {"tapper", Bot::Tapper},
+                                {"toddler", Bot::Toddler}};
 constexpr Choice<AfterGame> AFTER_GAME[] = {{"retry", AfterGame::Retry}, {"menu", AfterGame::Menu}};
 // Every option, as --help and the README's table describe it; `value` is empty for a switch.
 struct OptionHelp {
@@ -36,7 +35,7 @@ constexpr OptionHelp OPTIONS[] = {
     {"--creature", "yellow|pink|blue", "the creature the player picks", "yellow"},
     {"--lang", "en|fr|de|es|it|pt", "the language the game speaks and shows",
      "the one chosen in the store, else en"},
-    {"--bot", "none|idle|good|sloppy|monkey", "who plays (see the README)", "good"},
+    {"--bot", "none|idle|good|sloppy|monkey|tapper|toddler", "who plays (see the README)", "good"},
     {"--after-game", "retry|menu", "the button the bot presses on the game-over dialog", "retry"},
     {"--input", "FILE", "scripted input, besides the bot's", "none"},
     {"--screenshot", "SECONDS:FILE", "a PNG of the screen at that virtual time; repeatable",
@@ -55,6 +54,10 @@ constexpr OptionHelp OPTIONS[] = {
      "the store's"},
     {"--print-report", "", "after the log, the learning report: one line per colour and treat",
      "off"},
+    {"--no-help", "",
+     "the game gives small and unsteady fingers no help: no two-tap feeding, no grown areas, "
+     "guided flicks or rolling drops",
+     "the help on"},
     {"--help", "", "print this help; -h the same", ""},
 };
 
@@ -106,6 +109,10 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
     }
     if (name == "--print-report") {
       o.printReport = true;
+      continue;
+    }
+    if (name == "--no-help") {
+      o.fingerHelp = false;
       continue;
     }
     const OptionHelp* known = option(name);

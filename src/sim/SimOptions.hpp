@@ -14,7 +14,7 @@
 
 namespace zz::sim {
 
-enum class Bot { None, Idle, Good, Sloppy, Monkey };
+enum class Bot { None, Idle, Good, Sloppy, Monkey, Tapper, Toddler };
 enum class AfterGame { Retry, Menu };
 
 struct Screenshot {
@@ -40,6 +40,7 @@ struct SimOptions {
   bool printReport = false;             // the learning report after the log
   std::optional<int> playMinutes;       // the parents' play-time limit, stored as they set it
   bool help = false;
+  bool fingerHelp = true;  // the game's help for small and unsteady fingers
 };
 
 struct SimOptionsResult {

@@ -190,6 +190,7 @@ class Session {
     // As a parent turns them on in the corner, before the game starts.
     if (options.reports) pzSO::setReportsOn(true);
     if (options.playMinutes) pzSO::setNumber(pzPlayTime::MINUTES_KEY, *options.playMinutes);
+    _game.manager->state().fingerHelp = options.fingerHelp;
     _game.manager->init();
     _player = std::make_unique<Player>(
         *_game.manager, _fingers, options.bot,

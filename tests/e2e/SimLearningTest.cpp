@@ -61,11 +61,11 @@ TEST(SimLearningTest, TwoSloppyRunsOnOneStoreAddUpToTheGamesRightAnswers) {
   TempFolder store;
   int before = 0;
   // 97 s: each run ends on the game-over screen of its second game, so every right answer of
-  // the run is in a game the run reported.
+  // the run is in a game the run reported (the plain game's play: without the help).
   for (const char* seed : {"1", "2"}) {
     SCOPED_TRACE(seed);
     const SimRun run = runSim({"--bot", "sloppy", "--seed", seed, "--seconds", "97", "--reports",
-                               "--print-report", "--store", store.path().string()});
+                               "--print-report", "--no-help", "--store", store.path().string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto report = reportOf(run);
     ASSERT_EQ(report.size(), ITEMS.size());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "constants/pz.hpp"
+#include "game/BuiltinImage.hpp"
 #include "game/food/pzFoodBonus.hpp"
 #include "game/food/pzFoodItem.hpp"
 #include "game/round/pzRound.hpp"
@@ -58,9 +59,15 @@ pzFood::~pzFood() { listenForTouches(false); }
 void pzFood::listenForTouches(bool on) {
   const Listener begin = Listener::member(this, &pzFood::onTouchBegin);
   const Listener end = Listener::member(this, &pzFood::onTouchEnd);
+  const Listener mouse = Listener::member(this, &pzFood::onMouseDown);
   if (on) {
     Stage* stage = _game.display.stage();
-    if (!stage || !stage->supportsTouchEvents()) return;
+    if (!stage) return;
+    if (!stage->supportsTouchEvents()) {
+      stage->addEventListener(PointerEvent::MOUSE_DOWN, mouse);
+      _mouseStage = std::static_pointer_cast<Stage>(stage->shared_from_this());
+      return;
+    }
     stage->addEventListener(PointerEvent::TOUCH_BEGIN, begin);
     stage->addEventListener(PointerEvent::TOUCH_END, end);
     _touchStage = std::static_pointer_cast<Stage>(stage->shared_from_this());
@@ -68,6 +75,9 @@ void pzFood::listenForTouches(bool on) {
     stage->removeEventListener(PointerEvent::TOUCH_BEGIN, begin);
     stage->removeEventListener(PointerEvent::TOUCH_END, end);
     _touchStage.reset();
+  } else if (const std::shared_ptr<Stage> heard = _mouseStage.lock()) {
+    heard->removeEventListener(PointerEvent::MOUSE_DOWN, mouse);
+    _mouseStage.reset();
   }
 }
 
@@ -148,7 +158,8 @@ void pzFood::randomizeFood() {
   if (!bonuses.inFreeze) {
     for (std::size_t i = 0; i < _landed.size(); ++i) {
       pzFoodItem* item = _landed[i];
-      if (item->time > SETTLED_FRAMES && draw() < SEND_AWAY_STEP * static_cast<double>(i))
+      if (item->time > SETTLED_FRAMES && draw() < SEND_AWAY_STEP * static_cast<double>(i) &&
+          !item->picked)
         item->leave(false);
     }
   }
@@ -250,22 +261,102 @@ bool pzFood::takesPress(const PointerEvent& press) const {
   return under == nullptr || under == _game.display.stage() || _game.clips.root()->contains(*under);
 }
 
-void pzFood::onTouchBegin(const PointerEvent& e) {
-  if (!takesPress(e)) return;
+pzFoodItem* pzFood::nearestWaiting(Point at, int reach2) const {
   pzFoodItem* nearest = nullptr;
-  int best = TOUCH_GRAB_DIST2;
+  int best = reach2;
   for (const auto& item : foodItems) {
     if (!item->waiting || item->dragged) continue;
     const Point c = item->mc->localToGlobal({});
-    const int d = static_cast<int>(pz::dist2(c.x, c.y, e.stageX(), e.stageY()));
+    const int d = static_cast<int>(pz::dist2(c.x, c.y, at.x, at.y));
     if (d < best) {  // strictly nearer: on a tie the lower index keeps it
       best = d;
       nearest = item.get();
     }
   }
-  if (!nearest) return;
-  nearest->touchPointID = e.touchPointID();
-  nearest->startDrag(e.touchPointID());
+  return nearest;
+}
+
+void pzFood::onTouchBegin(const PointerEvent& e) {
+  if (!takesPress(e)) return;
+  if (pzFoodItem* nearest = nearestWaiting({e.stageX(), e.stageY()}, TOUCH_GRAB_DIST2)) {
+    if (_game.state.fingerHelp) help.record(pzFingerHelp::Kind::Press, true);
+    nearest->touchPointID = e.touchPointID();
+    nearest->startDrag(e.touchPointID());
+    return;
+  }
+  helpPress(e, e.touchPointID());
+}
+
+void pzFood::onMouseDown(const PointerEvent& e) {
+  if (!_game.state.fingerHelp || !takesPress(e)) return;
+  for (const auto& item : foodItems) {
+    if (item->dragged && item->touchPointID == PointerEvent::MOUSE_ID) {
+      help.record(pzFingerHelp::Kind::Press, true);  // the item's own area took it
+      return;
+    }
+  }
+  helpPress(e, PointerEvent::MOUSE_ID);
+}
+
+void pzFood::helpPress(const PointerEvent& e, int pointerID) {
+  if (!_game.state.fingerHelp || !_game.state.ready) return;
+  const Point at{e.stageX(), e.stageY()};
+  pzFoodItem* chosen = picked();
+  if (chosen && atCreature(at, e, false)) {
+    // Mid-jump nothing is sent and the tap is no try.
+    const bool plainHit = atCreature(at, e, true);
+    if (chosen->sendToMouth()) help.record(pzFingerHelp::Kind::Drop, plainHit);
+    return;
+  }
+  const auto square = [](double r) { return static_cast<int>(r * r); };
+  if (pzFoodItem* near = nearestWaiting(at, square(help.grabRadius(true)))) {
+    help.record(pzFingerHelp::Kind::Press, false);
+    near->touchPointID = pointerID;
+    near->startDrag(pointerID);
+    return;
+  }
+  if (nearestWaiting(at, square(pzFingerHelp::PRESS_WATCH)))
+    help.record(pzFingerHelp::Kind::Press, false);
+  if (chosen) {
+    const std::optional<Point> mouth = creatureMouth();
+    const double watch = pzFingerHelp::DROP_WATCH;
+    if (mouth && pz::dist2(at.x, at.y, mouth->x, mouth->y) < watch * watch)
+      help.record(pzFingerHelp::Kind::Drop, false);
+    chosen->putDown();
+  }
+}
+
+bool pzFood::atCreature(Point at, const PointerEvent& e, bool plain) const {
+  const pzZib* zib = _game.zibs ? _game.zibs->myZib : nullptr;
+  const auto* under = dynamic_cast<const DisplayObject*>(e.target());
+  if (zib && under && zib->contains(*under)) return true;
+  const std::optional<Point> mouth = creatureMouth();
+  const double r = help.catchRadius(!plain);
+  return mouth && pz::dist2(at.x, at.y, mouth->x, mouth->y) < r * r;
+}
+
+pzFoodItem* pzFood::picked() const {
+  for (const auto& item : foodItems)
+    if (item->picked) return item.get();
+  return nullptr;
+}
+
+void pzFood::putDownAllBut(const pzFoodItem& keep) {
+  for (const auto& item : foodItems)
+    if (item.get() != &keep) item->putDown();
+}
+
+const ImagePtr& pzFood::pickGlow() {
+  if (!_pickGlowRead) {
+    _pickGlowRead = true;
+    _pickGlow = builtinImage("bubbleGlow");
+  }
+  return _pickGlow;
+}
+
+bool pzFood::sendToCreature(pzFoodItem& item) {
+  if (!item.picked) item.pick();
+  return item.sendToMouth();
 }
 
 void pzFood::onTouchEnd(const PointerEvent& e) {

@@ -5,8 +5,11 @@
 // the round's shares of right food, dummies, bonuses and other food), and sends landed items
 // away so that the screen keeps changing. It routes touches to the items: a touch grabs the
 // nearest waiting item within 79 px, and each item follows its own finger, so several fingers
-// drag several items at once. It offers the operations on all items that the manager, the
-// bonuses, the creature and the bubble need (pzFoodControl, as the context's `food`).
+// drag several items at once. With the help on (pzGameState::fingerHelp) it also takes the
+// second of two taps: a press at the creature or within the catch area of its mouth sends the
+// picked item there, a press elsewhere sends it home; and the grab area grows for a child who
+// keeps pressing beside the food (pzFingerHelp). It offers the operations on all items that the
+// manager, the bonuses, the creature and the bubble need (pzFoodControl, as the context's `food`).
 //
 // Nothing is made or destroyed during play: the items are reused, and the census works in
 // lists kept from frame to frame.
@@ -17,8 +20,10 @@
 #include <vector>
 
 #include "core/EventSource.hpp"
+#include "game/food/pzFingerHelp.hpp"
 #include "game/pzFoodControl.hpp"
 #include "game/pzGameContext.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/Point.hpp"
 
 namespace zz {
@@ -64,6 +69,21 @@ class pzFood : public EventSource, public pzFoodControl {
   // drawn over the play takes the press itself, so nothing under it gets it.
   bool takesPress(const PointerEvent& press) const;
 
+  // The item chosen by a tap, waiting for the second; null when none is.
+  pzFoodItem* picked() const;
+  // Any chosen item but `keep` goes home.
+  void putDownAllBut(const pzFoodItem& keep);
+  // Feeds `item` as two taps would: picked, then sent to the mouth and judged there as a drop
+  // on it. False, and nothing sent, when it cannot be fed now (see pzFoodItem::sendToMouth).
+  // The one way for any input that chooses a food to give it to the creature.
+  bool sendToCreature(pzFoodItem& item);
+
+  // What the child's presses and drops have shown so far.
+  pzFingerHelp help;
+  // The soft light behind a picked item (the built-in "bubbleGlow" art), read on the first
+  // pick and shared by all; null, with the reader's trace line, where it cannot be read.
+  const ImagePtr& pickGlow();
+
   std::vector<std::shared_ptr<pzFoodItem>> foodItems;
   std::shared_ptr<SpriteSheet> foodSheet;
 
@@ -83,6 +103,17 @@ class pzFood : public EventSource, public pzFoodControl {
   void onSheetLoaded(const Event&);
   void onTouchBegin(const PointerEvent& e);
   void onTouchEnd(const PointerEvent& e);
+  // The mouse pressed anywhere, after the item under it (if any) has taken the press.
+  void onMouseDown(const PointerEvent& e);
+  // The help's part of a press that grabbed nothing at once: the second tap, a grab in the
+  // grown area, the try measured.
+  void helpPress(const PointerEvent& e, int pointerID);
+  // The nearest waiting, undragged item whose centre lies within sqrt(`reach2`) of `at`; ties
+  // to the lower index.
+  pzFoodItem* nearestWaiting(Point at, int reach2) const;
+  // Whether press `e` at `at` lands on the creature or near its mouth; `plain` asks for the
+  // area without the help's growth.
+  bool atCreature(Point at, const PointerEvent& e, bool plain) const;
   void listenForTouches(bool on);
   void eachItem(void (pzFoodItem::*op)());
 
@@ -91,6 +122,9 @@ class pzFood : public EventSource, public pzFoodControl {
   std::vector<pzFoodItem*> _landed;
   std::vector<pzFoodItem*> _free;
   std::weak_ptr<Stage> _touchStage;  // the stage listened to, if any
+  std::weak_ptr<Stage> _mouseStage;  // the stage heard for the mouse, where there is no touch
+  ImagePtr _pickGlow;
+  bool _pickGlowRead = false;
 };
 
 }  // namespace zz

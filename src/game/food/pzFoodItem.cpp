@@ -26,7 +26,7 @@ namespace {
 constexpr double TOUCH_AREA_SHARE = 0.9;
 }  // namespace
 
-pzFoodItem::pzFoodItem(pzGameContext& game, const pzFood& spawner, const DisplayObjectPtr& marker,
+pzFoodItem::pzFoodItem(pzGameContext& game, pzFood& spawner, const DisplayObjectPtr& marker,
                        int index_)
     : index(index_), mc(std::make_shared<Sprite>()), _game(game), _spawner(spawner) {
   origX = marker->x();
@@ -67,6 +67,9 @@ pzFoodItem::pzFoodItem(pzGameContext& game, const pzFood& spawner, const Display
                      {"onComplete", Function::action([this](Function::Args) { land(); })}};
   _leaveLeg =
       Record{{"alpha", 0}, {"onComplete", Function::action([this](Function::Args) { remove(); })}};
+  _wobbleLeg = Record{{"rotation", 0},
+                      {"ease", "sineInOut"},
+                      {"onComplete", Function::action([this](Function::Args) { wobble(); })}};
 }
 
 pzFoodItem::~pzFoodItem() {
@@ -75,9 +78,11 @@ pzFoodItem::~pzFoodItem() {
 }
 
 void pzFoodItem::update() {
+  if (picked && ++_pickedFrames >= static_cast<int>(PICK_SECONDS * pz::FRAME_RATE)) putDown();
   if (ready) {
     arrow->update();
-    if (!_game.state.bonus.inFreeze && ++time == timeTo) leave(false);
+    // A chosen item does not age: it waits for the second tap.
+    if (!_game.state.bonus.inFreeze && !picked && ++time == timeTo) leave(false);
   } else {
     arrow->hide();
   }

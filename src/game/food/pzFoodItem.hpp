@@ -4,12 +4,16 @@
 // perhaps a bonus number; it flies in on an arc, lands near its home and drifts about it,
 // ages, and leaves when its life is over. The player may grab it and drop it on the
 // creature's mouth or flick it there (feed), flick it elsewhere (swipe it away) or let it go
-// (it returns to where it was grabbed). Feeding judges it: legal food is eaten and scored or
-// its bonus fires; wrong food is refused with a head shake, a dummy is eaten and spat out.
+// (it returns to where it was grabbed). With the help on, a tap picks it instead (it lifts,
+// glows and wobbles) and a second tap at the creature sends it to the mouth (see pzFood);
+// left untouched for PICK_SECONDS it goes home. Feeding judges it: legal food is eaten and scored
+// or its bonus fires; wrong food is refused with a head shake, a dummy is eaten and spat out.
 //
 // States: free → flying in (0.4 s) → landed (resting or drifting) → dragged, fading (0.5 s),
 // to the mouth (0.2 s) then eaten (0.2 s) or spat (0.2 s + 0.5 s), flying out (0.3 s), or
-// returning (0.3 s, counts as landed). A forced removal makes any state free at once.
+// returning (0.3 s, counts as landed); with the help also picked (counts as landed, does not
+// age, at most 5 s) then sent (0.3 s to the mouth) and judged there, and rolling on (0.4 s).
+// A forced removal makes any state free at once.
 //
 // The item reaches the game through its context: the request and live flag, the round's rules
 // and scoring, the bonuses, the bubble, the creature and the sounds; and its spawner for the
@@ -48,10 +52,12 @@ class pzFoodItem : public EventSource {
   static constexpr double LEGAL_GRAB_MS = 1000;
   // Frames of the bubble's new picture during which the previous request still counts.
   static constexpr int GRACE_FRAMES = 10;
+  // A picked item not sent or touched for this long goes home.
+  static constexpr double PICK_SECONDS = 5;
 
   // Builds item `index` (1 to 7) of `spawner` on its layout marker, whose position becomes the
   // home; the marker leaves the screen.
-  pzFoodItem(pzGameContext& game, const pzFood& spawner, const DisplayObjectPtr& marker, int index);
+  pzFoodItem(pzGameContext& game, pzFood& spawner, const DisplayObjectPtr& marker, int index);
   ~pzFoodItem() override;
   pzFoodItem(const pzFoodItem&) = delete;
   pzFoodItem& operator=(const pzFoodItem&) = delete;
@@ -80,8 +86,18 @@ class pzFoodItem : public EventSource {
   // Grab by touch point `touchPointID` (0: the mouse), during a live round only; the item
   // follows that pointer.
   void startDrag(int touchPointID);
-  // Release by that pointer: returns, feeds or flies out (see pzFoodRelease).
+  // Release by that pointer: returns, picks, feeds, rolls on to the mouth or flies out (see
+  // pzFoodRelease; the reach is the spawner's help).
   void stopDrag(int touchPointID);
+  // The first of two taps: the item, landed and waiting, is chosen; it lifts, glows and
+  // wobbles where it is, and the creature looks up. The spawner's other choice goes home.
+  void pick();
+  // A choice let go: the item goes home.
+  void putDown();
+  // The second tap: the item flies to the mouth and is judged there as if dropped on it.
+  // False, and nothing done, outside a live round, for an item not waiting for a grab, or
+  // while the creature jumps sides.
+  bool sendToMouth();
   // A random colour transform of the picture (not of the touch area), or none.
   void tint();
   void untint();
@@ -114,6 +130,7 @@ class pzFoodItem : public EventSource {
   bool ready = false;      // landed
   bool eaten = false;      // taken by the creature
   bool dragged = false;
+  bool picked = false;       // chosen by a tap, waiting for the second
   bool waiting = false;      // accepts a grab
   int time = 0, timeTo = 0;  // frames since landing or the last return; the life
   int animCtr = 0;
@@ -138,6 +155,12 @@ class pzFoodItem : public EventSource {
   void fireBonus();
   void flyOut(double angle);
   void flyBack();
+  // A slow drop that fell short, rolled on to the mouth and then judged there.
+  void rollOn();
+  // Back to the plain look: no glow, lift or wobble.
+  void endPick();
+  // One swing of the picked item's wobble; each starts the next.
+  void wobble();
   void stopMotions();
   void endPointerDrag();
   // One motion of the item: a tween of `mc` that calls `done` when it completes.
@@ -150,7 +173,7 @@ class pzFoodItem : public EventSource {
   pzZib* creature() const;
 
   pzGameContext& _game;
-  const pzFood& _spawner;
+  pzFood& _spawner;
   std::shared_ptr<Bitmap> _picture;
   std::shared_ptr<Shape> _touchArea;
   ImagePtr _canvas;
@@ -162,6 +185,11 @@ class pzFoodItem : public EventSource {
   Record _throwLeg;  // the throw, with the end of its arc
   RecordPtr _throwEnd;
   Record _leaveLeg;
+  std::shared_ptr<Bitmap> _glow;  // behind the picture while picked; made on the first pick
+  TweenPtr _wobbleMotion;
+  Record _wobbleLeg;
+  double _wobbleSide = 1;
+  int _pickedFrames = 0;
   std::weak_ptr<Stage> _mouseStage;  // the stage heard for the mouse, while waiting
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The food item dragged and let go: a return, a feed or a swipe away, and the wait for a grab.
+// The food item dragged and let go: a return, a pick, a feed or a swipe away, and the wait for a
+// grab.
 #include <cmath>
 
 #include "constants/pz.hpp"
@@ -23,6 +24,7 @@ using namespace foodItem;
 
 void pzFoodItem::startDrag(int touchPointID_) {
   if (!_game.state.ready || !waiting || dragged) return;
+  endPick();  // a chosen item taken up again is held; let go as a tap it is chosen again
   legalOnDrag = legalNow();
   _game.layers.foodHolder->addChild(mc);  // on top of the other food
   ready = false;
@@ -51,12 +53,18 @@ void pzFoodItem::stopDrag(int touchPointID_) {
     flyBack();  // nobody to feed
     return;
   }
-  const pzFoodRelease release = pzFoodRelease::classify(
+  const pzFoodRelease release = _spawner.help.release(
       {static_cast<double>(dragStartX), static_cast<double>(dragStartY)}, position(),
-      mc->parent()->globalToLocal(*mouth), timeGap, zib->swapping);
+      mc->parent()->globalToLocal(*mouth), timeGap, zib->swapping, _game.state.fingerHelp);
   switch (release.kind) {
     case pzFoodRelease::Kind::Return:
       flyBack();
+      break;
+    case pzFoodRelease::Kind::Pick:
+      pick();
+      break;
+    case pzFoodRelease::Kind::RollOn:
+      rollOn();
       break;
     case pzFoodRelease::Kind::Feed:
       check(false);
@@ -74,6 +82,7 @@ void pzFoodItem::externalCheck() {
 }
 
 void pzFoodItem::check(bool byDoubleTap) {
+  endPick();  // a chosen item judged by the creature's double tap
   isExternalCheck = byDoubleTap;
   waitForGrab(false);
   ready = false;

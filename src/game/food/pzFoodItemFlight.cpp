@@ -98,6 +98,7 @@ void pzFoodItem::drift() {
 
 void pzFoodItem::leave(bool evenNotLanded) {
   if (!inside || !(ready || (evenNotLanded && !eaten))) return;
+  endPick();
   stopMotions();
   endPointerDrag();
   ready = false;
@@ -110,6 +111,7 @@ void pzFoodItem::leave(bool evenNotLanded) {
 
 void pzFoodItem::remove(bool force) {
   if (!inside || (eaten && !force)) return;
+  endPick();
   stopMotions();
   endPointerDrag();
   mc->removeFromParent();

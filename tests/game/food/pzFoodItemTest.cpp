@@ -43,6 +43,7 @@ TEST_F(pzFoodItemTest, LegalityHasItsGraceAfterAChangeAndAfterARainbow) {
 Point at(const pzFoodItem& it) { return it.mc->localToGlobal({}); }
 
 TEST_F(pzFoodItemTest, ReleasesReturnFeedOrSwipe) {
+  game.state.fingerHelp = false;  // the plain game: a tap returns the item
   enum class Then { Returns, Eaten, Swiped };
   struct Case {
     const char* what;

@@ -21,7 +21,11 @@ TEST(pzFoodRelease, ClassifiesEveryRelease) {
     double ms;
     bool swapping;
     Kind expected;
+    pzFoodReach reach{};
   };
+  // The help's reach: a tap picks, the catch area grown to 220 px, a roll margin of 90 px, flicks
+  // guided in from 65 degrees.
+  const pzFoodReach help{220, 90, 65, true};
   const Case cases[] = {
       {"a move under 40 px returns, even over the mouth",
        {790, 480},
@@ -63,9 +67,49 @@ TEST(pzFoodRelease, ClassifiesEveryRelease) {
        150,
        true,
        Kind::FlyOut},
+      {"with the help a short move picks", {790, 480}, {815, 500}, 100, false, Kind::Pick, help},
+      {"with the help the grown catch area feeds",
+       {300, 488},
+       {588, 488},
+       5000,
+       false,
+       Kind::Feed,
+       help},
+      {"a slow drop heading to the mouth within the margin rolls on",
+       {300, 488},
+       {500, 488},
+       5000,
+       false,
+       Kind::RollOn,
+       help},
+      {"beyond the margin it returns", {300, 488}, {480, 488}, 5000, false, Kind::Return, help},
+      {"a slow drop moving away never rolls",
+       {600, 488},
+       {500, 488},
+       5000,
+       false,
+       Kind::Return,
+       help},
+      {"nor while the creature jumps", {300, 488}, {500, 488}, 5000, true, Kind::Return, help},
+      {"a flick 55 degrees off is guided in",
+       {200, 488},
+       {200 + 57, 488 - 82},
+       150,
+       false,
+       Kind::Feed,
+       help},
+      {"but not without the help", {200, 488}, {200 + 57, 488 - 82}, 150, false, Kind::FlyOut},
+      {"a flick 75 degrees off swipes even with the help",
+       {200, 488},
+       {200 + 26, 488 - 97},
+       150,
+       false,
+       Kind::FlyOut,
+       help},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(pzFoodRelease::classify(c.start, c.end, MOUTH, c.ms, c.swapping).kind, c.expected)
+    EXPECT_EQ(pzFoodRelease::classify(c.start, c.end, MOUTH, c.ms, c.swapping, c.reach).kind,
+              c.expected)
         << c.what;
 }
 
@@ -84,6 +128,9 @@ TEST(pzFoodRelease, DirectionsAreComparedWithoutWrapAround) {
   const pzFoodRelease r = pzFoodRelease::classify(start, end, mouth, 100, false);
   EXPECT_EQ(r.kind, Kind::FlyOut);
   EXPECT_GT(std::abs(r.angle), 3.1) << "the flick itself points left";
+  const pzFoodReach help{180, 90, 65, true};
+  EXPECT_EQ(pzFoodRelease::classify(start, end, mouth, 100, false, help).kind, Kind::Feed)
+      << "the help's wider aim goes round the circle";
 }
 
 }  // namespace
