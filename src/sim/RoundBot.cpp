@@ -5,10 +5,12 @@
 #include "sim/IdleBot.hpp"
 #include "sim/MonkeyBot.hpp"
 #include "sim/SloppyBot.hpp"
+#include "sim/SwitchBot.hpp"
 
 namespace zz::sim {
 
-std::unique_ptr<RoundBot> makeRoundBot(Bot kind, pzManager& manager, TouchInput& fingers) {
+std::unique_ptr<RoundBot> makeRoundBot(Bot kind, pzManager& manager, TouchInput& fingers,
+                                       const MenuChoices& choices) {
   switch (kind) {
     case Bot::None:
       return nullptr;
@@ -20,6 +22,8 @@ std::unique_ptr<RoundBot> makeRoundBot(Bot kind, pzManager& manager, TouchInput&
       return std::make_unique<SloppyBot>(manager, fingers);
     case Bot::Monkey:
       return std::make_unique<MonkeyBot>(manager, fingers);
+    case Bot::Switch:
+      return std::make_unique<SwitchBot>(manager, choices);
   }
   return nullptr;
 }

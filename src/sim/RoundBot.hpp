@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "sim/MenuPilot.hpp"
 #include "sim/SimOptions.hpp"
 
 namespace zz {
@@ -25,8 +26,10 @@ class RoundBot {
 };
 
 // The bot of `kind`: null for Bot::None; Idle touches nothing; Good feeds only fitting food;
-// Sloppy also feeds wrong food and lets food go; Monkey touches at random everywhere. The bot
-// keeps references to `manager` and `fingers`, which must outlive it.
-std::unique_ptr<RoundBot> makeRoundBot(Bot kind, pzManager& manager, TouchInput& fingers);
+// Sloppy also feeds wrong food and lets food go; Monkey touches at random everywhere; Switch
+// plays the menus too, by switch access, as `choices` say. The bot keeps references to
+// `manager` and `fingers`, which must outlive it.
+std::unique_ptr<RoundBot> makeRoundBot(Bot kind, pzManager& manager, TouchInput& fingers,
+                                       const MenuChoices& choices = {});
 
 }  // namespace zz::sim

@@ -18,11 +18,9 @@ struct Choice {
   E value;
 };
 
-constexpr Choice<Bot> BOTS[] = {{"none", Bot::None},
-                                {"idle", Bot::Idle},
-                                {"good", Bot::Good},
-                                {"sloppy", Bot::Sloppy},
-                                {"monkey", Bot::Monkey}};
+constexpr Choice<Bot> BOTS[] = {{"none", Bot::None},     {"idle", Bot::Idle},
+                                {"good", Bot::Good},     {"sloppy", Bot::Sloppy},
+                                {"monkey", Bot::Monkey}, {"switch", Bot::Switch}};
 constexpr Choice<AfterGame> AFTER_GAME[] = {{"retry", AfterGame::Retry}, {"menu", AfterGame::Menu}};
 // Every option, as --help and the README's table describe it; `value` is empty for a switch.
 struct OptionHelp {
@@ -36,7 +34,7 @@ constexpr OptionHelp OPTIONS[] = {
     {"--creature", "yellow|pink|blue", "the creature the player picks", "yellow"},
     {"--lang", "en|fr|de|es|it|pt", "the language the game speaks and shows",
      "the one chosen in the store, else en"},
-    {"--bot", "none|idle|good|sloppy|monkey", "who plays (see the README)", "good"},
+    {"--bot", "none|idle|good|sloppy|monkey|switch", "who plays (see the README)", "good"},
     {"--after-game", "retry|menu", "the button the bot presses on the game-over dialog", "retry"},
     {"--input", "FILE", "scripted input, besides the bot's", "none"},
     {"--screenshot", "SECONDS:FILE", "a PNG of the screen at that virtual time; repeatable",
@@ -136,7 +134,7 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
       o.creature = *creature;
     } else if (name == "--bot") {
       auto b = pick(BOTS, value);
-      if (!b) return bad("none, idle, good, sloppy or monkey");
+      if (!b) return bad("none, idle, good, sloppy, monkey or switch");
       o.bot = *b;
     } else if (name == "--after-game") {
       auto a = pick(AFTER_GAME, value);

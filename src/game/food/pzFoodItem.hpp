@@ -75,6 +75,9 @@ class pzFoodItem : public EventSource {
   void fixColor();
   // The creature's double tap: judged now and fed as if dropped on the mouth.
   void externalCheck();
+  // Sent to the mouth from where it is and judged as if dropped there: switch access's feed.
+  // Nothing happens unless it accepts a grab now.
+  void dropAtMouth();
   // The next drift leg about the home (landed items only); none while the drift factor is 0.
   void drift();
   // Grab by touch point `touchPointID` (0: the mouse), during a live round only; the item

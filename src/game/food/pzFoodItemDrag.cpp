@@ -67,6 +67,25 @@ void pzFoodItem::stopDrag(int touchPointID_) {
   }
 }
 
+void pzFoodItem::dropAtMouth() {
+  if (!_game.state.ready || !waiting || dragged) return;
+  legalOnDrag = legalNow();
+  _game.layers.foodHolder->addChild(mc);
+  ready = false;
+  stopMotions();
+  // A drag that began and ended here: a refused item comes back to this place.
+  dragStartX = static_cast<int>(mc->x());
+  dragStartY = static_cast<int>(mc->y());
+  dragStartTime = static_cast<int>(getTimer());
+  timeGap = 0;
+  const pzZib* zib = creature();
+  if (!_spawner.creatureMouth() || !zib || zib->swapping) {
+    flyBack();  // nobody to feed, or the mouth is on its way to the other side
+    return;
+  }
+  check(false);
+}
+
 void pzFoodItem::externalCheck() {
   legalOnDrag = legalNow();
   timeGap = 0;
