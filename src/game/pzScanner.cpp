@@ -237,11 +237,13 @@ void pzScanner::drawRing() {
   if (b == _ringAround) return;
   _ringAround = b;
   _ring->clear();
-  const double x = b.x - RING_GAP - RING_WIDTH;
-  const double y = b.y - RING_GAP - RING_WIDTH;
-  const double w = b.width + 2 * (RING_GAP + RING_WIDTH);
-  const double h = b.height + 2 * (RING_GAP + RING_WIDTH);
+  // Kept inside the screen, so that a choice at its edge (the pause button) is framed whole.
   const double edge = 2;
+  const double out = RING_GAP + RING_WIDTH + edge;
+  const double x = std::max(b.x - out, 0.0) + edge;
+  const double y = std::max(b.y - out, 0.0) + edge;
+  const double w = std::min(b.x + b.width + out, double{pz::WIDTH}) - edge - x;
+  const double h = std::min(b.y + b.height + out, double{pz::HEIGHT}) - edge - y;
   for (auto [inset, thick, color] : {std::tuple{0.0, RING_WIDTH + 2 * edge, RING_EDGE},
                                      std::tuple{edge, RING_WIDTH, RING_COLOR}}) {
     const double x0 = x - edge + inset;
