@@ -20,6 +20,9 @@
 //   "learning"                           text     ""     (what the child is learning, per
 //                                                 colour and treat: pzLearning)
 //   "playMinutes"                        integer  0      (no limit; the parents' corner)
+//   "switchAccess", "calmMode"           boolean  false  (the parents' corner)
+//   "scanPaceMs"                         integer  2000   (switch access's pace; the corner
+//                                                 offers 1000, 1500, 2000 and 3000)
 // A stored value of another type reads as absent (with a trace line). The outcome of a write is
 // not examined: when it cannot be stored the game goes on with the value it computed, and the
 // next run sees the old one. A store that cannot be opened at all leaves the values in memory for
