@@ -69,6 +69,10 @@ class SwitchAccessTest : public GameFixture {
     platform.stage().mouseDown(5, 5);  // a click anywhere chooses too
     platform.stage().mouseUp(5, 5);
     waitFor([this] { return manager->chooser->inside && scanner().order().size() == 3; });
+    const auto& zibs = manager->zibs->allZibs;
+    EXPECT_EQ(scanner().order(),
+              (std::vector<DisplayObjectPtr>{zibs[0]->touch, zibs[1]->touch, zibs[2]->touch}))
+        << "the creatures, once landed, in their order";
     tabTo(manager->zibs->byColor(pzZibColor::Pink)->touch);
     platform.tap({1000, 590});  // and a tap anywhere
     waitFor([this] { return manager->state().ready; });
