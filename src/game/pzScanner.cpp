@@ -108,7 +108,6 @@ void pzScanner::refresh() {
 
 void pzScanner::attach(Stage& stage) {
   _active = true;
-  _byHand = false;
   _stage = std::static_pointer_cast<Stage>(stage.shared_from_this());
   stage.addChild(_cover);
   stage.addChild(_ring);

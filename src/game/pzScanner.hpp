@@ -5,7 +5,8 @@
 // play) at the pace they set, and the switch chooses what it is on. The switch is the Space or
 // Enter key, a mouse click or a touch anywhere: a cover over the whole screen takes every press,
 // so nothing under it is touched by the child's switch. Two switches: Tab steps, Enter chooses;
-// after the first Tab the highlight waits for it and no longer moves by itself.
+// after the first Tab the highlight waits for it on every screen and no longer moves by itself,
+// until the game starts again.
 //
 // Each screen offers its choices while it takes taps and withdraws them when it stops; the last
 // offered is the one on top. A screen for grown-ups (the gate, the parents' corner) offers none:
@@ -105,7 +106,7 @@ class pzScanner {
   pzGameContext& _game;
   std::vector<Offer> _offers;
   bool _active = false;
-  bool _byHand = false;  // two switches: Tab steps
+  bool _byHand = false;  // two switches: Tab steps, from the first Tab on
   std::weak_ptr<DisplayObject> _on;
   std::weak_ptr<Stage> _stage;
   std::shared_ptr<Shape> _cover;

@@ -5,7 +5,6 @@
 #include "game/dialogs/pzGameOver.hpp"
 #include "game/dialogs/pzLevelUp.hpp"
 #include "game/dialogs/pzRate.hpp"
-#include "game/food/pzFood.hpp"
 #include "game/food/pzFoodItem.hpp"
 #include "game/pzScanner.hpp"
 #include "game/screens/pzChoose.hpp"

@@ -111,6 +111,8 @@ TEST_F(SwitchAccessTest, EachScreenOffersItsChoicesInOrder) {
   key("enter");
   ASSERT_TRUE(manager->state().inPause);
   EXPECT_EQ(order(), (Names{"_resume", "_retry", "_menu", "_help", "_options"}));
+  platform.advance(3000);
+  EXPECT_EQ(on(), "_resume") << "since the first Tab the frame waits for the next on every screen";
   tabTo(manager->pauser->button("_options"));
   key("enter");
   EXPECT_EQ(order(), (Names{"_back", "_reset", "_music", "_effects", "_tutorial"}))
@@ -125,12 +127,10 @@ TEST_F(SwitchAccessTest, EachScreenOffersItsChoicesInOrder) {
 TEST_F(SwitchAccessTest, ChosenFoodGoesToTheMouthAsADropThere) {
   intoPlay();
   const sim::RoundView view(*manager);
-  pzFoodItem* item = nullptr;
-  waitFor([&] {
-    for (pzFoodItem* f : view.grabbable())
-      if (scanner().highlighted() == f->mc) item = f;
-    return item != nullptr;
-  });
+  // The creature was chosen by Tab: the frame waits for Tab here too.
+  waitFor([&] { return !view.grabbable().empty(); });
+  pzFoodItem* item = view.grabbable().front();
+  tabTo(item->mc);
   const bool fits = view.fits(*item);
   const int score = manager->round->score->val;
   key("space");
