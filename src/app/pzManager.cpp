@@ -34,7 +34,9 @@ namespace zz {
 pzManager::pzManager(pzLogger::Settings reports)
     : _reports(std::move(reports)),
       _game(_clips, *this, *this),
-      _links(std::make_unique<Links>(*this)) {
+      _links(std::make_unique<Links>(*this)),
+      _scanner(std::make_unique<pzScanner>(_game)) {
+  _game.scanner = _scanner.get();
   addChild(_clips.root());
 }
 

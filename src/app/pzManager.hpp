@@ -23,6 +23,7 @@
 #include "game/pzGameContext.hpp"
 #include "game/pzGameFlow.hpp"
 #include "game/pzPlayTime.hpp"
+#include "game/pzScanner.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/runtime/DelayedCall.hpp"
@@ -128,6 +129,8 @@ class pzManager : public Sprite, private pzGameFlow {
   void changeColorMidway();
   // The meter reached a result: the live round ends and loose food fades.
   void clearGame0() override;
+  // The round's choices for switch access: the food that takes a grab, then the pause button.
+  void offerPlay();
   // After METER_END: the meter's result becomes script variables and end-of-round effects.
   void checkPoint() override;
   // End of a game's clearing; the first of the 3 s timer and the game script does the work.
@@ -181,6 +184,8 @@ class pzManager : public Sprite, private pzGameFlow {
   pzGameClips _clips;
   pzGameContext _game;
   std::unique_ptr<Links> _links;  // what the backgrounds and usage reports ask of the manager
+  // Switch access: before every screen, whose buttons offer it their choices until they go.
+  std::unique_ptr<pzScanner> _scanner;
 
  public:
   // ---- Services and backgrounds (null until made) ----

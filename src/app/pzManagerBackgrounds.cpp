@@ -3,6 +3,7 @@
 #include "app/pzManager.hpp"
 #include "app/pzManagerLinks.hpp"
 #include "constants/pz.hpp"
+#include "game/pzCalm.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace zz {
@@ -20,6 +21,9 @@ bool pzManager::changeBackground(int frame) {
     animate = false;
     _game.vars->set("skipBackgroundEffect", false);
   }
+  // Calm mode: the new sky comes in place (the direction is still drawn, so the play's chance
+  // runs as it would).
+  if (pzCalm::on()) animate = false;
   const int direction = random().next() > 0.5 ? 1 : -1;
   if (incoming) incoming->show(frame, animate, direction);
   if (curBG) curBG->hide(animate, direction);

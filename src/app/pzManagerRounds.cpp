@@ -8,6 +8,7 @@
 #include "constants/pz.hpp"
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
+#include "game/food/pzFoodItem.hpp"
 #include "game/hud/pzSidePanelGame.hpp"
 #include "game/round/pzMeter.hpp"
 #include "game/round/pzRound.hpp"
@@ -126,6 +127,18 @@ void pzManager::roundChangeColor() {
       round->resetTimer();
     }
     _game.state.ready = true;
+    offerPlay();
+  });
+}
+
+void pzManager::offerPlay() {
+  _scanner->offer(&_game.state, [this](std::vector<pzScanner::Target>& into) {
+    if (!_game.state.ready || !food) return;
+    for (const auto& item : food->foodItems) {
+      if (item->inside && item->waiting && !item->dragged && !item->eaten)
+        into.push_back({item->mc, [this, at = item.get()] { food->sendToCreature(*at); }});
+    }
+    if (round && round->panel) into.push_back(pzScanner::tapping(round->panel->pauseButton()));
   });
 }
 
@@ -172,6 +185,7 @@ void pzManager::changeColorMidway() {
 
 void pzManager::clearGame0() {
   _game.state.ready = false;
+  _scanner->withdraw(&_game.state);
   _game.state.inPause = false;
   _roundSteps.cancel();
   if (pzZib* zib = myZib()) zib->unswap();
@@ -231,6 +245,7 @@ void pzManager::checkPoint() {
     _game.vars->set("showGameOver", false);
     _game.vars->set("showLevelUp", false);
     _game.state.ready = _game.state.inPause = _game.state.inGame = false;
+    _scanner->withdraw(&_game.state);
     _roundSteps.cancel();
     _game.state.gameEnded = true;
     clearGame2done = true;

@@ -16,6 +16,7 @@
 #include "game/dialogs/pzPause.hpp"
 #include "game/dialogs/pzRate.hpp"
 #include "game/food/pzFood.hpp"
+#include "game/pzCalm.hpp"
 #include "game/screens/pzChoose.hpp"
 #include "game/screens/pzInfo.hpp"
 #include "game/screens/pzIntro.hpp"
@@ -88,6 +89,7 @@ void pzManager::initOtherStuff() {
     if (tip) tip->on = on;
   });
   pzSO::loadSoundPref();
+  pzCalm::apply(*soundsManager);
   logger = std::make_shared<pzLogger>(*_links, _reports);
   linkObjects();
   makeBackgrounds();

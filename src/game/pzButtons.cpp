@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/pzButtons.hpp"
 
+#include <algorithm>
+
 #include "constants/pz.hpp"
 #include "game/pzGameContext.hpp"
+#include "game/pzScanner.hpp"
 #include "platform/display/PointerEvent.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "sound/pzSoundManager.hpp"
 
 namespace zz {
 
-pzButtons::pzButtons(DisplayObjectContainer& in, std::initializer_list<std::string_view> names,
-                     const Handler& onTap) {
+pzButtons::pzButtons(pzGameContext& game, DisplayObjectContainer& in,
+                     std::initializer_list<std::string_view> names, const Handler& onTap, Scan scan,
+                     std::initializer_list<std::string_view> grownUps)
+    : _game(game), _onTap(onTap), _scan(scan), _grownUps(grownUps) {
   for (std::string_view name : names) {
     DisplayObjectPtr object = in.getChildByName(name);
     if (!object) {
@@ -34,6 +39,31 @@ void pzButtons::listen(bool on) {
       b.object->removeEventListener(PointerEvent::TAP, b.listener);
     }
   }
+  if (!_game.scanner || _scan == Scan::OwnOffer) return;
+  if (!on) {
+    _game.scanner->withdraw(this);
+  } else if (_scan == Scan::GrownUpsScreen) {
+    _game.scanner->offerNone(this);
+  } else {
+    offer();
+  }
+}
+
+void pzButtons::offer() {
+  std::vector<DisplayObjectPtr> grownUps;
+  for (const Button& b : _buttons) {
+    if (std::find(_grownUps.begin(), _grownUps.end(), b.name) != _grownUps.end())
+      grownUps.push_back(b.object);
+  }
+  _game.scanner->offer(
+      this,
+      [this](std::vector<pzScanner::Target>& into) {
+        for (const Button& b : _buttons) {
+          if (std::find(_grownUps.begin(), _grownUps.end(), b.name) != _grownUps.end()) continue;
+          into.push_back({b.object, [this, name = b.name] { _onTap(name); }});
+        }
+      },
+      std::move(grownUps));
 }
 
 DisplayObjectPtr pzButtons::get(std::string_view name) const {

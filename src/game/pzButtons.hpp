@@ -3,6 +3,9 @@
 // The named buttons of one screen and the one handler they share. The screen turns them on
 // while it is shown and off when it hides, so taps during a fade-out reach nobody. A name the
 // clip lacks is traced once and left out, so a faulty clip loses a button, not the screen.
+//
+// While they take taps they are also the screen's choices for switch access (pzScanner), in
+// the order given, unless the screen says otherwise (Scan).
 
 #include <functional>
 #include <initializer_list>
@@ -21,9 +24,18 @@ class pzButtons {
  public:
   using Handler = std::function<void(const std::string& name)>;
 
-  // The children of `in` named `names`; a tap on one calls `onTap` with its name.
-  pzButtons(DisplayObjectContainer& in, std::initializer_list<std::string_view> names,
-            const Handler& onTap);
+  // How the buttons meet switch access.
+  enum class Scan {
+    Child,           // they are the screen's choices
+    GrownUpsScreen,  // a screen for grown-ups: the scanner stands aside while it is up
+    OwnOffer,        // the screen offers its choices itself
+  };
+
+  // The children of `in` named `names`; a tap on one calls `onTap` with its name. `grownUps`
+  // (among `names`) are never highlighted, but a press on them still reaches them.
+  pzButtons(pzGameContext& game, DisplayObjectContainer& in,
+            std::initializer_list<std::string_view> names, const Handler& onTap,
+            Scan scan = Scan::Child, std::initializer_list<std::string_view> grownUps = {});
   ~pzButtons();
   pzButtons(const pzButtons&) = delete;
   pzButtons& operator=(const pzButtons&) = delete;
@@ -43,6 +55,12 @@ class pzButtons {
     DisplayObjectPtr object;
     Listener listener;
   };
+  void offer();
+
+  pzGameContext& _game;
+  Handler _onTap;
+  Scan _scan;
+  std::vector<std::string_view> _grownUps;
   std::vector<Button> _buttons;
   bool _on = false;
 };

@@ -33,6 +33,7 @@ class pzLogger;
 class pzPause;
 class pzRound;
 class pzRoundRules;
+class pzScanner;
 class pzSimpleItem;
 class pzSoundManager;
 class pzTip;
@@ -88,6 +89,7 @@ struct pzGameContext {
   pzSoundManager* sounds = nullptr;
   pzLogger* logger = nullptr;
   std::shared_ptr<SpriteSheet> bubblesSheet;  // once loaded
+  pzScanner* scanner = nullptr;               // switch access
 
   // ---- Peers, null until made ----
   pzRoundRules* rules = nullptr;  // the round's working values and counters (the round itself)

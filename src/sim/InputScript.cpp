@@ -13,8 +13,12 @@ namespace {
 struct Verb {
   std::string_view name;
   InputEvent::Kind kind;
-  std::string_view form;  // the arguments after the verb: n coordinate, i touch id, s seconds
+  // The arguments after the verb: n coordinate, i touch id, s seconds, k a key's name.
+  std::string_view form;
 };
+
+// The keys a script may press: the ones the game listens for.
+constexpr std::string_view KEYS[] = {"space", "enter", "tab", "escape"};
 
 // The bounds of a sane script, checked before any value is converted or scheduled.
 constexpr double MAX_TIME = 1e9;  // seconds from the start
@@ -27,7 +31,8 @@ constexpr Verb VERBS[] = {
     {"down", InputEvent::Kind::Down, "inn"},      {"move", InputEvent::Kind::Move, "inn"},
     {"up", InputEvent::Kind::Up, "inn"},          {"deactivate", InputEvent::Kind::Deactivate, ""},
     {"activate", InputEvent::Kind::Activate, ""}, {"close", InputEvent::Kind::Close, ""},
-    {"escape", InputEvent::Kind::Escape, ""},
+    {"escape", InputEvent::Kind::Escape, ""},     {"key", InputEvent::Kind::Key, "k"},
+    {"click", InputEvent::Kind::Click, "nn"},
 };
 
 std::vector<std::string_view> words(std::string_view line) {
@@ -79,8 +84,15 @@ InputScriptResult parseInputScript(std::string_view text) {
       return fail(std::string(verb->name) + " takes " + std::to_string(verb->form.size()) +
                   " values, not " + std::to_string(w.size() - 2));
 
+    InputEvent e;
     std::vector<double> values;
     for (std::size_t k = 0; k < verb->form.size(); ++k) {
+      if (verb->form[k] == 'k') {
+        if (std::find(std::begin(KEYS), std::end(KEYS), w[2 + k]) == std::end(KEYS))
+          return fail("unknown key '" + std::string(w[2 + k]) + "' (space, enter, tab or escape)");
+        e.key = std::string(w[2 + k]);
+        continue;
+      }
       auto v = number(w[2 + k]);
       if (!v) return fail("'" + std::string(w[2 + k]) + "' is not a number");
       const std::string word(w[2 + k]);
@@ -102,12 +114,12 @@ InputScriptResult parseInputScript(std::string_view text) {
       }
       values.push_back(*v);
     }
-    InputEvent e;
     e.seconds = *at;
     e.kind = verb->kind;
     e.line = lineNo;
     switch (e.kind) {
       case InputEvent::Kind::Tap:
+      case InputEvent::Kind::Click:
         e.x = values[0], e.y = values[1];
         break;
       case InputEvent::Kind::Drag:

@@ -4,8 +4,10 @@
 namespace zz::sim {
 
 Player::Player(pzManager& manager, TouchInput& fingers, Bot kind, MenuChoices choices)
-    : _pilot(kind == Bot::None ? nullptr : std::make_unique<MenuPilot>(manager, fingers, choices)),
-      _bot(makeRoundBot(kind, manager, fingers)) {}
+    : _pilot(kind == Bot::None || kind == Bot::Switch
+                 ? nullptr
+                 : std::make_unique<MenuPilot>(manager, fingers, choices)),
+      _bot(makeRoundBot(kind, manager, fingers, choices)) {}
 
 void Player::frame() {
   if (_pilot && _pilot->frame()) return;

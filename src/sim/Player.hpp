@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulated player: the menu pilot on the screens that wait for an answer, the round bot in
-// play, one frame at a time. With Bot::None there is neither, and only scripted input plays.
+// play, one frame at a time. With Bot::None there is neither, and only scripted input plays;
+// Bot::Switch plays the menus itself, by switch access.
 
 #include <memory>
 

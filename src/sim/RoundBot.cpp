@@ -5,12 +5,14 @@
 #include "sim/IdleBot.hpp"
 #include "sim/MonkeyBot.hpp"
 #include "sim/SloppyBot.hpp"
+#include "sim/SwitchBot.hpp"
 #include "sim/TapperBot.hpp"
 #include "sim/ToddlerBot.hpp"
 
 namespace zz::sim {
 
-std::unique_ptr<RoundBot> makeRoundBot(Bot kind, pzManager& manager, TouchInput& fingers) {
+std::unique_ptr<RoundBot> makeRoundBot(Bot kind, pzManager& manager, TouchInput& fingers,
+                                       const MenuChoices& choices) {
   switch (kind) {
     case Bot::None:
       return nullptr;
@@ -26,6 +28,8 @@ std::unique_ptr<RoundBot> makeRoundBot(Bot kind, pzManager& manager, TouchInput&
       return std::make_unique<TapperBot>(manager, fingers);
     case Bot::Toddler:
       return std::make_unique<ToddlerBot>(manager, fingers);
+    case Bot::Switch:
+      return std::make_unique<SwitchBot>(manager, choices);
   }
   return nullptr;
 }

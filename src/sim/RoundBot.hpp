@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "sim/MenuPilot.hpp"
 #include "sim/SimOptions.hpp"
 
 namespace zz {
@@ -26,8 +27,10 @@ class RoundBot {
 
 // The bot of `kind`: null for Bot::None; Idle touches nothing; Good feeds only fitting food;
 // Sloppy also feeds wrong food and lets food go; Monkey touches at random everywhere; Tapper
-// feeds by two taps only; Toddler misses much of what it aims at. The bot
-// keeps references to `manager` and `fingers`, which must outlive it.
-std::unique_ptr<RoundBot> makeRoundBot(Bot kind, pzManager& manager, TouchInput& fingers);
+// feeds by two taps only; Toddler misses much of what it aims at; Switch plays the menus too,
+// by switch access, as `choices` say. The bot keeps references to `manager` and `fingers`,
+// which must outlive it.
+std::unique_ptr<RoundBot> makeRoundBot(Bot kind, pzManager& manager, TouchInput& fingers,
+                                       const MenuChoices& choices = {});
 
 }  // namespace zz::sim

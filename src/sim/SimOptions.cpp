@@ -18,10 +18,10 @@ struct Choice {
   E value;
 };
 
-constexpr Choice<Bot> BOTS[] = {{"none", Bot::None},      {"idle", Bot::Idle},
-                                {"good", Bot::Good},      {"sloppy", Bot::Sloppy},
-                                {"monkey", Bot::Monkey},  {"tapper", Bot::Tapper},
-                                {"toddler", Bot::Toddler}};
+constexpr Choice<Bot> BOTS[] = {{"none", Bot::None},       {"idle", Bot::Idle},
+                                {"good", Bot::Good},       {"sloppy", Bot::Sloppy},
+                                {"monkey", Bot::Monkey},   {"tapper", Bot::Tapper},
+                                {"toddler", Bot::Toddler}, {"switch", Bot::Switch}};
 constexpr Choice<AfterGame> AFTER_GAME[] = {{"retry", AfterGame::Retry}, {"menu", AfterGame::Menu}};
 // Every option, as --help and the README's table describe it; `value` is empty for a switch.
 struct OptionHelp {
@@ -35,7 +35,8 @@ constexpr OptionHelp OPTIONS[] = {
     {"--creature", "yellow|pink|blue", "the creature the player picks", "yellow"},
     {"--lang", "en|fr|de|es|it|pt", "the language the game speaks and shows",
      "the one chosen in the store, else en"},
-    {"--bot", "none|idle|good|sloppy|monkey|tapper|toddler", "who plays (see the README)", "good"},
+    {"--bot", "none|idle|good|sloppy|monkey|tapper|toddler|switch", "who plays (see the README)",
+     "good"},
     {"--after-game", "retry|menu", "the button the bot presses on the game-over dialog", "retry"},
     {"--input", "FILE", "scripted input, besides the bot's", "none"},
     {"--screenshot", "SECONDS:FILE", "a PNG of the screen at that virtual time; repeatable",
@@ -143,7 +144,7 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
       o.creature = *creature;
     } else if (name == "--bot") {
       auto b = pick(BOTS, value);
-      if (!b) return bad("none, idle, good, sloppy or monkey");
+      if (!b) return bad("none, idle, good, sloppy, monkey or switch");
       o.bot = *b;
     } else if (name == "--after-game") {
       auto a = pick(AFTER_GAME, value);

@@ -14,7 +14,7 @@
 
 namespace zz::sim {
 
-enum class Bot { None, Idle, Good, Sloppy, Monkey, Tapper, Toddler };
+enum class Bot { None, Idle, Good, Sloppy, Monkey, Tapper, Toddler, Switch };
 enum class AfterGame { Retry, Menu };
 
 struct Screenshot {

@@ -18,6 +18,7 @@
 #include "core/Error.hpp"
 #include "core/Value.hpp"
 #include "game/pzPlayTime.hpp"
+#include "game/pzScanner.hpp"
 #include "game/screens/pzChildLock.hpp"
 #include "lib/utils/Words.hpp"
 #include "platform/audio/RecordingAudioDevice.hpp"
@@ -191,6 +192,7 @@ class Session {
     if (options.reports) pzSO::setReportsOn(true);
     if (options.playMinutes) pzSO::setNumber(pzPlayTime::MINUTES_KEY, *options.playMinutes);
     _game.manager->state().fingerHelp = options.fingerHelp;
+    if (options.bot == Bot::Switch) pzScanner::setOn(true);
     _game.manager->init();
     _player = std::make_unique<Player>(
         *_game.manager, _fingers, options.bot,
@@ -270,6 +272,18 @@ class Session {
       case InputEvent::Kind::Close:
       case InputEvent::Kind::Escape:
         pzChildLock::requestQuit(_game.manager->context(), e.kind == InputEvent::Kind::Escape);
+        break;
+      case InputEvent::Kind::Key:
+        // Escape as the window's backend takes it: a request to leave, as its own line does.
+        if (e.key == "escape") {
+          pzChildLock::requestQuit(_game.manager->context(), true);
+        } else {
+          _platform.stage().keyDown(e.key);
+        }
+        break;
+      case InputEvent::Kind::Click:
+        _platform.stage().mouseDown(e.x, e.y);
+        _platform.stage().mouseUp(e.x, e.y);
         break;
     }
   }

@@ -17,6 +17,12 @@ void pzSoundConfig::setEffectsMute(bool mute) {
   updateVolume(1);
 }
 
+void pzSoundConfig::setEffectsLevel(double level) {
+  if (level == _effectsLevel) return;
+  _effectsLevel = level;
+  updateVolume(1);
+}
+
 void pzSoundConfig::setMusicVolume(double volume) {
   _musicVolume = volume;
   updateVolume(1);
@@ -48,7 +54,7 @@ void pzSoundConfig::fadeTo(double level) {
 void pzSoundConfig::updateVolume(double factor) {
   pzSound::updateVolume(factor);
   if (music) music->updateVolume(_musicMute ? 0 : _level * _musicVolume);
-  if (effects) effects->updateVolume(_effectsMute ? 0 : _level);
+  if (effects) effects->updateVolume(_effectsMute ? 0 : _level * _effectsLevel);
 }
 
 void pzSoundConfig::afterParse() {

@@ -29,6 +29,8 @@ class pzSoundConfig : public pzSound {
   // A changed mute is applied at once to every level below.
   void setMusicMute(bool mute);
   void setEffectsMute(bool mute);
+  // The effects' share of the root level (1 at first); applied at once like a mute.
+  void setEffectsLevel(double level);
   // The music level; setting it applies it at once (fades go through it).
   double musicVolume() const { return _musicVolume; }
   void setMusicVolume(double volume);
@@ -51,6 +53,7 @@ class pzSoundConfig : public pzSound {
 
   bool _musicMute = false;
   bool _effectsMute = false;
+  double _effectsLevel = 1;
   double _musicVolume = 1;
   Record _allSounds;
 };

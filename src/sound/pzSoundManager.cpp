@@ -53,6 +53,7 @@ void pzSoundManager::configLoaded(const std::string& text) {
   _config = std::move(config);
   _config->setMusicMute(_musicMute);
   _config->setEffectsMute(_effectsMute);
+  _config->setEffectsLevel(_effectsLevel);
 
   auto group = Record::make();
   for (const auto& [id, value] : _config->allSounds()) {
@@ -84,6 +85,11 @@ void pzSoundManager::muteMusic(bool mute) {
 void pzSoundManager::muteEffects(bool mute) {
   _effectsMute = mute;
   if (_config) _config->setEffectsMute(mute);
+}
+
+void pzSoundManager::setEffectsLevel(double level) {
+  _effectsLevel = level;
+  if (_config) _config->setEffectsLevel(level);
 }
 
 void pzSoundManager::playMusic() {

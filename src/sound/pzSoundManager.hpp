@@ -35,6 +35,8 @@ class pzSoundManager : public EventSource {
 
   void muteMusic(bool mute);
   void muteEffects(bool mute);  // the alarm included
+  // The effects (the alarm included) at `level` × their own volume; the music keeps its own.
+  void setEffectsLevel(double level);
   void playMusic();
   void setAlarm(bool on);
   // The alarm off, then the game-over theme at the menu level.
@@ -71,6 +73,7 @@ class pzSoundManager : public EventSource {
   DelayedCall _loader;
   bool _musicMute = false;
   bool _effectsMute = false;
+  double _effectsLevel = 1;
   bool _ready = false;
 };
 

@@ -20,6 +20,9 @@
 //   "learning"                           text     ""     (what the child is learning, per
 //                                                 colour and treat: pzLearning)
 //   "playMinutes"                        integer  0      (no limit; the parents' corner)
+//   "switchAccess", "calmMode"           boolean  false  (the parents' corner)
+//   "scanPaceMs"                         integer  2000   (switch access's pace; the corner
+//                                                 offers 1000, 1500, 2000 and 3000)
 // While the store is open "games" and "events" hold the end of the numbers it reserved; closed,
 // the last number given (unless another copy reserved numbers after it). A stored value of another
 // type reads as absent (with a trace line). The outcome of a write is not examined: when it

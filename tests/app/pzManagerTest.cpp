@@ -11,6 +11,7 @@
 #include "game/bonus/pzBonuses.hpp"
 #include "game/hud/pzScore.hpp"
 #include "game/hud/pzSidePanelGame.hpp"
+#include "game/pzCalm.hpp"
 #include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzZib.hpp"
 #include "gfx/pzBackground.hpp"
@@ -165,6 +166,15 @@ TEST_F(ManagerTest, QuittingSkipsTheNextBackgroundSlideOnly) {
   EXPECT_FALSE(manager->vars()->get("skipBackgroundEffect").truthy());
   ASSERT_TRUE(manager->changeBackground(5));
   EXPECT_EQ(std::abs(manager->curBG->x()), pz::WIDTH) << "the next change slides in from a side";
+}
+
+TEST_F(ManagerTest, InCalmModeEveryNewBackgroundComesInPlace) {
+  manager->makeBackgrounds();
+  ASSERT_TRUE(manager->changeBackground(1));
+  pzCalm::set(true, nullptr);
+  ASSERT_TRUE(manager->changeBackground(5));
+  EXPECT_EQ(manager->curBG->x(), 0) << "no slide";
+  EXPECT_EQ(manager->bg1->parent(), nullptr) << "the old one gone at once";
 }
 
 TEST_F(ManagerTest, TheFirstBackgroundIsPlacedAndLaterOnesAlternate) {

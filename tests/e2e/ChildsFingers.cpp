@@ -30,4 +30,26 @@ std::string childsFingers(unsigned seed, double from, double to) {
   return out.str();
 }
 
+std::string switchPresses(unsigned seed, double from, double to) {
+  std::mt19937 chance(seed);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const auto at = [&] {
+    return std::to_string(static_cast<int>(unit(chance) * 1024)) + " " +
+           std::to_string(static_cast<int>(unit(chance) * 600));
+  };
+  static constexpr const char* KEYS[] = {"space", "enter", "tab"};
+  std::ostringstream out;
+  for (double t = from; t < to; t += 0.2 + 0.6 * unit(chance)) {
+    const double kind = unit(chance);
+    if (kind < 0.5) {
+      out << t << " key " << KEYS[static_cast<int>(unit(chance) * 3) % 3] << "\n";
+    } else if (kind < 0.75) {
+      out << t << " click " << at() << "\n";
+    } else {
+      out << t << " tap " << at() << "\n";
+    }
+  }
+  return out.str();
+}
+
 }  // namespace zz::test

@@ -10,4 +10,8 @@ namespace zz::test {
 
 std::string childsFingers(unsigned seed, double from, double to);
 
+// A child's switches, knowing nothing of the game: about twice a second Space, Enter or Tab, or
+// a click or a tap anywhere on the screen, from `from` to `to` virtual seconds.
+std::string switchPresses(unsigned seed, double from, double to);
+
 }  // namespace zz::test

@@ -108,10 +108,10 @@ TEST(SimCommandLineTest, HelpListsEveryOption) {
   for (const char* entry :
        {"  --seed N\n", "  --seconds S\n", "  --mode classic|time|baby\n",
         "  --creature yellow|pink|blue\n", "  --lang en|fr|de|es|it|pt\n",
-        "  --bot none|idle|good|sloppy|monkey|tapper|toddler\n", "  --after-game retry|menu\n",
-        "  --input FILE\n", "  --screenshot SECONDS:FILE\n", "  --store DIR\n",
-        "  --analytics URL\n", "  --timestamps\n", "  --parent\n", "  --no-help\n", "(default: 60)",
-        "(default: good)", "143"}) {
+        "  --bot none|idle|good|sloppy|monkey|tapper|toddler|switch\n",
+        "  --after-game retry|menu\n", "  --input FILE\n", "  --screenshot SECONDS:FILE\n",
+        "  --store DIR\n", "  --analytics URL\n", "  --timestamps\n", "  --parent\n",
+        "  --no-help\n", "(default: 60)", "(default: good)", "143"}) {
     EXPECT_NE(text.find(entry), std::string::npos) << entry << " missing from:\n" << text;
   }
 }

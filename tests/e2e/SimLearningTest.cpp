@@ -122,7 +122,7 @@ TEST(SimLearningTest, TreatsAreCountedAndWhatWasGivenInsteadIsAlwaysNamed) {
 
 // The intro's options, the options' parents button, the corner's forget and its second
 // question (see SimParentsTest).
-constexpr const char* FORGET = "1.4 tap 737 390\n2 tap 700 248\n7 tap 712 288\n8 tap 648 366\n";
+constexpr const char* FORGET = "1.4 tap 737 390\n2 tap 700 248\n7 tap 665 228\n8 tap 648 366\n";
 
 TEST(SimLearningTest, ForgettingThePlayerClearsTheReport) {
   TempFolder store;

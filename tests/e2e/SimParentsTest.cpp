@@ -26,10 +26,10 @@ constexpr const char* OPTIONS_PARENTS = "700 248";
 // parentsCornerMC's `_site1` (x 152, y 476, 220 x 70).
 constexpr const char* CORNER_SITE1 = "262 511";
 
-// parentsCornerMC's `_forget` (x 600, y 254, 250 x 76 at 0.9), the second question's `_forgetYes`
+// parentsCornerMC's `_forget` (x 590, y 205, 250 x 76 at 0.6), the second question's `_forgetYes`
 // (x 538, y 326, 220 x 80), the corner's `_back` (x 138, y 26, 90 x 90 at 0.8) and the
 // options' `_back` (x 190, y 430, 90 x 90).
-constexpr const char* CORNER_FORGET = "712 288";
+constexpr const char* CORNER_FORGET = "665 228";
 constexpr const char* CONFIRM_FORGET = "648 366";
 constexpr const char* CORNER_BACK = "174 62";
 constexpr const char* OPTIONS_BACK = "235 475";
@@ -140,8 +140,8 @@ TEST(SimParentsTest, WithoutTheChildLockClosingQuitsAtOnceAndEscapeDoesNothing) 
   EXPECT_TRUE(run.lines.back().ends_with("[   4.000] Quit.")) << run.lines.back();
 }
 
-// parentsCornerMC's `_reports` switch (x 620, y 179, 170 x 80 at 0.9).
-constexpr const char* CORNER_REPORTS = "680 215";
+// parentsCornerMC's `_reports` switch (x 600, y 153, 170 x 80 at 0.58).
+constexpr const char* CORNER_REPORTS = "649 176";
 
 TEST(SimParentsTest, NothingIsSentNorAnIdentityMadeUntilAParentTurnsTheReportsOn) {
   LoopbackHttpServer server;

@@ -18,10 +18,12 @@ TEST(InputScript, ReadsEveryEventInTimeOrder) {
       "4 deactivate\n"
       "5 activate\n"
       "6 close\n"
-      "6 escape\n");
+      "6 escape\n"
+      "7 key tab\n"
+      "7 click 30 40\n");
   ASSERT_TRUE(r.events) << r.error;
   const auto& e = *r.events;
-  ASSERT_EQ(e.size(), 9u);
+  ASSERT_EQ(e.size(), 11u);
   EXPECT_EQ(e[0].kind, InputEvent::Kind::Tap);
   EXPECT_EQ(e[0].line, 4);
   EXPECT_EQ(e[1].kind, InputEvent::Kind::Drag);
@@ -35,6 +37,10 @@ TEST(InputScript, ReadsEveryEventInTimeOrder) {
   EXPECT_EQ(e[6].kind, InputEvent::Kind::Activate);
   EXPECT_EQ(e[7].kind, InputEvent::Kind::Close);
   EXPECT_EQ(e[8].kind, InputEvent::Kind::Escape);
+  EXPECT_EQ(e[9].kind, InputEvent::Kind::Key);
+  EXPECT_EQ(e[9].key, "tab");
+  EXPECT_EQ(e[10].kind, InputEvent::Kind::Click);
+  EXPECT_EQ(e[10].y, 40);
 }
 
 TEST(InputScript, ALineThatDoesNotParseIsNamedByItsNumber) {
@@ -44,6 +50,9 @@ TEST(InputScript, ALineThatDoesNotParseIsNamedByItsNumber) {
       {"1e300 tap 1 2", "line 1: '1e300' is not a time in seconds from 0 to 1000000000"},
       {"\n\n1", "line 3: an event is missing after the time"},
       {"1 poke 1 2", "line 1: unknown event 'poke'"},
+      {"1 key shift", "line 1: unknown key 'shift' (space, enter, tab or escape)"},
+      {"1 key", "line 1: key takes 1 values, not 0"},
+      {"1 click 5", "line 1: click takes 2 values, not 1"},
       {"1 tap 1", "line 1: tap takes 2 values, not 1"},
       {"1 activate now", "line 1: activate takes 0 values, not 1"},
       {"1 tap 1 y", "line 1: 'y' is not a number"},

@@ -66,7 +66,7 @@ TEST(SimOptions, BadOptionsAreNamed) {
       {{"--seconds", "-1"}, "--seconds: '-1' is not a number of seconds"},
       {{"--mode", "hard"}, "--mode: 'hard' is not classic, time or baby"},
       {{"--creature", "green"}, "--creature: 'green' is not yellow, pink or blue"},
-      {{"--bot", "smart"}, "--bot: 'smart' is not none, idle, good, sloppy or monkey"},
+      {{"--bot", "smart"}, "--bot: 'smart' is not none, idle, good, sloppy, monkey or switch"},
       {{"--after-game", "quit"}, "--after-game: 'quit' is not retry or menu"},
       {{"--screenshot", "a.png"}, "--screenshot: 'a.png' is not SECONDS:FILE"},
       {{"--screenshot", "3:"}, "--screenshot: '3:' is not SECONDS:FILE"},

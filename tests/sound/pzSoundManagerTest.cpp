@@ -145,6 +145,22 @@ TEST_F(pzSoundManagerTest, MutesBeforeTheConfigurationIsReadApplyOnceItIs) {
   EXPECT_NEAR(levelOf("mainLoop.mp3"), 0.47, 1e-12);
 }
 
+TEST_F(pzSoundManagerTest, TheEffectsLevelSoftensTheEffectsAloneAndOutlivesAMute) {
+  _manager.setEffectsLevel(0.5);  // before the configuration is read, as at start
+  start();
+  _manager.playMusic();
+  _manager.playEffect("click");
+  const double click = levelOf("click.mp3");
+  EXPECT_GT(click, 0);
+  EXPECT_NEAR(levelOf("mainLoop.mp3"), 0.47, 1e-12) << "the music keeps its own level";
+  _manager.setEffectsLevel(1);
+  EXPECT_NEAR(levelOf("click.mp3"), 2 * click, 1e-12) << "at once, on the sound already playing";
+  _manager.setEffectsLevel(0.5);
+  _manager.muteEffects(true);
+  _manager.muteEffects(false);
+  EXPECT_NEAR(levelOf("click.mp3"), click, 1e-12);
+}
+
 TEST_F(pzSoundManagerTest, TheMusicFadesBetweenMenuAndGameLevels) {
   start();
   _manager.playMusic();

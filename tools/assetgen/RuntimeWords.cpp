@@ -20,7 +20,7 @@ namespace {
 
 // Words the game puts together itself: "Combo: +40", the gate's digits ("four, nine, two"),
 // the sentence under the learning chart and the names it puts in it, the corner's play time
-// ("15 min", "No limit").
+// ("15 min", "No limit") and its scan pace ("1.5 s").
 const char* const GAME_WORDS[] = {"Combo",
                                   "zero",
                                   "one",
@@ -34,6 +34,10 @@ const char* const GAME_WORDS[] = {"Combo",
                                   "nine",
                                   "No limit",
                                   "min",
+                                  "1 s",
+                                  "1.5 s",
+                                  "2 s",
+                                  "3 s",
                                   "Knows {known} well.",
                                   "Often gives {given} for {asked}.",
                                   "Knows {known} well; often gives {given} for {asked}.",

@@ -9,9 +9,11 @@
 namespace zz {
 
 pzDialog::pzDialog(pzGameContext& game, std::string_view symbol,
-                   std::initializer_list<std::string_view> buttons, bool centred)
+                   std::initializer_list<std::string_view> buttons, bool centred,
+                   pzButtons::Scan scan, std::initializer_list<std::string_view> grownUps)
     : pzSimpleItem(game, game.clips.create(symbol), &game.display),
-      _buttons(*mc, buttons, [this](const std::string& name) { onButton(name); }) {
+      _buttons(
+          game, *mc, buttons, [this](const std::string& name) { onButton(name); }, scan, grownUps) {
   mc->gotoAndStop(1);
   if (centred) {
     mc->setX((pz::WIDTH - mc->width()) / 2);

@@ -29,7 +29,9 @@ class pzDialog : public pzSimpleItem {
   // The clip `symbol` on the game's display, centred on the screen when `centred`; the
   // buttons are the clip's children of these names (a missing one is traced and left out).
   pzDialog(pzGameContext& game, std::string_view symbol,
-           std::initializer_list<std::string_view> buttons, bool centred);
+           std::initializer_list<std::string_view> buttons, bool centred,
+           pzButtons::Scan scan = pzButtons::Scan::Child,
+           std::initializer_list<std::string_view> grownUps = {});
 
   // A tap on the button `name` while the dialog is shown.
   virtual void onButton(const std::string& name) = 0;

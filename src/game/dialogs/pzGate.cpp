@@ -39,7 +39,7 @@ pzGate::pzGate(pzGameContext& game)
     : pzDialog(game, "gateMC",
                {KEYS[0], KEYS[1], KEYS[2], KEYS[3], KEYS[4], KEYS[5], KEYS[6], KEYS[7], KEYS[8],
                 KEYS[9], "_close"},
-               false),
+               false, pzButtons::Scan::GrownUpsScreen),
       _onPress(Listener::of([this](const Event& e) { _pressedHere.insert(pointerOf(e)); })),
       _onTap(Listener::of([this](const Event& e) {
         // A press from before the pad opened lifts on a question it never saw.

@@ -10,7 +10,8 @@
 
 namespace zz {
 
-pzRate::pzRate(pzGameContext& game) : pzDialog(game, "rateMC", {"_no", "_sure"}, true) {}
+pzRate::pzRate(pzGameContext& game)
+    : pzDialog(game, "rateMC", {"_no", "_sure"}, true, pzButtons::Scan::Child, {"_sure"}) {}
 
 pzRate::~pzRate() = default;
 

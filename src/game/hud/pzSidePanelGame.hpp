@@ -21,6 +21,8 @@ class pzSidePanelGame : public pzSimpleItem {
   void addStar();
   // Star and counter only in "classic"; slides in when not yet shown, the pause button live.
   void show() override;
+  // The pause button, shown while the panel is in.
+  const DisplayObjectPtr& pauseButton() const { return _pause; }
   // Slides out and is removed; the pause button stops taking taps.
   void hide() override;
 

@@ -20,7 +20,9 @@ void setText(const MovieClip& mc, const std::string& name, const std::string& te
 
 pzAbout::pzAbout(pzGameContext& game)
     : pzSimpleItem(game, game.clips.create("aboutMC"), &game.display),
-      _buttons(*mc, {"_back"}, [this](const std::string& name) { onTap(name); }) {}
+      _buttons(
+          game, *mc, {"_back"}, [this](const std::string& name) { onTap(name); },
+          pzButtons::Scan::GrownUpsScreen) {}
 
 std::vector<std::string> pzAbout::partsOf(std::string_view notices) {
   std::vector<std::string> names;

@@ -3,6 +3,7 @@
 
 #include "constants/pz.hpp"
 #include "game/pzButtons.hpp"
+#include "game/pzScanner.hpp"
 #include "game/zib/pzAllZibs.hpp"
 #include "game/zib/pzZib.hpp"
 #include "platform/display/PointerEvent.hpp"
@@ -43,6 +44,18 @@ void pzChoose::listen(bool on) {
   if (on == _listening) return;
   _listening = on;
   const auto& zibs = _game.zibs->allZibs;
+  if (_game.scanner) {
+    if (on) {
+      _game.scanner->offer(this, [this](std::vector<pzScanner::Target>& into) {
+        for (auto& zib : _game.zibs->allZibs) {
+          if (zib && zib->touch && zib->choosable)
+            into.push_back({zib->touch, [this, at = zib.get()] { onTap(*at); }});
+        }
+      });
+    } else {
+      _game.scanner->withdraw(this);
+    }
+  }
   for (std::size_t i = 0; i < zibs.size(); ++i) {
     if (!zibs[i] || !zibs[i]->touch) continue;
     if (on) {

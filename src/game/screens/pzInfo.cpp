@@ -14,7 +14,7 @@ void face(const DisplayObjectPtr& button, bool on) {
 
 pzInfo::pzInfo(pzGameContext& game)
     : pzSimpleItem(game, game.clips.create("infoMC"), &game.display),
-      _buttons(*mc, {"_back", "_next", "_close"},
+      _buttons(game, *mc, {"_back", "_next", "_close"},
                [this](const std::string& name) { onTap(name); }) {}
 
 void pzInfo::show() {

@@ -20,7 +20,7 @@ DisplayObjectContainer& stickOf(MovieClip& mc) {
 pzIntro::pzIntro(pzGameContext& game)
     : pzSimpleItem(game, game.clips.create("introMC"), &game.display),
       _buttons(std::make_unique<pzButtons>(
-          stickOf(*mc), std::initializer_list<std::string_view>{"_play", "_help", "_options"},
+          game, stickOf(*mc), std::initializer_list<std::string_view>{"_play", "_help", "_options"},
           [this](const std::string& name) { onTap(name); })) {
   mc->gotoAndStop(1);
 }

@@ -59,7 +59,9 @@ void setText(const MovieClip& mc, const std::string& name, const std::string& te
 
 pzLearned::pzLearned(pzGameContext& game)
     : pzSimpleItem(game, game.clips.create("learnedMC"), &game.display),
-      _buttons(*mc, {"_back", "_all", "_recent"}, [this](const std::string& name) { onTap(name); }),
+      _buttons(
+          game, *mc, {"_back", "_all", "_recent"}, [this](const std::string& name) { onTap(name); },
+          pzButtons::Scan::GrownUpsScreen),
       _chart(std::make_shared<Sprite>()) {
   _chart->setMouseEnabled(false);
   mc->addChild(_chart);

@@ -2,6 +2,7 @@
 #include "game/screens/pzModer.hpp"
 
 #include "constants/pz.hpp"
+#include "game/pzScanner.hpp"
 #include "platform/runtime/Trace.hpp"
 
 namespace zz {
@@ -21,8 +22,12 @@ DisplayObjectContainer& panel(MovieClip& mc, std::string_view name) {
 
 pzModer::pzModer(pzGameContext& game)
     : pzSimpleItem(game, game.clips.create("moderMC"), &game.display),
-      _classic(panel(*mc, CLASSIC), {CLASSIC}, [this](const std::string& m) { onTap(m); }),
-      _baby(panel(*mc, BABY), {BABY}, [this](const std::string& m) { onTap(m); }) {
+      _classic(
+          game, panel(*mc, CLASSIC), {CLASSIC}, [this](const std::string& m) { onTap(m); },
+          pzButtons::Scan::OwnOffer),
+      _baby(
+          game, panel(*mc, BABY), {BABY}, [this](const std::string& m) { onTap(m); },
+          pzButtons::Scan::OwnOffer) {
   mc->gotoAndStop(1);
 }
 
@@ -39,12 +44,22 @@ void pzModer::show() {
   if (auto baby = _baby.get(BABY)) baby->setVisible(true);
   _classic.listen(true);
   _baby.listen(true);
+  if (_game.scanner) {
+    _game.scanner->offer(this, [this](std::vector<pzScanner::Target>& into) {
+      for (const pzButtons* buttons : {&_classic, &_baby}) {
+        const std::string_view mode = buttons == &_classic ? CLASSIC : BABY;
+        if (auto button = buttons->get(mode))
+          into.push_back({button, [this, mode] { onTap(std::string(mode)); }});
+      }
+    });
+  }
 }
 
 void pzModer::hide() {
   remove();
   _classic.listen(false);
   _baby.listen(false);
+  if (_game.scanner) _game.scanner->withdraw(this);
 }
 
 void pzModer::onTap(const std::string& mode) {

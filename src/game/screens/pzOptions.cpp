@@ -21,8 +21,9 @@ constexpr std::array<std::string_view, 3> CHECK_BOXES{"_music", "_effects", "_tu
 
 pzOptions::pzOptions(pzGameContext& game)
     : pzSimpleItem(game, game.clips.create("optionsMC"), &game.display),
-      _controls(*mc, {"_back", "_reset", "_parents", "_music", "_effects", "_tutorial"},
-                [this](const std::string& name) { onTap(name); }) {
+      _controls(game, *mc, {"_back", "_reset", "_parents", "_music", "_effects", "_tutorial"},
+                [this](const std::string& name) { onTap(name); }, pzButtons::Scan::Child,
+                {"_parents"}) {
   // The tick lies over its box; a tap on it must reach the box.
   for (std::string_view box : CHECK_BOXES) {
     if (auto vi = tick(box)) vi->setMouseEnabled(false);

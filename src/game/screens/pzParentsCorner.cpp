@@ -4,7 +4,9 @@
 #include "constants/pz.hpp"
 #include "game/dialogs/pzGate.hpp"
 #include "game/dialogs/pzPause.hpp"
+#include "game/pzCalm.hpp"
 #include "game/pzPlayTime.hpp"
+#include "game/pzScanner.hpp"
 #include "game/screens/pzChildLock.hpp"
 #include "game/screens/pzOptions.hpp"
 #include "lib/utils/Words.hpp"
@@ -26,23 +28,35 @@ const std::vector<pzParentsCorner::Switch>& pzParentsCorner::switches() {
          // Turned on, they start a new identity.
          if (on && game.logger) game.logger->newIdentity();
        }},
+      {"_switchAccess", [] { return pzScanner::on(); },
+       [](pzGameContext& game, bool on) {
+         pzScanner::setOn(on);
+         trace(on ? "Switch access on." : "Switch access off.");
+         if (game.scanner) game.scanner->refresh();
+       }},
+      {"_calm", [] { return pzCalm::on(); },
+       [](pzGameContext& game, bool on) {
+         pzCalm::set(on, game.sounds);
+         trace(on ? "Calm mode on." : "Calm mode off.");
+       }},
   };
   return all;
 }
 
 pzParentsCorner::pzParentsCorner(pzGameContext& game)
     : pzSimpleItem(game, game.clips.create("parentsCornerMC"), &game.display),
-      _controls(*mc,
-                {"_back", "_childLock", "_reports", "_forget", "_language", "_site1", "_site2",
-                 "_site3", "_about", "_learned", "_playTime"},
-                [this](const std::string& name) { onTap(name); }),
+      _controls(
+          game, *mc,
+          {"_back", "_childLock", "_reports", "_forget", "_language", "_site1", "_site2", "_site3",
+           "_about", "_learned", "_playTime", "_switchAccess", "_scanPace", "_calm"},
+          [this](const std::string& name) { onTap(name); }, pzButtons::Scan::GrownUpsScreen),
       _confirm(std::dynamic_pointer_cast<MovieClip>(mc->getChildByName("confirm"))),
       _about(game),
       _learned(game) {
   if (_confirm) {
     _answers = std::make_unique<pzButtons>(
-        *_confirm, std::initializer_list<std::string_view>{"_forgetNo", "_forgetYes"},
-        [this](const std::string& name) { onConfirm(name); });
+        game, *_confirm, std::initializer_list<std::string_view>{"_forgetNo", "_forgetYes"},
+        [this](const std::string& name) { onConfirm(name); }, pzButtons::Scan::GrownUpsScreen);
   } else {
     trace("ERROR - parents' corner: no 'confirm' box, so the player cannot be forgotten");
   }
@@ -90,9 +104,18 @@ void pzParentsCorner::showPlayTime() {
                                          : std::to_string(minutes) + " " + Words::of("min"));
 }
 
+void pzParentsCorner::showScanPace() {
+  const int ms = pzScanner::paceMs();
+  const std::string seconds =
+      ms % 1000 == 0 ? std::to_string(ms / 1000)
+                     : std::to_string(ms / 1000) + "." + std::to_string(ms % 1000 / 100);
+  showOnButton("_scanPace", Words::of(seconds + " s"));
+}
+
 void pzParentsCorner::show() {
   showSwitches();
   showPlayTime();
+  showScanPace();
   showReportsLine();
   showLanguage();
   confirm(false);
@@ -137,6 +160,12 @@ void pzParentsCorner::onTap(const std::string& name) {
     pzSO::setNumber(pzPlayTime::MINUTES_KEY, next);
     showPlayTime();
     trace("Parents' corner: play time " + std::to_string(next) + " minutes.");
+  } else if (name == "_scanPace") {
+    const int next = pzScanner::nextPace(pzScanner::paceMs());
+    pzScanner::setPaceMs(next);
+    showScanPace();
+    trace("Parents' corner: scan pace " + std::to_string(next) + " ms.");
+    if (_game.scanner) _game.scanner->refresh();
   } else if (name == "_language") {
     const std::string next(Words::after(chosenLanguage()));
     pzSO::setLanguage(next);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parents' corner, reached from the options behind the grown-ups' gate: the child lock,
-// the usage reports switch, "forget this player" (after a second question), the language and
-// the makers' web links (each behind the gate again), and what the child is learning. Every setting
-// is stored at once; each switch shows its state as its "on" or "off" frame. The language button
-// shows the device's language by its own name and each tap moves to the next one the game speaks;
-// the game speaks it from its next start (everything it shows and says is loaded at start).
+// the usage reports switch, switch access and its scan pace, calm mode, "forget this player" (after
+// a second question), the language and the makers' web links (each behind the gate again), and what
+// the child is learning. Every setting is stored at once; each switch shows its state as its "on"
+// or "off" frame. The language button shows the device's language by its own name and each tap
+// moves to the next one the game speaks; the game speaks it from its next start (everything it
+// shows and says is loaded at start).
 //
 // One row per setting: a switch is a name in `switches()` with how to read and change it, so a
 // new setting is one more entry there and one more row in the corner's clip.
@@ -61,6 +62,8 @@ class pzParentsCorner : public pzSimpleItem {
   void showLanguage();
   // The play-time button: the stored limit's minutes, or "no limit".
   void showPlayTime();
+  // The scan pace button: the stored pace in seconds ("1.5 s").
+  void showScanPace();
   void confirm(bool up);
 
   pzButtons _controls;

@@ -8,7 +8,8 @@
 namespace zz {
 
 pzSleeping::pzSleeping(pzGameContext& game)
-    : pzDialog(game, "sleepingMC", {"_grownUps", "_moreTime", "_toMenu"}, false) {}
+    : pzDialog(game, "sleepingMC", {"_grownUps", "_moreTime", "_toMenu"}, false,
+               pzButtons::Scan::Child, {"_grownUps", "_moreTime", "_toMenu"}) {}
 
 bool pzSleeping::choosing() const {
   auto choice = mc->getChildByName("choice");

@@ -4,6 +4,7 @@
 #include "constants/pz.hpp"
 #include "core/Function.hpp"
 #include "game/BuiltinImage.hpp"
+#include "game/pzCalm.hpp"
 #include "game/pzFoodControl.hpp"
 #include "game/pzRoundRules.hpp"
 #include "game/zib/pzAllZibs.hpp"
@@ -106,6 +107,8 @@ void pzBubble::remove() {
 }
 
 void pzBubble::blink() {
+  // Calm mode: no flash.
+  if (pzCalm::on()) return;
   _glow->setVisible(true);
   _glow->setAlpha(0);
   Tween::restart(_blink, _glow, 0.5, _blinkLeg);
@@ -113,7 +116,12 @@ void pzBubble::blink() {
 
 void pzBubble::changeColorAnim() {
   setScaleY(0);
-  Tween::restart(_spring, shared_from_this(), 0.85, _springLeg);
+  if (pzCalm::on()) {
+    // Calm mode: grows in plainly, without the spring's overshoot.
+    Tween::to(shared_from_this(), 0.85, Record{{"scaleY", 1}});
+  } else {
+    Tween::restart(_spring, shared_from_this(), 0.85, _springLeg);
+  }
   blink();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/display/Stage.hpp"
 
+#include "platform/display/KeyEvent.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/PointerEvent.hpp"
 
@@ -130,6 +131,11 @@ void Stage::moveDragged(int id) {
   Point at = obj->parent()->globalToLocal({p.x, p.y});
   obj->setX(at.x + it->second.offset.x);
   obj->setY(at.y + it->second.offset.y);
+}
+
+void Stage::keyDown(std::string_view key) {
+  KeyEvent e(key);
+  dispatchEvent(e);
 }
 
 void Stage::setActive(bool active) {

@@ -17,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/FrameTicker.hpp"
@@ -57,6 +58,8 @@ class Stage : public DisplayObjectContainer {
   void mouseDown(double x, double y);
   void mouseMove(double x, double y);
   void mouseUp(double x, double y);
+  // A key pressed, by name (KeyEvent): sent to the stage's own listeners.
+  void keyDown(std::string_view key);
   // The application comes to the front (true) or goes to the background: sends activate or
   // deactivate when that changes.
   void setActive(bool active);

@@ -95,6 +95,11 @@ void EventPump::handle(const SDL_Event& e) {
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_F11 && _onFullscreenKey) _onFullscreenKey();
       if (e.key.keysym.sym == SDLK_ESCAPE && _onLeave) _onLeave(true);
+      // The keys of switch access: a switch interface presents itself as one of them.
+      if (e.key.keysym.sym == SDLK_SPACE) _stage.keyDown("space");
+      if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+        _stage.keyDown("enter");
+      if (e.key.keysym.sym == SDLK_TAB) _stage.keyDown("tab");
       break;
     case SDL_MOUSEMOTION:
       if (touch && e.motion.which == SDL_TOUCH_MOUSEID) break;

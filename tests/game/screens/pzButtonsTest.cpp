@@ -14,7 +14,7 @@ TEST_F(ButtonsTest, AMissingButtonIsTracedAndTheOthersStillWork) {
   auto clip = manager->clips().create("optionsMC");
   manager->addChild(clip);
   std::vector<std::string> tapped;
-  pzButtons buttons(*clip, {"_back", "_nowhere"},
+  pzButtons buttons(manager->context(), *clip, {"_back", "_nowhere"},
                     [&](const std::string& name) { tapped.push_back(name); });
   EXPECT_EQ(traces.lines().back(), "ERROR - screens: no button '_nowhere'");
   EXPECT_EQ(buttons.get("_nowhere"), nullptr);

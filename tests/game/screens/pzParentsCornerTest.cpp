@@ -69,18 +69,41 @@ TEST_F(CornerTest, EachSwitchShowsAndStoresItsSetting) {
   EXPECT_FALSE(corner().showsOn("_childLock")) << "the child lock is off at first";
   EXPECT_FALSE(corner().showsOn("_reports")) << "so are the reports";
   EXPECT_EQ(pzSO::getUserID(), "") << "and no identity exists";
-  press(corner().mc, "_childLock");
-  press(corner().mc, "_reports");
-  EXPECT_TRUE(corner().showsOn("_childLock"));
-  EXPECT_TRUE(corner().showsOn("_reports"));
+  EXPECT_FALSE(corner().showsOn("_switchAccess")) << "switch access is off at first";
+  EXPECT_FALSE(corner().showsOn("_calm")) << "so is calm mode";
+  for (std::string_view name : {"_childLock", "_reports", "_switchAccess", "_calm"})
+    press(corner().mc, name);
+  for (std::string_view name : {"_childLock", "_reports", "_switchAccess", "_calm"})
+    EXPECT_TRUE(corner().showsOn(name)) << name;
   pzSO::close();
   EXPECT_TRUE(pzChildLock::on()) << "kept in the store";
   EXPECT_TRUE(pzSO::getFlag(pzSO::REPORTS_ON, false));
+  EXPECT_TRUE(pzSO::getFlag("switchAccess", false));
+  EXPECT_TRUE(pzSO::getFlag("calmMode", false));
   EXPECT_EQ(pzSO::getUserID().size(), 10u) << "the identity is made as they are turned on";
   press(corner().mc, "_back");
   openCorner();
   EXPECT_TRUE(corner().showsOn("_childLock")) << "shown as stored when the corner opens again";
   EXPECT_TRUE(corner().showsOn("_reports"));
+  EXPECT_TRUE(corner().showsOn("_switchAccess"));
+  EXPECT_TRUE(corner().showsOn("_calm"));
+}
+
+TEST_F(CornerTest, TheScanPaceButtonStepsThroughItsFourPacesAndStoresEach) {
+  auto shown = [this] {
+    auto name = std::dynamic_pointer_cast<TextField>(child(corner().mc, {"_scanPace", "name"}));
+    return name ? name->text() : std::string("no name field");
+  };
+  pzSO::setNumber("scanPaceMs", 1234);  // not a pace the corner offers: the default
+  openCorner();
+  EXPECT_EQ(shown(), "2 s");
+  for (const auto& [stored, text] : {std::pair{3000, "3 s"}, std::pair{1000, "1 s"},
+                                     std::pair{1500, "1.5 s"}, std::pair{2000, "2 s"}}) {
+    press(corner().mc, "_scanPace");
+    EXPECT_EQ(pzSO::getNumber("scanPaceMs", -1), stored);
+    EXPECT_EQ(shown(), text);
+  }
+  EXPECT_EQ(traces.lines().back(), "Parents' corner: scan pace 2000 ms.");
 }
 
 TEST_F(CornerTest, TheLanguageButtonGoesRoundTheLanguagesAndKeepsTheChoiceForTheNextStart) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstring>
 
+#include "game/pzCalm.hpp"
 #include "game/zib/pzBubble.hpp"
 #include "gfx/SpriteSheet.hpp"
 #include "gfx/pzBitmapLoader.hpp"
@@ -99,6 +100,25 @@ TEST_F(pzBubbleTest, ARequestChangeSpringsTheBubbleOpenAndFlashesTheGlow) {
   EXPECT_EQ(bubble().glow()->alpha(), 0);
   frames(10);
   EXPECT_DOUBLE_EQ(bubble().scaleY(), 1);
+}
+
+TEST_F(pzBubbleTest, InCalmModeTheBubbleGrowsWithoutOvershootAndNeverFlashes) {
+  pzCalm::set(true, nullptr);
+  bubble().show();
+  bubble().changeColorAnim();
+  double tallest = 0;
+  double brightest = 0;
+  frames(25, [&] {
+    tallest = std::max(tallest, bubble().scaleY());
+    brightest = std::max(brightest, bubble().glow()->visible() ? bubble().glow()->alpha() : 0.0);
+  });
+  EXPECT_DOUBLE_EQ(bubble().scaleY(), 1);
+  EXPECT_LE(tallest, 1.0) << "no spring past its size";
+  bubble().blink();
+  frames(13, [&] {
+    brightest = std::max(brightest, bubble().glow()->visible() ? bubble().glow()->alpha() : 0.0);
+  });
+  EXPECT_EQ(brightest, 0) << "neither a request nor an error flashes the glow";
 }
 
 TEST_F(pzBubbleTest, HidingFadesOutAndRemovingLeavesNoGlowNorTaps) {
