@@ -50,14 +50,15 @@ const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css
                '.svg': 'image/svg+xml'};
 const served = [];  // {path, bytes}, in the order asked
 let offline = false;
+let root = pageFolder;  // another build's folder, once the test serves one
 const server = http.createServer((req, res) => {
   if (offline) {
     req.socket.destroy();
     return;
   }
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-  const file = path.join(pageFolder, name === '/' ? 'index.html' : path.normalize(name));
-  if (!file.startsWith(pageFolder + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+  const file = path.join(root, name === '/' ? 'index.html' : path.normalize(name));
+  if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
     res.writeHead(404).end();
     return;
   }
@@ -360,6 +361,32 @@ try {
   const offlineErrors = lines.filter((l) => l.startsWith('page error') || l.includes('ERROR'));
   if (offlineErrors.length) fail(`offline, the game reported errors:\n  ${offlineErrors.join('\n  ')}`);
   offline = false;
+
+  step = 'a new build';
+  // The same files under another version, as the next build would serve them: it takes over
+  // before the child starts, bringing the packs the old build had, and its cache replaces the
+  // old one whole.
+  const next = fs.mkdtempSync(path.join(os.tmpdir(), 'zibzib-next-'));
+  fs.cpSync(pageFolder, next, {recursive: true});
+  const index = JSON.parse(fs.readFileSync(path.join(next, 'packs.json')));
+  const version = `${index.version}next`;
+  fs.writeFileSync(path.join(next, 'sw.js'), fs.readFileSync(path.join(next, 'sw.js'), 'utf8')
+    .replace(JSON.stringify(index.version), JSON.stringify(version)));
+  fs.writeFileSync(path.join(next, 'packs.json'), JSON.stringify({...index, version}));
+  root = next;
+  const kept = async () => page.evaluate(async () => {
+    const names = await caches.keys();
+    const urls = names.length === 1 ? (await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname) : [];
+    return {names, urls};
+  }).catch(() => ({names: [], urls: []}));
+  await page.goto(url);
+  await waitFor('the new build did not take over', async () => (await kept()).names.join() === `zibzib-${version}`, 30000);
+  const {urls} = await kept();
+  const missing = ['/packs/core.pack', '/packs/en.pack', ...art.map((n) => `/packs/art-${n}.pack`)].filter((u) => !urls.includes(u));
+  if (missing.length) fail(`the new build's cache lacks ${missing.join(', ')}`);
+  await startGame();
+  root = pageFolder;
+  fs.rmSync(next, {recursive: true, force: true});
   await page.close();
 
   step = 'languages';
