@@ -89,12 +89,18 @@ function firstLanguage() {
 }
 
 // Called by the game (platform/runtime/BrowserLanguageFiles.cpp) with each language it uses
-// or a grown-up chooses: its pack is fetched now and kept for the next start.
+// or a grown-up chooses: its pack is fetched and kept for the next start. A grown-up taps
+// through the languages to the one wanted, so the fetch waits until the choice rests.
+const LANGUAGE_SETTLES_MS = 1500;
+let languageTimer = 0;
 function bringLanguage(code) {
   if (!zz.index.languages.includes(code)) return;
   try { localStorage.setItem('zibzib-language', code); } catch (e) { /* no storage */ }
-  bringPack(code, false).then(() => console.log(`page: language ${code} at hand`),
-                              (error) => problem(`language ${code}: ${error.message}`));
+  clearTimeout(languageTimer);
+  languageTimer = setTimeout(() => {
+    bringPack(code, false).then(() => console.log(`page: language ${code} at hand`),
+                                (error) => problem(`language ${code}: ${error.message}`));
+  }, zz.installed[code] ? 0 : LANGUAGE_SETTLES_MS);
 }
 
 // Called by the game (art/BrowserBuiltinArt.cpp) for a file it needs at once that has not come

@@ -400,11 +400,35 @@ try {
   await sleep(1500);
   const beforeChange = served.length;
   const brought = lineFor('page: language fr at hand');
-  await page.evaluate(() => Module.zzBringLanguage('fr'));
+  // Tapped through Spanish to French, as the parents' corner's row goes.
+  await page.evaluate(() => { Module.zzBringLanguage('es'); Module.zzBringLanguage('fr'); });
   await brought;
   const change = packsAsked(beforeChange).filter((p) => !p.startsWith('art-'));
   if (change.join() !== 'fr.pack') fail(`choosing French fetched ${change.join(', ') || 'nothing'}`);
   figures.languagePackMiB = MiB(served.slice(beforeChange).filter((s) => s.path === '/packs/fr.pack')[0].bytes);
+
+  step = 'a picture asked for before it came';
+  // The game waits for a sheet it needs at once; the page fetches it there and then.
+  const now = await page.evaluate(() => {
+    Module.FS.unlink('/builtinart/pinkSS.png');
+    const got = Module.zzFetchNow('builtinart/pinkSS.png');
+    return {got, size: Module.FS.stat('/builtinart/pinkSS.png').size, unknown: Module.zzFetchNow('builtinart/none.png')};
+  });
+  if (now.got !== 1 || now.size !== fs.statSync(path.join(pageFolder, 'packs', 'art-pinkSS.pack')).size || now.unknown !== 0) {
+    fail(`a sheet fetched at once gave ${JSON.stringify(now)}`);
+  }
+
+  step = 'under fingers';
+  const guarded = await page.evaluate(() => {
+    const style = getComputedStyle(document.body);
+    const menu = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});
+    document.getElementById('canvas').dispatchEvent(menu);
+    return {touch: style.touchAction, overscroll: style.overscrollBehaviorY, select: style.userSelect,
+            menu: menu.defaultPrevented, scrolls: document.scrollingElement.scrollHeight > innerHeight};
+  });
+  if (JSON.stringify(guarded) !== JSON.stringify({touch: 'none', overscroll: 'none', select: 'none', menu: true, scrolls: false})) {
+    fail(`the page gives way under fingers: ${JSON.stringify(guarded)}`);
+  }
 
   step = 'held upright';
   await page.setViewport({...TABLET, width: TABLET.height, height: TABLET.width});
