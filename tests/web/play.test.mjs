@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Plays the browser game in headless Chromium as a child would, by touch: the intro shows its
-// art, a tap on play leads to the mode screen, a food item dragged to the creature raises the
-// score, and a sound preference changed in the options is still there after a reload; the
-// page serves the licence and the notices, which the game's data holds too.
+// Plays the browser game in headless Chromium as a child would, by touch, on a tablet's screen
+// (1280 x 800, device pixel ratio 2): the intro shows its art, a tap on play leads to the mode
+// screen, a food item dragged to the creature raises the score, and a sound preference changed
+// in the options is still there after a reload; the page serves the licence and the notices,
+// which the game's data holds too. As an app: the browser finds it installable, the first
+// visit fetches at most 10 MiB before the intro (the service worker's fetches counted too) and
+// only the child's language, a reload with the network gone still reaches the intro, another
+// language chosen fetches that language's pack and nothing else, and a tablet held upright is
+// asked to turn.
 //
 //   node tests/web/play.test.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
 //
@@ -37,16 +42,27 @@ function fail(why) {
   throw new Error(`${step}: ${why}`);
 }
 
-// --- a static server for the page, on loopback --------------------------------------------
+// --- a static server for the page, on loopback, noting what it sends ----------------------
+// With `offline` set it drops every connection, as a network that is gone would.
 const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-               '.wasm': 'application/wasm', '.data': 'application/octet-stream'};
+               '.wasm': 'application/wasm', '.json': 'application/json',
+               '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+               '.svg': 'image/svg+xml'};
+const served = [];  // {path, bytes}, in the order asked
+let offline = false;
+let root = pageFolder;  // another build's folder, once the test serves one
 const server = http.createServer((req, res) => {
+  if (offline) {
+    req.socket.destroy();
+    return;
+  }
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-  const file = path.join(pageFolder, name === '/' ? 'index.html' : path.normalize(name));
-  if (!file.startsWith(pageFolder + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+  const file = path.join(root, name === '/' ? 'index.html' : path.normalize(name));
+  if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
     res.writeHead(404).end();
     return;
   }
+  served.push({path: name, bytes: fs.statSync(file).size});
   res.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream'});
   fs.createReadStream(file).pipe(res);
 });
@@ -59,7 +75,7 @@ for (const [file, mark] of [['LICENSE.txt', 'GNU GENERAL PUBLIC LICENSE'], ['NOT
   const reply = await fetch(url + file);
   if (!reply.ok || !(await reply.text()).includes(mark)) fail(`the page does not serve ${file}`);
 }
-if (!fs.readFileSync(path.join(pageFolder, 'zibzib.data')).includes('\n== SDL2 (')) {
+if (!fs.readFileSync(path.join(pageFolder, 'packs', 'core.pack')).includes('\n== SDL2 (')) {
   fail('the game\'s data holds no NOTICES, which its About screen shows');
 }
 console.log('notices: LICENSE.txt and NOTICES.txt served, NOTICES in the game\'s data');
@@ -73,51 +89,63 @@ const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = await puppeteer.launch({executablePath: process.env.ZZ_CHROMIUM || '/usr/bin/chromium',
                                         headless: true, args});
-const page = await browser.newPage();
-await page.setViewport({width: 1024, height: 600, hasTouch: true, isMobile: true});
+const TABLET = {width: 1280, height: 800, deviceScaleFactor: 2, hasTouch: true, isMobile: true};
 
 // The game's trace lines arrive as console messages.
 let lines = [];
 const waiters = [];
-page.on('console', (message) => {
-  const text = message.text();
-  lines.push(text);
-  for (const w of waiters.slice()) {
-    if (text.includes(w.text)) {
-      waiters.splice(waiters.indexOf(w), 1);
-      w.resolve(performance.now());
-    }
-  }
-});
-page.on('pageerror', (error) => lines.push(`page error: ${error.message}`));
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-function seen(text) {
-  return lines.some((l) => l.includes(text));
+// A page of `context` on the tablet's screen whose lines the test reads, speaking `languages`
+// as the system's (the browser's own when none are given).
+async function openPage(context, languages) {
+  const p = await context.newPage();
+  await p.setViewport(TABLET);
+  p.on('console', (message) => {
+    const text = message.text();
+    lines.push(text);
+    for (const w of waiters.slice()) {
+      if (text.includes(w.text)) {
+        waiters.splice(waiters.indexOf(w), 1);
+        w.resolve(performance.now());
+      }
+    }
+  });
+  p.on('pageerror', (error) => lines.push(`page error: ${error.message}`));
+  if (languages) {
+    await p.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, 'languages', {get: () => list});
+      Object.defineProperty(navigator, 'language', {get: () => list[0]});
+    }, languages);
+  }
+  // Counts the browser's animation frames and those in which the game drew (it clears first).
+  await p.evaluateOnNewDocument(() => {
+    window.zzFrames = {ticks: 0, drawn: 0, lastDrawnTick: -1};
+    const raf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (fn) => raf((t) => { window.zzFrames.ticks++; fn(t); });
+    for (const Context of [WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean)) {
+      const clear = Context.prototype.clear;
+      Context.prototype.clear = function (mask) {
+        const f = window.zzFrames;
+        if (f.lastDrawnTick !== f.ticks) { f.drawn++; f.lastDrawnTick = f.ticks; }
+        return clear.call(this, mask);
+      };
+    }
+  });
+  return p;
 }
-// Resolves with the time the game writes a line containing `text`.
+let page = await openPage(browser.defaultBrowserContext());
+
+// Resolves with the time the game writes a line containing `text`; `servedThen` is what the
+// server had sent by then.
+let servedThen = 0;
 function lineFor(text, ms = 20000) {
   return new Promise((resolve, reject) => {
-    const w = {text, resolve};
+    const w = {text, resolve: (at) => { servedThen = served.length; resolve(at); }};
     waiters.push(w);
     setTimeout(() => reject(new Error(`${step}: no "${text}" within ${ms} ms; the game wrote:\n  ${lines.slice(-15).join('\n  ')}`)), ms);
   });
 }
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-// Counts the browser's animation frames and those in which the game drew (it clears first).
-await page.evaluateOnNewDocument(() => {
-  window.zzFrames = {ticks: 0, drawn: 0, lastDrawnTick: -1};
-  const raf = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (fn) => raf((t) => { window.zzFrames.ticks++; fn(t); });
-  for (const Context of [WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean)) {
-    const clear = Context.prototype.clear;
-    Context.prototype.clear = function (mask) {
-      const f = window.zzFrames;
-      if (f.lastDrawnTick !== f.ticks) { f.drawn++; f.lastDrawnTick = f.ticks; }
-      return clear.call(this, mask);
-    };
-  }
-});
 
 // Game coordinates to page coordinates, wherever the page put the canvas.
 async function toPage([x, y]) {
@@ -142,18 +170,20 @@ async function drag(from, to, steps = 6) {
 
 // The canvas's pixels in `area` of the game screen, as the page shows them: RGBA bytes.
 async function pixels(area) {
-  const shot = await page.screenshot({encoding: 'base64', clip: {x: 0, y: 0, width: 1024, height: 600}});
-  return page.evaluate(async (data, a, box) => {
+  const shot = await page.screenshot({encoding: 'base64'});
+  return page.evaluate(async (data, a) => {
     const image = new Image();
     image.src = `data:image/png;base64,${data}`;
     await image.decode();
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    const scale = image.naturalWidth / window.innerWidth;  // the device's pixels
     const c = document.createElement('canvas');
     c.width = a.w;
     c.height = a.h;
-    const sx = box[0] + a.x * box[2] / 1024, sy = box[1] + a.y * box[3] / 600;
-    c.getContext('2d').drawImage(image, sx, sy, a.w * box[2] / 1024, a.h * box[3] / 600, 0, 0, a.w, a.h);
+    const sx = (r.left + a.x * r.width / 1024) * scale, sy = (r.top + a.y * r.height / 600) * scale;
+    c.getContext('2d').drawImage(image, sx, sy, a.w * r.width / 1024 * scale, a.h * r.height / 600 * scale, 0, 0, a.w, a.h);
     return Array.from(c.getContext('2d').getImageData(0, 0, a.w, a.h).data);
-  }, shot, area, await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; }));
+  }, shot, area);
 }
 function meanDifference(a, b) {
   let sum = 0;
@@ -173,18 +203,22 @@ async function shot(name) {
 }
 
 // Loads the page and starts the game with the first tap; the times from the load to the
-// "Tap to start" and to the intro's art.
+// "Tap to start", to the intro's line, and from the tap to that line.
 async function startGame() {
   lines = [];
   const loadStart = performance.now();
+  const servedBefore = served.length;
   await page.goto(url);
   await page.waitForFunction(() => !document.getElementById('start').classList.contains('loading'), {timeout: 60000});
   const ready = performance.now();
   if (!(await page.$eval('#start-text', (e) => e.textContent)).includes('Tap to start')) fail('no "Tap to start"');
   await shot('start');
   const intro = lineFor('Intro Screen.');
-  await page.touchscreen.tap(512, 300);
-  await intro;
+  const tapped = performance.now();
+  await page.touchscreen.tap(TABLET.width / 2, TABLET.height / 2);
+  const introAt = await intro;
+  const times = {ready: ready - loadStart, intro: introAt - loadStart, tapToIntro: introAt - tapped,
+                 servedBefore, servedAtIntro: servedThen};
   // The intro's art: the pink sky at the top, the green play button in the middle.
   let art = false;
   for (let i = 0; i < 40 && !art; i++) {
@@ -194,17 +228,66 @@ async function startGame() {
     if (!art) await sleep(100);
   }
   if (!art) fail('the intro shows no menu art');
-  return {ready: ready - loadStart, intro: performance.now() - loadStart};
+  return times;
+}
+
+// From the intro through the mode screen and the creature choice into a baby round with the
+// yellow creature.
+async function intoRound() {
+  const modeScreen = lineFor('Choose Mode Screen.');
+  await tap(PLAY);
+  await modeScreen;
+  await sleep(800);
+  await shot('mode');
+  const chooser = lineFor('Choose Zibzib Screen.');
+  await tap(BABY_MODE);
+  await chooser;
+  await sleep(800);
+  const round = lineFor('Selected Color:');
+  await tap(YELLOW_ZIB);
+  await round;
+}
+
+// Bytes the server sent between two indices into `served`, by kind of file.
+function bytesByKind(since, until) {
+  const kinds = {};
+  for (const {path: p, bytes} of served.slice(since, until)) {
+    const kind = p.startsWith('/packs/') ? p.slice(7).replace(/\.pack$/, '').replace(/^(art)-.*/, '$1') + '.pack'
+                                         : (path.extname(p) || '.html').slice(1);
+    kinds[kind] = (kinds[kind] || 0) + bytes;
+  }
+  return kinds;
+}
+const packsAsked = (since, until) => served.slice(since, until).filter((s) => s.path.startsWith('/packs/')).map((s) => s.path.slice(7));
+const MiB = (n) => +(n / 1048576).toFixed(2);
+async function waitFor(what, test, ms = 20000) {
+  for (const end = Date.now() + ms; Date.now() < end; await sleep(100)) if (await test()) return;
+  fail(`${what} within ${ms} ms`);
 }
 
 const figures = {};
 try {
-  step = 'the intro';
+  step = 'the first visit';
   const times = await startGame();
-  figures.loadToTapToStartMs = Math.round(times.ready);
-  figures.loadToIntroMs = Math.round(times.intro);
+  figures.firstVisit = {loadToTapToStartMs: Math.round(times.ready), tapToIntroMs: Math.round(times.tapToIntro)};
+  const first = bytesByKind(times.servedBefore, times.servedAtIntro);
+  const total = Object.values(first).reduce((a, b) => a + b, 0);
+  figures.firstVisitBytes = {MiB: MiB(total), ...first};
+  if (total > 10 * 1048576) fail(`the first visit fetched ${MiB(total)} MiB before the intro: ${JSON.stringify(first)}`);
+  const early = packsAsked(times.servedBefore, times.servedAtIntro).filter((p) => p !== 'core.pack' && p !== 'en.pack');
+  if (early.length) fail(`packs fetched before the intro that it does not need: ${early.join(', ')}`);
   await sleep(600);
   await shot('intro');
+
+  step = 'installable';
+  await waitFor('no service worker took the page', () => page.evaluate(() => !!navigator.serviceWorker.controller));
+  const cdp = await page.createCDPSession();
+  const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+  if (installabilityErrors.length) fail(`the browser finds the page not installable: ${JSON.stringify(installabilityErrors)}`);
+  const manifest = await cdp.send('Page.getAppManifest');
+  if (manifest.errors.length) fail(`the manifest has errors: ${JSON.stringify(manifest.errors)}`);
+  await cdp.detach();
+  console.log('installable: the browser reports no error, the manifest none');
 
   step = 'a preference';
   await tap(OPTIONS);
@@ -230,21 +313,8 @@ try {
   await tap([235, 470]);  // back
   await sleep(800);
 
-  step = 'the mode screen';
-  const modeScreen = lineFor('Choose Mode Screen.');
-  await tap(PLAY);
-  await modeScreen;
-  await sleep(800);
-  await shot('mode');
-
   step = 'a round';
-  const chooser = lineFor('Choose Zibzib Screen.');
-  await tap(BABY_MODE);
-  await chooser;
-  await sleep(800);
-  const round = lineFor('Selected Color:');
-  await tap(YELLOW_ZIB);
-  await round;
+  await intoRound();
   await sleep(2500);  // the food flies in
   const scoreBefore = await pixels(SCORE_AREA);
   const frames0 = await page.evaluate(() => ({...window.zzFrames, at: performance.now()}));
@@ -275,9 +345,101 @@ try {
   const errors = lines.filter((l) => l.startsWith('page error') || l.includes('ERROR'));
   if (errors.length) fail(`the game reported errors:\n  ${errors.join('\n  ')}`);
 
-  for (const [file, size] of ['zibzib.wasm', 'zibzib.js', 'zibzib.data'].map((f) => [f, fs.statSync(path.join(pageFolder, f)).size])) {
-    figures[file] = `${(size / 1048576).toFixed(2)} MiB`;
+  step = 'offline';
+  // Every picture came after the intro and is kept: the network may go.
+  const art = JSON.parse(fs.readFileSync(path.join(pageFolder, 'packs.json'))).art;
+  await waitFor('the pictures were not all fetched', () => art.every((n) => packsAsked(0).includes(`art-${n}.pack`)));
+  await waitFor('the pictures were not all kept', () => page.evaluate(async (names) => {
+    const cache = await caches.open((await caches.keys()).find((k) => k.startsWith('zibzib-')));
+    return (await Promise.all(names.map((n) => cache.match(`packs/art-${n}.pack`)))).every(Boolean);
+  }, art));
+  offline = true;
+  const offlineTimes = await startGame();
+  figures.offline = {loadToTapToStartMs: Math.round(offlineTimes.ready), tapToIntroMs: Math.round(offlineTimes.tapToIntro)};
+  await intoRound();  // the creature's sheet from the cache
+  await sleep(1500);
+  const offlineErrors = lines.filter((l) => l.startsWith('page error') || l.includes('ERROR'));
+  if (offlineErrors.length) fail(`offline, the game reported errors:\n  ${offlineErrors.join('\n  ')}`);
+  offline = false;
+
+  step = 'a new build';
+  // The same files under another version, as the next build would serve them: it takes over
+  // before the child starts, bringing the packs the old build had, and its cache replaces the
+  // old one whole.
+  const next = fs.mkdtempSync(path.join(os.tmpdir(), 'zibzib-next-'));
+  fs.cpSync(pageFolder, next, {recursive: true});
+  const index = JSON.parse(fs.readFileSync(path.join(next, 'packs.json')));
+  const version = `${index.version}next`;
+  fs.writeFileSync(path.join(next, 'sw.js'), fs.readFileSync(path.join(next, 'sw.js'), 'utf8')
+    .replace(JSON.stringify(index.version), JSON.stringify(version)));
+  fs.writeFileSync(path.join(next, 'packs.json'), JSON.stringify({...index, version}));
+  root = next;
+  const kept = async () => page.evaluate(async () => {
+    const names = await caches.keys();
+    const urls = names.length === 1 ? (await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname) : [];
+    return {names, urls};
+  }).catch(() => ({names: [], urls: []}));
+  await page.goto(url);
+  await waitFor('the new build did not take over', async () => (await kept()).names.join() === `zibzib-${version}`, 30000);
+  const {urls} = await kept();
+  const missing = ['/packs/core.pack', '/packs/en.pack', ...art.map((n) => `/packs/art-${n}.pack`)].filter((u) => !urls.includes(u));
+  if (missing.length) fail(`the new build's cache lacks ${missing.join(', ')}`);
+  await startGame();
+  root = pageFolder;
+  fs.rmSync(next, {recursive: true, force: true});
+  await page.close();
+
+  step = 'languages';
+  // A child whose system speaks German: the first visit brings German, not English; a grown-up
+  // choosing French then brings French and nothing else.
+  const german = await browser.createBrowserContext();
+  page = await openPage(german, ['de-DE', 'en']);
+  const germanTimes = await startGame();
+  const asked = packsAsked(germanTimes.servedBefore, germanTimes.servedAtIntro);
+  if (asked.sort().join() !== 'core.pack,de.pack') fail(`a German first visit fetched ${asked.join(', ')}`);
+  await sleep(1500);
+  const beforeChange = served.length;
+  const brought = lineFor('page: language fr at hand');
+  // Tapped through Spanish to French, as the parents' corner's row goes.
+  await page.evaluate(() => { Module.zzBringLanguage('es'); Module.zzBringLanguage('fr'); });
+  await brought;
+  const change = packsAsked(beforeChange).filter((p) => !p.startsWith('art-'));
+  if (change.join() !== 'fr.pack') fail(`choosing French fetched ${change.join(', ') || 'nothing'}`);
+  figures.languagePackMiB = MiB(served.slice(beforeChange).filter((s) => s.path === '/packs/fr.pack')[0].bytes);
+
+  step = 'a picture asked for before it came';
+  // The game waits for a sheet it needs at once; the page fetches it there and then.
+  const now = await page.evaluate(() => {
+    Module.FS.unlink('/builtinart/pinkSS.png');
+    const got = Module.zzFetchNow('builtinart/pinkSS.png');
+    return {got, size: Module.FS.stat('/builtinart/pinkSS.png').size, unknown: Module.zzFetchNow('builtinart/none.png')};
+  });
+  if (now.got !== 1 || now.size !== fs.statSync(path.join(pageFolder, 'packs', 'art-pinkSS.pack')).size || now.unknown !== 0) {
+    fail(`a sheet fetched at once gave ${JSON.stringify(now)}`);
   }
+
+  step = 'under fingers';
+  const guarded = await page.evaluate(() => {
+    const style = getComputedStyle(document.body);
+    const menu = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});
+    document.getElementById('canvas').dispatchEvent(menu);
+    return {touch: style.touchAction, overscroll: style.overscrollBehaviorY, select: style.userSelect,
+            menu: menu.defaultPrevented, scrolls: document.scrollingElement.scrollHeight > innerHeight};
+  });
+  if (JSON.stringify(guarded) !== JSON.stringify({touch: 'none', overscroll: 'none', select: 'none', menu: true, scrolls: false})) {
+    fail(`the page gives way under fingers: ${JSON.stringify(guarded)}`);
+  }
+
+  step = 'held upright';
+  await page.setViewport({...TABLET, width: TABLET.height, height: TABLET.width});
+  await sleep(300);
+  if (!(await page.$eval('#turn', (e) => getComputedStyle(e).display !== 'none'))) fail('no picture asks to turn the tablet');
+  await shot('upright');
+  await page.setViewport(TABLET);
+  await sleep(300);
+  if (await page.$eval('#turn', (e) => getComputedStyle(e).display !== 'none')) fail('the picture stays on the tablet on its side');
+  await german.close();
+
   console.log(`web test: passed ${JSON.stringify(figures)}`);
 } catch (error) {
   console.error(`web test: FAILED ${error.message}`);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "PngOptimiser.hpp"
+
 namespace assetgen {
 
 Canvas::Canvas(int width, int height)
@@ -85,6 +87,7 @@ void Canvas::savePng(const std::filesystem::path& file) const {
   cairo_surface_flush(_surface);
   if (cairo_surface_write_to_png(_surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cannot write " + file.string());
+  optimisePng(file);
 }
 
 void Canvas::saveJpeg(const std::filesystem::path& file, int quality) const {

@@ -33,6 +33,7 @@ class Canvas {
   // Draws another canvas scaled into the rectangle, blending over what is there.
   void paintScaled(const Canvas& source, double x, double y, double width, double height);
 
+  // Writes the smallest PNG of the pixels (optimisePng).
   void savePng(const std::filesystem::path& file) const;
   // Opaque JPEG: transparent pixels come out black, so draw opaque pictures only.
   void saveJpeg(const std::filesystem::path& file, int quality) const;

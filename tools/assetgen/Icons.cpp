@@ -17,12 +17,18 @@ namespace {
 constexpr double FRAME_X = 40, FRAME_Y = 58, FRAME_SIZE = 280;
 // The tile's margin and corner, in parts of the icon's size.
 constexpr double MARGIN = 0.03, CORNER = 0.2;
+// A home screen may cut a full-bleed icon to any shape that holds the middle circle of 80 %
+// of its size: the face shrinks into it.
+constexpr double FULL_BLEED_FACE = 0.8;
 
-Canvas drawIcon(int size) {
+enum class Tile { Rounded, FullBleed };
+
+Canvas drawIcon(int size, Tile tile = Tile::Rounded) {
   Canvas icon(size, size);
   cairo_t* cr = icon.cr();
-  const double m = size * MARGIN, side = size - 2 * m;
-  paint::roundedRect(cr, m, m, side, side, size * CORNER);
+  const bool rounded = tile == Tile::Rounded;
+  const double m = rounded ? size * MARGIN : 0, side = size - 2 * m;
+  paint::roundedRect(cr, m, m, side, side, rounded ? size * CORNER : 0);
   cairo_pattern_t* sky = cairo_pattern_create_linear(0, m, 0, m + side);
   const Rgb top = palette::SKY.lighter(0.35), bottom = palette::SKY;
   cairo_pattern_add_color_stop_rgb(sky, 0, top.r, top.g, top.b);
@@ -36,7 +42,9 @@ Canvas drawIcon(int size) {
   pose.mouth = CreaturePose::Mouth::Grin;
   pose.mouthOpen = 0.6;
   pose.pupilY = 0.3;  // looking at the player
-  cairo_scale(cr, size / FRAME_SIZE, size / FRAME_SIZE);
+  const double face = rounded ? 1 : FULL_BLEED_FACE;
+  cairo_translate(cr, size * (1 - face) / 2, size * (1 - face) / 2);
+  cairo_scale(cr, size * face / FRAME_SIZE, size * face / FRAME_SIZE);
   cairo_translate(cr, -FRAME_X, -FRAME_Y);
   drawCreature(cr, "yellow", pose);
   return icon;
@@ -51,6 +59,11 @@ void writeIcons(const Output& out) {
     drawIcon(size).savePng(folder / "zibzib.png");
   }
   drawIcon(128).savePng(out.package / "icon.png");
+  const auto web = out.icons / WEB_ICONS;
+  std::filesystem::create_directories(web);
+  drawIcon(192).savePng(web / "zibzib-192.png");
+  drawIcon(512).savePng(web / "zibzib-512.png");
+  drawIcon(512, Tile::FullBleed).savePng(web / "zibzib-maskable-512.png");
 }
 
 }  // namespace assetgen

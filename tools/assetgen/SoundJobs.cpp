@@ -18,7 +18,22 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double CLIP_RMS = 0.12, CLIP_PEAK = 0.89;  // every clip alike, 1 dB below full scale
-constexpr int CLIP_KBPS = 96, MUSIC_KBPS = 128;
+// Mono speech from the speech engine keeps its loudness and words at 56 kbit/s, the effects'
+// bells and clicks theirs at 64; the stereo music keeps 128. Below 56 a mono frame is too
+// small for the info frame, and decoders would no longer know where a clip starts and ends.
+constexpr int SPEECH_KBPS = 56, EFFECT_KBPS = 64, MUSIC_KBPS = 128;
+
+int kbpsOf(ClipKind kind) {
+  switch (kind) {
+    case ClipKind::Speech:
+      return SPEECH_KBPS;
+    case ClipKind::Effect:
+      return EFFECT_KBPS;
+    case ClipKind::Music:
+      return MUSIC_KBPS;
+  }
+  return MUSIC_KBPS;
+}
 
 std::string attribute(const pugi::xml_node& node, const char* name, const char* fallback) {
   pugi::xml_attribute a = node.attribute(name);
@@ -49,13 +64,13 @@ void collect(const pugi::xml_node& node, const std::string& prefix, bool music,
 
 }  // namespace
 
-void finishClip(Wave wave, const fs::path& file, bool music) {
-  if (!music) {
+void finishClip(Wave wave, const fs::path& file, ClipKind kind) {
+  if (kind != ClipKind::Music) {
     wave.normalise(CLIP_RMS, CLIP_PEAK);
     wave.fadeEdges();
   }
   fs::create_directories(file.parent_path());
-  writeMp3(wave, file, music ? MUSIC_KBPS : CLIP_KBPS);
+  writeMp3(wave, file, kbpsOf(kind));
 }
 
 std::vector<SoundClip> configuredClips(const fs::path& source) {
@@ -83,7 +98,7 @@ std::vector<Job> soundJobs(const Output& out) {
     if (clip.music && (clip.name == "mainLoop" || clip.name == "die")) {
       bool theme = clip.name == "mainLoop";
       jobs.push_back({clip.file.string(), [file, theme] {
-                        finishClip(theme ? mainTheme() : gameOverTheme(), file, true);
+                        finishClip(theme ? mainTheme() : gameOverTheme(), file, ClipKind::Music);
                       }});
     } else if (std::optional<SpokenLine> line = spokenLineFor(clip.name, englishLanguage())) {
       spoken->push_back({clip, *line});
@@ -100,13 +115,13 @@ std::vector<Job> soundJobs(const Output& out) {
                     Speaker speaker(englishLanguage().voice);
                     for (const auto& [clip, line] : *spoken)
                       finishClip(speaker.say(line.text, line.excitement), package / clip.file,
-                                 false);
+                                 ClipKind::Speech);
                   }});
   for (int half = 0; half < 2; ++half)
     jobs.push_back({"effects", [effects, package, half] {
                       for (std::size_t i = half; i < effects->size(); i += 2)
                         finishClip(*effectFor((*effects)[i].name), package / (*effects)[i].file,
-                                   false);
+                                   ClipKind::Effect);
                     }});
   for (const Language& language : languages())
     if (!language.english()) jobs.push_back(translatedSpeechJob(out, language));

@@ -25,8 +25,12 @@ struct SoundClip {
 // names something other than an MP3 file.
 std::vector<SoundClip> configuredClips(const std::filesystem::path& source);
 
-// Levels a clip (music keeps its mix) and writes it as MP3, making its folder.
-void finishClip(Wave wave, const std::filesystem::path& file, bool music);
+// What a clip holds, which sets its levelling and its bit rate.
+enum class ClipKind { Speech, Effect, Music };
+
+// Levels a clip (music keeps its mix) and writes it as MP3 at its kind's bit rate, making its
+// folder.
+void finishClip(Wave wave, const std::filesystem::path& file, ClipKind kind);
 
 // Reads the hand-kept sound configuration (assets/sounds/sound.xml), copies it into the
 // package, and returns the jobs that make every MP3 file it names, where the game will look

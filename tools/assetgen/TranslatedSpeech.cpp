@@ -54,7 +54,7 @@ void speakLanguage(const Output& out, const Language& language) {
   fs::path folder = out.package / "lang" / language.code;
   for (const auto& [clip, seconds] : spoken)
     finishClip(fitted(speaker, *spokenLineFor(clip.name, language), seconds), folder / clip.file,
-               false);
+               ClipKind::Speech);
 }
 
 Job translatedSpeechJob(const Output& out, const Language& language) {

@@ -11,6 +11,7 @@
 #include "game/screens/pzOptions.hpp"
 #include "lib/utils/Words.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "store/pzLogger.hpp"
 #include "store/pzSO.hpp"
@@ -169,6 +170,7 @@ void pzParentsCorner::onTap(const std::string& name) {
   } else if (name == "_language") {
     const std::string next(Words::after(chosenLanguage()));
     pzSO::setLanguage(next);
+    PackagedFiles::bringLanguage(next);
     showLanguage();
     trace("Parents' corner: language " + next + " from the next start.");
   } else {

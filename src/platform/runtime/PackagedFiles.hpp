@@ -46,6 +46,10 @@ class PackagedFiles {
   // code of anything but small letters is refused with a trace line and sets none.
   static const std::string& language();
   static void setLanguage(std::string code);
+  // Makes sure the files of language `code` ("en" for English) are at hand by the next start:
+  // the browser's page fetches that language's pack and keeps it; elsewhere every language is
+  // always here. Setting a language asks for its files too.
+  static void bringLanguage(const std::string& code);
 
   // The full path of a packaged file, the language's own where it has one; none when
   // `relative` is empty or leaves the folder.

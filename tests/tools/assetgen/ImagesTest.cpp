@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "PngOptimiser.hpp"
 #include "art/BuiltinArt.hpp"
 #include "gfx/PackedSpriteSheet.hpp"
+#include "platform/sdl/ImageCodec.hpp"
 #include "tools/assetgen/AssetFiles.hpp"
 
 namespace {
@@ -224,3 +226,38 @@ TEST(AssetImages, TheTimePanelIsGreyedBesideTheOthers) {
 }
 
 }  // namespace
+
+// The pixels a PNG file decodes to in the game, byte for byte.
+std::vector<std::uint8_t> decodedPixels(const std::string& bytes) {
+  std::string why;
+  zz::ImagePtr image = zz::ImageCodec::decode(bytes, why);
+  EXPECT_TRUE(image) << why;
+  if (!image) return {};
+  const std::size_t size = static_cast<std::size_t>(image->width()) * image->height() * 4;
+  return {image->data(), image->data() + size};
+}
+
+// Every PNG is rewritten small with its pixels untouched: the art as drawn (written again here
+// the way the drawing library writes it) and the shipped file decode to the same bytes, and the
+// shipped one keeps the 8-bit RGBA layout that the game's fast reader takes.
+TEST(AssetImages, PicturesAreSmallerWithTheSamePixels) {
+  const std::string drawn = testing::TempDir() + "/drawn.png";
+  for (const std::string file :
+       {"images_android/fallSpriteSheet.png", "images_android/ui/info_page_1.png",
+        "lang/fr/images_android/ui/panel_options.png"}) {
+    SCOPED_TRACE(file);
+    const std::vector<std::uint8_t> shipped = readFile(file);
+    ASSERT_GT(shipped.size(), 26U);
+    EXPECT_EQ(std::string(shipped.begin() + 24, shipped.begin() + 26), std::string("\x08\x06", 2))
+        << "no longer 8-bit RGBA";
+    cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_write_to_png(image, drawn.c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(image);
+    const std::string plain = readText(drawn);
+    EXPECT_LT(shipped.size(), plain.size() * 9 / 10);
+    const std::vector<std::uint8_t> before = decodedPixels(plain);
+    assetgen::optimisePng(drawn);
+    EXPECT_EQ(decodedPixels(readText(drawn)), before);
+    EXPECT_EQ(decodedPixels(std::string(shipped.begin(), shipped.end())), before);
+  }
+}
