@@ -18,15 +18,13 @@ void* countedNew(std::size_t size) noexcept {
 // below the game allocate (SDL's surfaces, the font shaper's buffers) counts as well. Under the
 // address sanitizer, which owns malloc, its hook counts the same calls.
 #if defined(__SANITIZE_ADDRESS__)
-extern "C" void __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*,
-                                                                   std::size_t),
-                                                          void (*)(const volatile void*));
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*,
+                                                                  std::size_t),
+                                                         void (*)(const volatile void*));
 namespace {
-const bool hooked = [] {
-  __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { count(); },
-                                            nullptr);
-  return true;
-}();
+// Both hooks are required.
+const int hooked = __sanitizer_install_malloc_and_free_hooks(
+    [](const volatile void*, std::size_t) { count(); }, [](const volatile void*) {});
 }  // namespace
 #else
 // glibc's own entry points, behind the names replaced here.
