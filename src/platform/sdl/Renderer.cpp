@@ -56,7 +56,18 @@ struct Renderer::Impl {
   DrawList list;
 
   Impl(SDL_Renderer* renderer, SDL_Surface* target)
-      : sdl(renderer), blender(renderer, target), textures(renderer, SPARE_BUDGET) {}
+      : sdl(renderer),
+        blender(renderer, target),
+        textures(renderer, SPARE_BUDGET, screenFormat(renderer, target)) {}
+
+  // The software surface's format, else the first the renderer takes for textures (its own).
+  static std::uint32_t screenFormat(SDL_Renderer* renderer, SDL_Surface* target) {
+    if (target) return target->format->format;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0)
+      return info.texture_formats[0];
+    return SDL_PIXELFORMAT_RGBA32;
+  }
 
   void drawTree(DisplayObject& obj, double parentAlpha, const ColorTransform& parentColor) {
     if (!obj.visible()) return;

@@ -148,15 +148,18 @@ SDL_Texture* TextureCache::prescaled(TextureSlot& slot, const Image& img, const 
   copy.askedH = ih;
   copy.askedMirror = mirror;
   if (!again) return nullptr;
+  const std::uint32_t format =
+      slot.opaque ? _screenFormat : static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32);
   if (copy.texture && copy.version == slot.version && copy.smooth == smooth &&
-      copy.mirror == mirror && copy.w == iw && copy.h == ih)
+      copy.mirror == mirror && copy.w == iw && copy.h == ih && copy.format == format)
     return copy.texture.get();
-  if (copy.texture && (copy.w != iw || copy.h != ih)) copy.texture.reset();
+  if (copy.texture && (copy.w != iw || copy.h != ih || copy.format != format)) copy.texture.reset();
   if (!copy.texture) {
-    copy.texture = makeTexture(_sdl, SDL_TEXTUREACCESS_TARGET, iw, ih);
+    copy.texture = makeTexture(_sdl, SDL_TEXTUREACCESS_TARGET, iw, ih, format);
     if (!copy.texture) return nullptr;
     copy.w = iw;
     copy.h = ih;
+    copy.format = format;
   }
   // The very stretch and mirroring a direct copy makes, into the texture, without blending
   // or tint.
