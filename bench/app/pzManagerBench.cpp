@@ -48,9 +48,14 @@ struct BenchWorld {
 
 // Round 15 reached through the menus: seven items, fast drift, every bonus kind, warm (every
 // item thrown, caches filled, the creature's jump and a change of request made once, so that
-// their motions are there to be started again). False when the game never got there.
-bool busiestRound(BenchGame& game) {
-  if (!game.reachFirstRound()) return false;
+// their motions are there to be started again), with `bot` playing. Null when the game never
+// got there.
+std::unique_ptr<BenchGame> busiestRound(sim::Bot bot) {
+  auto played = std::make_unique<BenchGame>(
+      11, bot,
+      sim::MenuChoices{.mode = pzMode::Classic, .creature = pzZibColor::Pink, .retry = true});
+  BenchGame& game = *played;
+  if (!game.reachFirstRound()) return nullptr;
   HeadlessPlatform& platform = game.platform;
   const std::shared_ptr<pzManager>& manager = game.manager;
   for (int n = 0; n < 15; ++n) manager->nextLevel();
@@ -62,26 +67,25 @@ bool busiestRound(BenchGame& game) {
   manager->bonuses->startChaos();
   manager->bonuses->startMushroom();
   for (int f = 0; f < 1500; ++f) game.frame();
-  return true;
+  return played;
 }
 
 void BM_ManagerFrameBusiest(benchmark::State& state) {
   const BenchWorld world;
-  BenchGame game(11, sim::Bot::Idle,
-                 {.mode = pzMode::Classic, .creature = pzZibColor::Pink, .retry = true});
-  if (!busiestRound(game)) {
+  const auto game = busiestRound(sim::Bot::Idle);
+  if (!game) {
     state.SkipWithError("the game did not reach its first round");
     return;
   }
   const std::size_t before = test::allocationCount();
   std::int64_t frames = 0;
   for (auto _ : state) {
-    game.platform.advance(40);
+    game->platform.advance(40);
     ++frames;
   }
   state.counters["allocs/frame"] =
       static_cast<double>(test::allocationCount() - before) / static_cast<double>(frames);
-  state.counters["ready"] = game.manager->state().ready ? 1 : 0;
+  state.counters["ready"] = game->manager->state().ready ? 1 : 0;
 }
 BENCHMARK(BM_ManagerFrameBusiest)->Unit(benchmark::kMicrosecond);
 
@@ -89,12 +93,12 @@ BENCHMARK(BM_ManagerFrameBusiest)->Unit(benchmark::kMicrosecond);
 template <class Floor>
 void playFrameAgainst(benchmark::State& state, Floor&& floor) {
   const BenchWorld world;
-  BenchGame game(11, sim::Bot::Good,
-                 {.mode = pzMode::Classic, .creature = pzZibColor::Pink, .retry = true});
-  if (!busiestRound(game)) {
+  const auto played = busiestRound(sim::Bot::Good);
+  if (!played) {
     state.SkipWithError("the game did not reach its first round");
     return;
   }
+  BenchGame& game = *played;
   HeadlessScreen& screen = game.platform.screen();
   Stage& stage = game.platform.stage();
   const auto frame = [&] {
@@ -118,7 +122,11 @@ void playFrameAgainst(benchmark::State& state, Floor&& floor) {
 void BM_PlayFrameAgainstSameCallsToSdl(benchmark::State& state) {
   playFrameAgainst(state, [](HeadlessScreen& screen) { screen.replayLast(); });
 }
-BENCHMARK(BM_PlayFrameAgainstSameCallsToSdl)->Unit(benchmark::kMicrosecond)->UseManualTime();
+// The same minute of play (the game is deterministic) in every run.
+BENCHMARK(BM_PlayFrameAgainstSameCallsToSdl)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(1500);
 
 // Against one full-screen copy of a texture in the screen's own format (opaque art shown at
 // twice its size, which the renderer scales once and keeps so).
@@ -132,7 +140,10 @@ void BM_PlayFrameAgainstOneScreenCopy(benchmark::State& state) {
   for (int warm = 0; warm < 2; ++warm) plainScreen.render(plain);
   playFrameAgainst(state, [&](HeadlessScreen&) { plainScreen.render(plain); });
 }
-BENCHMARK(BM_PlayFrameAgainstOneScreenCopy)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_PlayFrameAgainstOneScreenCopy)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(1500);
 
 }  // namespace
 }  // namespace zz
