@@ -11,11 +11,15 @@
 
 namespace zz::bench {
 
-template <class Goal, class Floor>
-void againstFloor(benchmark::State& state, Goal&& goal, Floor&& floor) {
+// `untimed`, when given, runs before each turn outside both times (a game brought back into
+// the state the goal measures).
+template <class Goal, class Floor, class Untimed = void (*)()>
+void againstFloor(
+    benchmark::State& state, Goal&& goal, Floor&& floor, Untimed&& untimed = [] {}) {
   using Clock = std::chrono::steady_clock;
   Clock::duration goalTime{}, floorTime{};
   for (auto _ : state) {
+    untimed();
     const auto start = Clock::now();
     goal();
     const auto between = Clock::now();

@@ -12,6 +12,7 @@
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "sim/Player.hpp"
 #include "sim/TouchInput.hpp"
+#include "store/pzSO.hpp"
 
 namespace zz::bench {
 
@@ -25,7 +26,11 @@ class BenchGame {
     manager->init();
     player = std::make_unique<sim::Player>(*manager, fingers, bot, std::move(choices));
   }
-  ~BenchGame() { manager->removeFromParent(); }
+  // The store closed while the runtime its save of the answers needs is still there.
+  ~BenchGame() {
+    manager->removeFromParent();
+    pzSO::close();
+  }
   BenchGame(const BenchGame&) = delete;
   BenchGame& operator=(const BenchGame&) = delete;
 

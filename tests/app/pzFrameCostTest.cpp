@@ -46,7 +46,8 @@ TEST_F(FrameCostTest, TheIntroAtRestIsNotDrawnAgain) {
 // drift leg after leg, age, fade away and are thrown in again, the creature jumps to the other
 // side and back with its sounds, and the request changes midway with its name, its sound and
 // the bubble's spring and flash. The headless screen draws each of those frames, and its draw,
-// counted apart, allocates nothing either.
+// counted apart, allocates nothing either in the renderer's own code (C++'s new): SDL's software
+// renderer still makes a temporary surface of its own for each turned copy it blends.
 TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
   device = std::make_unique<RecordingAudioDevice>(64, 0);  // as the simulator: no record kept
   manager->init();
@@ -88,10 +89,10 @@ TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
       const std::string request = manager->state().myColor;
       const std::size_t start = allocationCount();
       frames(1);
-      const std::size_t updated = allocationCount();
+      updating += allocationCount() - start;
+      const std::size_t updated = newCount();
       drawn += platform.screen().renderIfChanged(stage) ? 1 : 0;
-      updating += updated - start;
-      drawing += allocationCount() - updated;
+      drawing += newCount() - updated;
       for (std::size_t i = 0; i < age.size(); ++i) {
         if (items[i]->time < age[i]) ++seen.lives;
         age[i] = items[i]->time;

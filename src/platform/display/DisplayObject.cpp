@@ -33,6 +33,7 @@ void DisplayObject::setRotation(double degrees) {
   if (degrees > 180) degrees -= 360;
   if (degrees < -180) degrees += 360;
   _rotation = degrees;
+  moved();
 }
 
 double DisplayObject::width() const { return getBounds(_parent).width; }
@@ -40,12 +41,12 @@ double DisplayObject::height() const { return getBounds(_parent).height; }
 
 void DisplayObject::setWidth(double w) {
   double own = localBounds().width;
-  if (own > 0) _scaleX = w / own * (_scaleX < 0 ? -1 : 1);
+  if (own > 0) setScaleX(w / own * (_scaleX < 0 ? -1 : 1));
 }
 
 void DisplayObject::setHeight(double h) {
   double own = localBounds().height;
-  if (own > 0) _scaleY = h / own * (_scaleY < 0 ? -1 : 1);
+  if (own > 0) setScaleY(h / own * (_scaleY < 0 ? -1 : 1));
 }
 
 Stage* DisplayObject::stage() const {
@@ -58,19 +59,54 @@ void DisplayObject::removeFromParent() {
   if (_parent) _parent->removeChild(*this);
 }
 
-Matrix DisplayObject::concatenatedMatrix() const {
-  Matrix m = localMatrix();
-  for (const DisplayObject* p = _parent; p; p = p->_parent) m = p->localMatrix() * m;
-  return m;
+const Matrix* DisplayObject::Kept::inverted() {
+  if (!inverseKnown) {
+    invertible = m.invert(inverse);
+    inverseKnown = true;
+  }
+  return invertible ? &inverse : nullptr;
+}
+
+void DisplayObject::moved() {
+  _local.known = false;
+  worldMoved();
+}
+
+void DisplayObject::worldMoved() const {
+  if (!_world.known) return;
+  _world.known = false;
+  if (isContainer())
+    for (const auto& c : static_cast<const DisplayObjectContainer*>(this)->children())
+      c->worldMoved();
+}
+
+const Matrix& DisplayObject::localMatrix() const {
+  if (!_local.known) {
+    _local.m = Matrix::fromTransform(_x, _y, _scaleX, _scaleY, _rotation);
+    _local.known = true;
+    _local.inverseKnown = false;
+  }
+  return _local.m;
+}
+
+const Matrix& DisplayObject::concatenatedMatrix() const {
+  if (!_world.known) {
+    // The parent's first: once this one is known, so are all above it.
+    _world.m = _parent ? _parent->concatenatedMatrix() * localMatrix() : localMatrix();
+    _world.known = true;
+    _world.inverseKnown = false;
+  }
+  return _world.m;
 }
 
 Point DisplayObject::globalToLocal(Point p) const {
-  Matrix inv;
-  if (!concatenatedMatrix().invert(inv)) {
+  concatenatedMatrix();
+  const Matrix* inv = _world.inverted();
+  if (!inv) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     return {inf, inf};
   }
-  return inv.apply(p);
+  return inv->apply(p);
 }
 
 Rectangle DisplayObject::localBounds() const { return {}; }
@@ -78,9 +114,10 @@ Rectangle DisplayObject::localBounds() const { return {}; }
 Rectangle DisplayObject::getBounds(const DisplayObject* space) const {
   Matrix toSpace = concatenatedMatrix();
   if (space) {
-    Matrix inv;
-    if (!space->concatenatedMatrix().invert(inv)) return {};
-    toSpace = inv * toSpace;
+    space->concatenatedMatrix();
+    const Matrix* inv = space->_world.inverted();
+    if (!inv) return {};
+    toSpace = *inv * toSpace;
   }
   return boundsThrough(toSpace);
 }
@@ -103,8 +140,10 @@ Rectangle DisplayObject::boundsThrough(const Matrix& m) const {
 }
 
 bool DisplayObject::hitFromParent(Point parentPoint) const {
-  Matrix inv;
-  return _visible && localMatrix().invert(inv) && hitLocal(inv.apply(parentPoint));
+  if (!_visible) return false;
+  localMatrix();
+  const Matrix* inv = _local.inverted();
+  return inv && hitLocal(inv->apply(parentPoint));
 }
 
 bool DisplayObject::hitLocal(Point local) const { return localBounds().contains(local.x, local.y); }

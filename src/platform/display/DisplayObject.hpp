@@ -34,14 +34,17 @@ class DisplayObject : public EventSource {
   ~DisplayObject() override;
 
   double x() const { return _x; }
-  void setX(double v) { _x = v; }
+  void setX(double v) { place(_x, v); }
   double y() const { return _y; }
-  void setY(double v) { _y = v; }
+  void setY(double v) { place(_y, v); }
   double scaleX() const { return _scaleX; }
-  void setScaleX(double v) { _scaleX = v; }
+  void setScaleX(double v) { place(_scaleX, v); }
   double scaleY() const { return _scaleY; }
-  void setScaleY(double v) { _scaleY = v; }
-  void setScale(double v) { _scaleX = _scaleY = v; }
+  void setScaleY(double v) { place(_scaleY, v); }
+  void setScale(double v) {
+    place(_scaleX, v);
+    place(_scaleY, v);
+  }
   // Degrees, kept in −180 … 180 as it is set.
   double rotation() const { return _rotation; }
   void setRotation(double degrees);
@@ -78,9 +81,10 @@ class DisplayObject : public EventSource {
   // Takes the object out of its parent, if it has one.
   void removeFromParent();
 
-  Matrix localMatrix() const { return Matrix::fromTransform(_x, _y, _scaleX, _scaleY, _rotation); }
+  // Both kept until the object, or for the second one of its parents, moves.
+  const Matrix& localMatrix() const;
   // From this object's space to the stage's (the root of its tree).
-  Matrix concatenatedMatrix() const;
+  const Matrix& concatenatedMatrix() const;
   Point localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
   // A point of the stage in this object's space; a zero scale anywhere up the tree gives a
   // point at infinity, so that nothing is hit there.
@@ -137,6 +141,24 @@ class DisplayObject : public EventSource {
   static std::uint64_t newestSerial() { return _lastSerial; }
   void firstListenerOf(EventType type) override;
 
+  // A matrix kept with its inverse, each made when first asked for after a move.
+  struct Kept {
+    Matrix m, inverse;
+    bool known = false, inverseKnown = false, invertible = false;
+    // The inverse, made once; null when the matrix has none.
+    const Matrix* inverted();
+  };
+  void place(double& field, double v) {
+    field = v;
+    moved();
+  }
+  void moved();
+  // This object's and its descendants' matrices from the root are stale: it or a parent moved,
+  // or it was added or taken out. A stale one's
+  // descendants are always stale too (a matrix from the root is made from its parent's), so
+  // the walk stops at the first one already stale.
+  void worldMoved() const;
+
   static inline std::uint64_t _lastSerial = 0;
   std::uint64_t _serial;
 
@@ -147,6 +169,7 @@ class DisplayObject : public EventSource {
   bool _cacheAsBitmap = false;
   std::string _name;
   ColorTransform _colorTransform;
+  mutable Kept _local, _world;
 };
 
 }  // namespace zz

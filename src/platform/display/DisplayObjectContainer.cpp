@@ -7,7 +7,10 @@
 namespace zz {
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-  for (auto& c : _children) c->_parent = nullptr;
+  for (auto& c : _children) {
+    c->_parent = nullptr;
+    c->worldMoved();
+  }
 }
 
 void DisplayObjectContainer::addChild(const DisplayObjectPtr& child) {
@@ -29,10 +32,12 @@ void DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, int index
   index = std::clamp(index, 0, numChildren());
   _children.insert(_children.begin() + index, keep);
   keep->_parent = this;
+  keep->worldMoved();
 }
 
 void DisplayObjectContainer::detach(std::size_t index) {
   _children[index]->_parent = nullptr;
+  _children[index]->worldMoved();
   _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
@@ -47,7 +52,10 @@ bool DisplayObjectContainer::removeChild(const DisplayObject& child) {
 void DisplayObjectContainer::removeChildren() {
   auto old = std::move(_children);
   _children.clear();
-  for (auto& c : old) c->_parent = nullptr;
+  for (auto& c : old) {
+    c->_parent = nullptr;
+    c->worldMoved();
+  }
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject& descendant) const {
@@ -101,10 +109,9 @@ DisplayObject* DisplayObjectContainer::tapTarget(Point stagePoint) {
   if (!_mouseChildren) {
     return mouseEnabled() && hitLocal(globalToLocal(stagePoint)) ? this : nullptr;
   }
-  for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
-    DisplayObjectPtr keep = *it;
-    if (DisplayObject* t = keep->tapTarget(stagePoint)) return t;
-  }
+  // Hit-testing runs no game code: the children cannot change under the walk.
+  for (auto it = _children.rbegin(); it != _children.rend(); ++it)
+    if (DisplayObject* t = (*it)->tapTarget(stagePoint)) return t;
   return nullptr;
 }
 

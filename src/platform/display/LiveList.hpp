@@ -23,10 +23,16 @@ class LiveList {
   }
 
   // Joins under a serial given elsewhere, in its place among the others; a serial already
-  // there is left as it is.
+  // there is left as it is, and one that left during a walk takes its slot again.
   void joinAs(std::uint64_t serial, T* instance) {
     auto it = find(serial);
-    if (it != _live.end() && it->first == serial) return;
+    if (it != _live.end() && it->first == serial) {
+      if (!it->second) {
+        it->second = instance;
+        --_holes;
+      }
+      return;
+    }
     if (it != _live.end()) ++_shifts;  // a walk's place in the list has moved
     _live.emplace(it, serial, instance);
     _last = std::max(_last, serial);
@@ -44,6 +50,9 @@ class LiveList {
 
   // Calls fn for each instance live when the walk began and still live when its turn comes.
   // The walk goes by index over one flat list, so the frame's broadcasts allocate nothing.
+  // The newest serial given or taken so far.
+  std::uint64_t newest() const { return _last; }
+
   template <class F>
   void forEach(F&& fn) {
     forEachUpTo(_last, fn);

@@ -10,6 +10,12 @@ LiveList<MovieClip>& clips() {
   static LiveList<MovieClip> list;
   return list;
 }
+// The clips that may be playing, under their serials in `clips()`: most clips are still art of
+// one frame, or halted, and the frame walks none of them.
+LiveList<MovieClip>& running() {
+  static LiveList<MovieClip> list;
+  return list;
+}
 std::shared_ptr<const ClipTimeline> orEmpty(std::shared_ptr<const ClipTimeline> timeline) {
   static const auto empty = std::make_shared<const ClipTimeline>();
   if (!timeline) return empty;
@@ -19,6 +25,7 @@ std::shared_ptr<const ClipTimeline> orEmpty(std::shared_ptr<const ClipTimeline> 
 
 MovieClip::MovieClip(std::shared_ptr<const ClipTimeline> timeline)
     : _timeline(orEmpty(std::move(timeline))), _clipSerial(clips().join(this)) {
+  run();
   _trackChildren.reserve(_timeline->tracks.size());
   for (const auto& track : _timeline->tracks) {
     DisplayObjectPtr child = track.make ? track.make() : std::make_shared<Sprite>();
@@ -34,7 +41,14 @@ MovieClip::MovieClip(std::shared_ptr<const ClipTimeline> timeline)
   enter(1);
 }
 
-MovieClip::~MovieClip() { clips().leave(_clipSerial); }
+MovieClip::~MovieClip() {
+  running().leave(_clipSerial);
+  clips().leave(_clipSerial);
+}
+
+void MovieClip::run() {
+  if (totalFrames() > 1) running().joinAs(_clipSerial, this);
+}
 
 std::string MovieClip::currentLabel() const {
   std::string label;
@@ -63,6 +77,7 @@ bool MovieClip::gotoAndStop(std::string_view label) {
 
 void MovieClip::gotoAndPlay(int frame) {
   _playing = true;
+  run();
   enter(frame);
 }
 
@@ -77,8 +92,12 @@ void MovieClip::nextFrame() { gotoAndStop(std::min(_frame + 1, totalFrames())); 
 void MovieClip::prevFrame() { gotoAndStop(std::max(_frame - 1, 1)); }
 
 void MovieClip::advanceAll() {
-  clips().forEach([](MovieClip& clip) {
-    if (!clip._playing || clip.totalFrames() <= 1) return;
+  // The clips made before the walk, in the order they were made, as they are at their turn.
+  running().forEachUpTo(clips().newest(), [](MovieClip& clip) {
+    if (!clip._playing) {
+      running().leave(clip._clipSerial);
+      return;
+    }
     clip.enter(clip._frame >= clip.totalFrames() ? 1 : clip._frame + 1);
   });
 }

@@ -35,7 +35,10 @@ class MovieClip : public Sprite {
   std::string currentFrameLabel() const;
   const std::vector<FrameLabel>& currentLabels() const { return _timeline->labels; }
 
-  void play() { _playing = true; }
+  void play() {
+    _playing = true;
+    run();
+  }
   // Halting is virtual so that clips watching their own playback (labelled sections) hear of
   // every halt, whoever asks for it.
   virtual void stop() { _playing = false; }
@@ -54,6 +57,9 @@ class MovieClip : public Sprite {
 
  private:
   void enter(int frame);
+  // Joins the clips the frame advances, if it has frames to advance through; it leaves them
+  // at the first frame that finds it halted.
+  void run();
   void placeTrack(std::size_t track, bool applyState);
   void applyTrackState(std::size_t track);
 

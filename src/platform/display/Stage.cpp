@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/display/Stage.hpp"
 
+#include <algorithm>
+
 #include "platform/display/KeyEvent.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/PointerEvent.hpp"
@@ -109,17 +111,27 @@ void Stage::startDragging(DisplayObject& obj, int pointer) {
   std::erase_if(_drags, [&](const auto& d) { return d.second.object.lock().get() == &obj; });
   const PointerState& p = _pointers[pointer];
   Point at = obj.parent()->globalToLocal({p.x, p.y});
-  _drags[pointer] = Drag{w, {obj.x() - at.x, obj.y() - at.y}};
+  Drag drag{w, {obj.x() - at.x, obj.y() - at.y}};
+  if (auto it = dragOf(pointer); it != _drags.end()) {
+    it->second = std::move(drag);
+  } else {
+    _drags.emplace_back(pointer, std::move(drag));
+  }
   _pointers[pointer].dragged = true;
 }
 
 void Stage::stopDragging(DisplayObject& obj, int pointer) {
-  auto it = _drags.find(pointer);
+  auto it = dragOf(pointer);
   if (it != _drags.end() && it->second.object.lock().get() == &obj) _drags.erase(it);
 }
 
+std::vector<std::pair<int, Stage::Drag>>::iterator Stage::dragOf(int pointer) {
+  return std::find_if(_drags.begin(), _drags.end(),
+                      [pointer](const auto& d) { return d.first == pointer; });
+}
+
 void Stage::moveDragged(int id) {
-  auto it = _drags.find(id);
+  auto it = dragOf(id);
   if (it == _drags.end()) return;
   std::shared_ptr<Object> keep;
   DisplayObject* obj = asDisplay(it->second.object, keep);

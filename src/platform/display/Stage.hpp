@@ -18,6 +18,8 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/FrameTicker.hpp"
@@ -102,7 +104,9 @@ class Stage : public DisplayObjectContainer {
   bool _orientation = false;
   std::uint64_t _frames = 0;
   std::map<int, PointerState> _pointers;
-  std::map<int, Drag> _drags;
+  // By pointer: a flat list that keeps its room, so a drag begun and ended allocates nothing.
+  std::vector<std::pair<int, Drag>> _drags;
+  std::vector<std::pair<int, Drag>>::iterator dragOf(int pointer);
   FrameTicker _ticker;
 };
 

@@ -56,20 +56,31 @@ struct Renderer::Impl {
   DrawList list;
 
   Impl(SDL_Renderer* renderer, SDL_Surface* target)
-      : sdl(renderer), blender(renderer, target), textures(renderer, SPARE_BUDGET) {}
+      : sdl(renderer),
+        blender(renderer, target),
+        textures(renderer, SPARE_BUDGET, screenFormat(renderer, target)) {}
 
-  void drawTree(DisplayObject& obj, const Matrix& parent, double parentAlpha,
-                const ColorTransform& parentColor) {
+  // The software surface's format, else the first the renderer takes for textures (its own).
+  static std::uint32_t screenFormat(SDL_Renderer* renderer, SDL_Surface* target) {
+    if (target) return target->format->format;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0)
+      return info.texture_formats[0];
+    return SDL_PIXELFORMAT_RGBA32;
+  }
+
+  void drawTree(DisplayObject& obj, double parentAlpha, const ColorTransform& parentColor) {
     if (!obj.visible()) return;
     double alpha = parentAlpha * obj.alpha();
     if (alpha <= 0) return;
-    Matrix m = parent * obj.localMatrix();
+    // Kept by the object until it or a parent moves: still art costs no product.
+    const Matrix& m = obj.concatenatedMatrix();
     ColorTransform color = parentColor.concat(obj.colorTransform());
     DisplayObject::Content c = obj.content();
     if (c.image && !c.image->disposed()) drawImage(c, m, alpha, color);
     // Collecting runs no game code: the list cannot change under the walk.
     if (auto* box = dynamic_cast<DisplayObjectContainer*>(&obj))
-      for (const auto& child : box->children()) drawTree(*child, m, alpha, color);
+      for (const auto& child : box->children()) drawTree(*child, alpha, color);
   }
 
   void drawImage(const DisplayObject::Content& c, const Matrix& m, double alpha,
@@ -171,7 +182,7 @@ Renderer::~Renderer() = default;
 bool Renderer::draw(Stage& stage, bool always) {
   Impl& r = *_impl;
   r.list.clear();
-  r.drawTree(stage, Matrix{}, 1, ColorTransform{});
+  r.drawTree(stage, 1, ColorTransform{});
   r.textures.sweep();
   if (!always && r.list.sameAsDrawn()) return false;
   r.replay(r.list.calls());

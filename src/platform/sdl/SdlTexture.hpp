@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace zz {
@@ -15,10 +16,11 @@ struct SdlTextureDeleter {
 
 using SdlTexture = std::unique_ptr<SDL_Texture, SdlTextureDeleter>;
 
-// A texture of w × h RGBA pixels (the byte order of `Image`), or null where SDL cannot make
-// one (SDL_GetError says why).
-inline SdlTexture makeTexture(SDL_Renderer* sdl, SDL_TextureAccess access, int w, int h) {
-  return SdlTexture(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, access, w, h));
+// A texture of w × h pixels, RGBA (the byte order of `Image`) unless another format is asked
+// for, or null where SDL cannot make one (SDL_GetError says why).
+inline SdlTexture makeTexture(SDL_Renderer* sdl, SDL_TextureAccess access, int w, int h,
+                              std::uint32_t format = SDL_PIXELFORMAT_RGBA32) {
+  return SdlTexture(SDL_CreateTexture(sdl, format, access, w, h));
 }
 
 }  // namespace zz

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/display/ColorTransform.hpp"
@@ -20,6 +21,18 @@ Tint numbers(const ColorTransform& c) {
 }
 
 std::size_t bytes(const Image& img) { return std::size_t(img.width()) * img.height() * 4; }
+
+// The image's pixels, each row reversed.
+void mirrorRows(const Image& img, std::vector<std::uint8_t>& out) {
+  const std::size_t w = std::size_t(img.width()), h = std::size_t(img.height());
+  out.resize(w * h * 4);
+  const std::uint8_t* from = img.data();
+  for (std::size_t y = 0; y < h; ++y) {
+    const std::uint8_t* row = from + y * w * 4;
+    std::uint8_t* to = out.data() + y * w * 4;
+    for (std::size_t x = 0; x < w; ++x) std::memcpy(to + x * 4, row + (w - 1 - x) * 4, 4);
+  }
+}
 
 bool allOpaque(const std::uint8_t* px, std::size_t bytes) {
   for (std::size_t i = 3; i < bytes; i += 4)
@@ -148,15 +161,31 @@ SDL_Texture* TextureCache::prescaled(TextureSlot& slot, const Image& img, const 
   copy.askedH = ih;
   copy.askedMirror = mirror;
   if (!again) return nullptr;
+  const std::uint32_t format =
+      slot.opaque ? _screenFormat : static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32);
   if (copy.texture && copy.version == slot.version && copy.smooth == smooth &&
-      copy.mirror == mirror && copy.w == iw && copy.h == ih)
+      copy.mirror == mirror && copy.w == iw && copy.h == ih && copy.format == format)
     return copy.texture.get();
-  if (copy.texture && (copy.w != iw || copy.h != ih)) copy.texture.reset();
+  if (copy.texture && (copy.w != iw || copy.h != ih || copy.format != format)) copy.texture.reset();
   if (!copy.texture) {
-    copy.texture = makeTexture(_sdl, SDL_TEXTUREACCESS_TARGET, iw, ih);
+    copy.texture = makeTexture(_sdl, SDL_TEXTUREACCESS_TARGET, iw, ih, format);
     if (!copy.texture) return nullptr;
     copy.w = iw;
     copy.h = ih;
+    copy.format = format;
+  }
+  slot.serial = ++_serials;
+  copy.version = slot.version;
+  copy.smooth = smooth;
+  copy.mirror = mirror;
+  // Mirrored at its own size, with nothing to stretch (the creature swapped to the left, whose
+  // picture changes as it moves): its rows reversed here, pixel for pixel as SDL's flip does,
+  // rather than a render into the target and a read back at every change.
+  if (mirror && iw == img.width() && ih == img.height() && format == SDL_PIXELFORMAT_RGBA32) {
+    mirrorRows(img, copy.pixels);
+    SDL_UpdateTexture(copy.texture.get(), nullptr, copy.pixels.data(), iw * 4);
+    copy.held = true;
+    return copy.texture.get();
   }
   // The very stretch and mirroring a direct copy makes, into the texture, without blending
   // or tint.
@@ -173,11 +202,7 @@ SDL_Texture* TextureCache::prescaled(TextureSlot& slot, const Image& img, const 
     SDL_RenderCopy(_sdl, source, nullptr, nullptr);
   }
   SDL_SetRenderTarget(_sdl, previous);
-  slot.serial = ++_serials;
   copy.held = false;
-  copy.version = slot.version;
-  copy.smooth = smooth;
-  copy.mirror = mirror;
   return copy.texture.get();
 }
 

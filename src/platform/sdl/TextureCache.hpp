@@ -24,7 +24,10 @@ struct Matrix;
 
 class TextureCache {
  public:
-  TextureCache(SDL_Renderer* sdl, std::size_t spareBudget) : _sdl(sdl), _spareBudget(spareBudget) {}
+  // `screenFormat`: the pixel format of what `sdl` draws on, which opaque art scaled once is
+  // kept in, so that its copy each frame converts nothing.
+  TextureCache(SDL_Renderer* sdl, std::size_t spareBudget, std::uint32_t screenFormat)
+      : _sdl(sdl), _spareBudget(spareBudget), _screenFormat(screenFormat) {}
 
   // The slot of the image's own pixels, used by this frame. Its texture is null where SDL
   // could make none (traced).
@@ -53,6 +56,7 @@ class TextureCache {
 
   SDL_Renderer* _sdl;
   std::size_t _spareBudget;
+  std::uint32_t _screenFormat;
   std::vector<TextureSlot> _plain;   // one per image id
   std::vector<TextureSlot> _tinted;  // one per image id, version and transform
   std::uint64_t _serials = 0;

@@ -27,6 +27,7 @@ struct ScaledCopy {
   bool held = false;                 // `pixels` read back since the last scaling
   bool smooth = false, mirror = false;
   int w = 0, h = 0;            // the size of `texture`
+  std::uint32_t format = 0;    // of `texture`: the screen's own for opaque art
   int askedW = 0, askedH = 0;  // the size asked for at the last draw
   bool askedMirror = false;
 };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "core/ClassBuilder.hpp"
 #include "platform/display/Bitmap.hpp"
@@ -75,6 +77,49 @@ TEST(DisplayTree, CoordinatesComposeThroughNestedContainers) {
   EXPECT_NEAR(back.y, 1, 1e-9);
   inner->setScaleY(0);
   EXPECT_TRUE(std::isinf(inner->globalToLocal({0, 0}).x)) << "a flat object maps nothing";
+}
+
+// The matrices kept from the root follow every way an object or one above it can move; each
+// step is checked against the matrix made afresh from the tree, after a read that kept the old.
+TEST(DisplayTree, KeptMatricesFollowEveryMoveAboveAndBelow) {
+  auto stage = std::make_shared<Stage>();
+  auto top = std::make_shared<Sprite>(), mid = std::make_shared<Sprite>();
+  auto other = std::make_shared<Sprite>();
+  auto leaf = box(10, 10);
+  stage->addChild(top);
+  stage->addChild(other);
+  top->addChild(mid);
+  mid->addChild(leaf);
+  other->setX(300);
+  other->setScale(2);
+  const auto fresh = [&] {
+    Matrix m;
+    for (const DisplayObject* o = leaf.get(); o; o = o->parent())
+      m = Matrix::fromTransform(o->x(), o->y(), o->scaleX(), o->scaleY(), o->rotation()) * m;
+    return m.apply({5, 5});
+  };
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"the top moves", [&] { top->setX(40); }},
+      {"the middle turns", [&] { mid->setRotation(30); }},
+      {"the leaf scales", [&] { leaf->setScaleY(-1.5); }},
+      {"the middle is resized", [&] { mid->setWidth(25); }},
+      {"the top is scaled", [&] { top->setScale(0.5); }},
+      {"the middle moves to another container", [&] { other->addChild(mid); }},
+      {"the middle is taken out", [&] { mid->removeFromParent(); }},
+      {"the middle comes back", [&] { top->addChildAt(mid, 0); }},
+      {"the leaf moves up", [&] { leaf->setY(-7); }},
+  };
+  for (const auto& [what, step] : steps) {
+    leaf->localToGlobal({});
+    step();
+    const Point want = fresh(), got = leaf->localToGlobal({5, 5});
+    EXPECT_NEAR(got.x, want.x, 1e-9) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-9) << what;
+    if (leaf->stage()) {
+      EXPECT_EQ(stage->objectUnder(want.x, want.y), leaf.get()) << what;
+      EXPECT_TRUE(leaf->hitTestPoint(want.x, want.y)) << what;
+    }
+  }
 }
 
 TEST(DisplayTree, BoundsAndWidthFollowScaleAndMirroring) {

@@ -123,13 +123,23 @@ TEST(Input, ATouchThroughTheTreeAllocatesNothingOnceItsPointerIsKnown) {
   target->addEventListener(PointerEvent::TAP, count);
   stage->addEventListener(PointerEvent::TOUCH_BEGIN, count, true);
   stage->addEventListener(PointerEvent::TOUCH_END, count);
-  stage->touchBegin(1, 50, 50);
-  stage->touchEnd(1, 50, 50);
+  // A tap, then a drag of the target and back, with its pointer known and its drag room made.
+  const auto touches = [&] {
+    stage->touchBegin(1, 50, 50);
+    stage->touchEnd(1, 50, 50);
+    stage->touchBegin(1, 50, 50);
+    target->startTouchDrag(1);
+    stage->touchMove(1, 70, 60);
+    stage->touchMove(1, 50, 50);
+    target->stopTouchDrag(1);
+    stage->touchEnd(1, 50, 50);
+  };
+  touches();
+  EXPECT_EQ(target->x(), 0) << "the drag went there and back";
   const std::size_t before = test::allocationCount();
-  stage->touchBegin(1, 50, 50);
-  stage->touchEnd(1, 50, 50);
+  touches();
   EXPECT_EQ(test::allocationCount(), before);
-  EXPECT_EQ(heard, 6);
+  EXPECT_EQ(heard, 10);
 }
 
 TEST_F(InputFixture, ActivationAndOrientation) {

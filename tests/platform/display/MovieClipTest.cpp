@@ -45,6 +45,28 @@ TEST(MovieClip, PlaysUntilAStopActionAndReportsLabels) {
   EXPECT_EQ(clip->currentFrame(), 2);
 }
 
+// A halted clip is not walked by the frames, and one played again is walked again in its
+// place, also when a later clip plays it again in the very walk that found it halted.
+TEST(MovieClip, HaltedClipsPlayedAgainAdvanceInTheirPlace) {
+  auto first = std::make_shared<MovieClip>(sample());
+  auto second = std::make_shared<MovieClip>(sample());
+  auto third = std::make_shared<MovieClip>(sample());
+  for (const auto& clip : {first, second, third}) clip->gotoAndPlay(3);
+  second->stop();
+  third->addEventListener("GONE", Listener::of([&](const Event&) { second->play(); }));
+  MovieClip::advanceAll();  // the third, on frame 4, plays the halted second again
+  EXPECT_EQ(first->currentFrame(), 4);
+  EXPECT_EQ(second->currentFrame(), 3) << "halted at its turn";
+  MovieClip::advanceAll();
+  EXPECT_EQ(second->currentFrame(), 4) << "played again";
+  EXPECT_EQ(first->currentFrame(), 5);
+  second->stop();
+  MovieClip::advanceAll();
+  second->play();
+  MovieClip::advanceAll();
+  EXPECT_EQ(second->currentFrame(), 5) << "played again after a frame left out";
+}
+
 TEST(MovieClip, ChildrenFollowTheirKeyframesAndPresence) {
   auto clip = std::make_shared<MovieClip>(sample());
   auto dot = clip->getChildByName("dot");
