@@ -46,6 +46,9 @@ class Words {
   // has none. A key may start with a context that tells two uses of one English word apart
   // ("learned|red", the colour as a sentence names it): English shows what follows the '|'.
   static std::string of(std::string_view english);
+  // `text` (words of the table) with its `slot` ("{points}") replaced by `with`: each
+  // translation puts the slot where its own word order wants it.
+  static std::string filled(std::string text, std::string_view slot, const std::string& with);
 };
 
 }  // namespace zz

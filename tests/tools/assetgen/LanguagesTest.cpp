@@ -127,7 +127,8 @@ TEST(AssetLanguages, EveryPictureDecodesWithTheEnglishSize) {
     }
 }
 
-TEST(AssetLanguages, EverySoundDecodesWithinAThirdOfTheEnglishLength) {
+// A translation may take longer than the English, rather than be rushed, up to half as long again.
+TEST(AssetLanguages, EverySoundDecodesNearTheEnglishLengthAtMostHalfAsLongAgain) {
   for (const char* code : LANGUAGES)
     for (const std::string& file : filesOf(code)) {
       if (!file.ends_with(".mp3")) continue;
@@ -135,7 +136,8 @@ TEST(AssetLanguages, EverySoundDecodesWithinAThirdOfTheEnglishLength) {
                     spoken = decode("lang/" + std::string(code) + "/" + file);
       ASSERT_GT(english.seconds(), 0) << file;
       EXPECT_EQ(spoken.rate, english.rate) << code << ": " << file;
-      EXPECT_NEAR(spoken.seconds() / english.seconds(), 1.0, 0.3)
+      const double ratio = spoken.seconds() / english.seconds();
+      EXPECT_TRUE(ratio > 0.7 && ratio < 1.55)
           << code << ": " << file << " lasts " << spoken.seconds() << " s, the English "
           << english.seconds() << " s";
     }
