@@ -3,10 +3,14 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
+#include "platform/runtime/PosixLanguages.hpp"
+
 namespace zz {
 
 std::vector<std::string> systemLanguages() {
-  std::vector<std::string> languages;
+  std::vector<std::string> languages = posixLanguages(std::getenv);
   SDL_Locale* locales = SDL_GetPreferredLocales();
   if (!locales) return languages;
   for (const SDL_Locale* l = locales; l->language; ++l) {
