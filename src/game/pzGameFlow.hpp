@@ -2,7 +2,9 @@
 #pragma once
 // The calls a game object makes on the game's flow, which the manager carries out: the
 // background changes, the end of a round, the checkpoint after a level's dialog, pause and
-// resume. Tests give their objects a flow of their own.
+// resume, a change of language. Tests give their objects a flow of their own.
+
+#include <string>
 
 namespace zz {
 
@@ -19,6 +21,9 @@ class pzGameFlow {
   // is paused (every caller relies on this).
   virtual void pauseGame() = 0;
   virtual void resumeGame() = 0;
+  // The device speaks `code` from now on: the game starts again at its intro, in that
+  // language, once the caller's event is over.
+  virtual void changeLanguage(const std::string& code) = 0;
 
  protected:
   ~pzGameFlow() = default;

@@ -62,6 +62,34 @@ TEST(SimLanguageTest, TheLanguageChosenOnTheDeviceIsUsedUnlessTheRunAsksForAnoth
   EXPECT_EQ(runSim(asked).lines.front(), "Language: it");
 }
 
+TEST(SimLanguageTest, AChangeInTheCornerStartsTheGameAgainAtOnceInTheNewLanguage) {
+  // The options from the intro (737 390), the parents' button (700 248; the pilot answers the
+  // gate), then the corner's language button (712 359) once, English to French, at 7 s.
+  TempFolder folder;
+  const std::string script = folder.file("input.txt");
+  std::ofstream(script) << "1.4 tap 737 390\n2 tap 700 248\n7 tap 712 359\n";
+  const SimRun changed =
+      runSim({"--bot", "idle", "--parent", "--input", script, "--store", folder.path().string(),
+              "--seconds", "11", "--screenshot", "10:" + folder.file("changed.png")});
+  ASSERT_EQ(changed.exitCode, 0) << changed.err;
+  const std::size_t at = changed.find("Parents' corner: language fr.");
+  ASSERT_LT(at + 2, changed.lines.size());
+  EXPECT_EQ(changed.lines[at + 1], "Language: fr") << "at once, not at the next start";
+  EXPECT_EQ(changed.count("Intro Screen."), 2u) << "back to the intro";
+  EXPECT_EQ(KeyValueStore::open("plumpZibZibSharedObject", folder.path())->getText("language"),
+            "fr");
+
+  // Three seconds into the new game the pilot is on the mode choice: the very pixels of a
+  // game started in French, three seconds in.
+  const SimRun french = runSim({"--bot", "idle", "--parent", "--lang", "fr", "--seconds", "4",
+                                "--screenshot", "3:" + folder.file("french.png")});
+  ASSERT_EQ(french.exitCode, 0) << french.err;
+  const std::string shot = readFile(folder.file("changed.png"));
+  ASSERT_FALSE(shot.empty());
+  EXPECT_TRUE(shot == readFile(folder.file("french.png")))
+      << "the screen after the change is not the French one";
+}
+
 TEST(SimLanguageTest, ALanguageTheGameDoesNotSpeakIsRefused) {
   const SimRun run = runSim({"--lang", "xx", "--seconds", "1"});
   EXPECT_NE(run.exitCode, 0);

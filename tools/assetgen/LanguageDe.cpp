@@ -103,7 +103,7 @@ Language germanTable() {
           {"Then the creature goes to sleep", "Dann geht das Wesen schlafen"},
           {"No limit", "Unbegrenzt"},
           {"min", "Min."},
-          {"Words and voices, from the next start", "Wörter und Stimmen, ab dem nächsten Start"},
+          {"Words and voices: the game starts again", "Wörter und Stimmen: Das Spiel beginnt neu"},
           {"zero", "null"},
           {"one", "eins"},
           {"About", "Über"},

@@ -106,7 +106,7 @@ Language frenchTable() {
           {"Then the creature goes to sleep", "Puis la créature va dormir"},
           {"No limit", "Sans limite"},
           {"min", "min"},
-          {"Words and voices, from the next start", "Mots et voix, au prochain lancement"},
+          {"Words and voices: the game starts again", "Mots et voix : le jeu recommence"},
           {"zero", "zéro"},
           {"one", "un"},
           {"About", "À propos"},

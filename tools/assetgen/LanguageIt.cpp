@@ -104,7 +104,7 @@ Language italianTable() {
           {"Then the creature goes to sleep", "Poi l'amico va a dormire"},
           {"No limit", "Senza limite"},
           {"min", "min"},
-          {"Words and voices, from the next start", "Parole e voci, dal prossimo avvio"},
+          {"Words and voices: the game starts again", "Parole e voci: il gioco ricomincia"},
           {"zero", "zero"},
           {"one", "uno"},
           {"About", "Informazioni"},

@@ -104,7 +104,7 @@ Language portugueseTable() {
           {"Then the creature goes to sleep", "Depois, o bichinho vai dormir"},
           {"No limit", "Sem limite"},
           {"min", "min"},
-          {"Words and voices, from the next start", "Palavras e vozes, a partir do próximo início"},
+          {"Words and voices: the game starts again", "Palavras e vozes: o jogo recomeça"},
           {"zero", "zero"},
           {"one", "um"},
           {"About", "Sobre"},

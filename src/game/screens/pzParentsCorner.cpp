@@ -138,10 +138,12 @@ void pzParentsCorner::onTap(const std::string& name) {
     showPlayTime();
     trace("Parents' corner: play time " + std::to_string(next) + " minutes.");
   } else if (name == "_language") {
+    // Kept on the device, and the game starts again in it, at its intro.
     const std::string next(Words::after(chosenLanguage()));
     pzSO::setLanguage(next);
     showLanguage();
-    trace("Parents' corner: language " + next + " from the next start.");
+    trace("Parents' corner: language " + next + ".");
+    _game.flow.changeLanguage(next);
   } else {
     for (const Switch& s : switches()) {
       if (s.name == name) s.set(_game, !s.on());

@@ -83,7 +83,9 @@ TEST_F(CornerTest, EachSwitchShowsAndStoresItsSetting) {
   EXPECT_TRUE(corner().showsOn("_reports"));
 }
 
-TEST_F(CornerTest, TheLanguageButtonGoesRoundTheLanguagesAndKeepsTheChoiceForTheNextStart) {
+TEST_F(CornerTest, TheLanguageButtonGoesRoundTheLanguagesKeepsTheChoiceAndHasTheGameStartAgain) {
+  std::vector<std::string> restarts;
+  manager->onLanguageChange([&restarts](const std::string& code) { restarts.push_back(code); });
   auto shown = [this] {
     auto name = std::dynamic_pointer_cast<TextField>(child(corner().mc, {"_language", "name"}));
     return name ? name->text() : std::string("no name field");
@@ -92,13 +94,14 @@ TEST_F(CornerTest, TheLanguageButtonGoesRoundTheLanguagesAndKeepsTheChoiceForThe
   EXPECT_EQ(shown(), "English") << "none chosen yet: the language in use";
   press(corner().mc, "_language");
   EXPECT_EQ(shown(), "Français");
-  EXPECT_EQ(traces.lines().back(), "Parents' corner: language fr from the next start.");
-  EXPECT_EQ(Words::language(), "en") << "this run goes on in the language it loaded";
+  EXPECT_EQ(traces.lines().back(), "Parents' corner: language fr.");
+  EXPECT_EQ(restarts, std::vector<std::string>{"fr"}) << "the holder starts the game again in it";
   for (int i = 0; i < 4; ++i) press(corner().mc, "_language");
   EXPECT_EQ(shown(), "Português");
   press(corner().mc, "_language");
   EXPECT_EQ(shown(), "English") << "round to the first again";
   press(corner().mc, "_language");
+  EXPECT_EQ(restarts.size(), 7u);
   pzSO::close();
   EXPECT_EQ(pzSO::getLanguage(), "fr") << "kept in the store";
   press(corner().mc, "_back");

@@ -26,8 +26,10 @@ class CountingFlow final : public pzGameFlow {
   void checkPoint() override { ++checkPoints; }
   void pauseGame() override { ++pauses; }
   void resumeGame() override { ++resumes; }
+  void changeLanguage(const std::string& code) override { languages.push_back(code); }
 
   std::vector<int> backgrounds;
+  std::vector<std::string> languages;
   int clears = 0;
   int checkPoints = 0;
   int pauses = 0;
