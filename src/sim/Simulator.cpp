@@ -171,7 +171,8 @@ class Session {
         _language(options.language),
         _fingers(_platform),
         _game(
-            _platform.stage(), [reports] { return std::make_shared<pzManager>(reports); },
+            _platform.stage(),
+            [reports = std::move(reports)] { return std::make_shared<pzManager>(reports); },
             // A new game (a parent chose another language) gets a new player, who starts
             // from its intro.
             [this, options](pzManager& manager) {

@@ -83,8 +83,8 @@ Job translatedSpeechJob(const Output& out, const Language& language) {
   std::vector<std::string> args = {
       "zz_assetgen",        "--package", out.package.string(), "--builtin",
       out.builtin.string(), "--sources", out.sources.string(), "--fonts",
-      out.fonts.string(),   "--icons",   out.icons.string(),   "--speech",
-      language.code};
+      out.fonts.string(),   "--icons",   out.icons.string(),   "--po",
+      out.po.string(),      "--speech",  language.code};
   return {
       language.code + " speech", [args] {
         std::vector<char*> argv;
