@@ -93,7 +93,7 @@ TEST(SimLanguageTest, AChangeInTheCornerStartsTheGameAgainAtOnceInTheNewLanguage
 TEST(SimLanguageTest, ALanguageTheGameDoesNotSpeakIsRefused) {
   const SimRun run = runSim({"--lang", "xx", "--seconds", "1"});
   EXPECT_NE(run.exitCode, 0);
-  EXPECT_NE(run.err.find("--lang: 'xx' is not en, fr, de, es, it or pt"), std::string::npos)
+  EXPECT_NE(run.err.find("--lang: 'xx' is not en, fr, de, es, it, pt, nl or sv"), std::string::npos)
       << run.err;
 }
 

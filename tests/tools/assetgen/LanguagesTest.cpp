@@ -19,7 +19,7 @@ namespace {
 using namespace zz::test;
 namespace fs = std::filesystem;
 
-const char* const LANGUAGES[] = {"fr", "de", "es", "it", "pt"};
+const char* const LANGUAGES[] = {"fr", "de", "es", "it", "pt", "nl", "sv"};
 const char* const REQUESTS[] = {"red",   "blue",  "brown", "yellow",   "orange",
                                 "green", "juice", "candy", "popsicle", "cake"};
 
@@ -160,7 +160,7 @@ TEST(AssetLanguages, EveryLanguageAsksAsLoudlyAsEnglishWithoutClipping) {
     for (const std::string& file : files) englishSum += levelOf(decode(file)).lufs, ++englishCount;
   const double english = englishSum / englishCount;
 
-  for (const char* code : {"en", "fr", "de", "es", "it", "pt"}) {
+  for (const char* code : {"en", "fr", "de", "es", "it", "pt", "nl", "sv"}) {
     const std::string folder = code == std::string("en") ? "" : "lang/" + std::string(code) + "/";
     double sum = 0, lowest = INFINITY, highest = -INFINITY;
     int count = 0, peak = 0;
