@@ -21,8 +21,9 @@ class Words {
                                                                 "it", "pt", "nl", "sv"};
 
   // Each language's name in itself, in the order of LANGUAGES: what a parent looks for.
-  static constexpr std::array<std::string_view, 8> NAMES = {
-      "English", "Français", "Deutsch", "Español", "Italiano", "Português", "Nederlands", "Svenska"};
+  static constexpr std::array<std::string_view, 8> NAMES = {"English",    "Français", "Deutsch",
+                                                            "Español",    "Italiano", "Português",
+                                                            "Nederlands", "Svenska"};
 
   static bool speaks(std::string_view code);
   // The name of `code` in itself ("Français"); the code itself when the game does not speak it.
