@@ -93,7 +93,8 @@ TEST(SimLanguageTest, AChangeInTheCornerStartsTheGameAgainAtOnceInTheNewLanguage
 TEST(SimLanguageTest, ALanguageTheGameDoesNotSpeakIsRefused) {
   const SimRun run = runSim({"--lang", "xx", "--seconds", "1"});
   EXPECT_NE(run.exitCode, 0);
-  EXPECT_NE(run.err.find("--lang: 'xx' is not en, fr, de, es, it, pt, nl or sv"), std::string::npos)
+  EXPECT_NE(run.err.find("--lang: 'xx' is not en, fr, de, es, it, pt, nl, sv, da, nb, pl or fi"),
+            std::string::npos)
       << run.err;
 }
 

@@ -17,13 +17,13 @@ class Words {
   Words() = delete;
 
   // The languages the game speaks, by their codes.
-  static constexpr std::array<std::string_view, 8> LANGUAGES = {"en", "fr", "de", "es",
-                                                                "it", "pt", "nl", "sv"};
+  static constexpr std::array<std::string_view, 12> LANGUAGES = {
+      "en", "fr", "de", "es", "it", "pt", "nl", "sv", "da", "nb", "pl", "fi"};
 
   // Each language's name in itself, in the order of LANGUAGES: what a parent looks for.
-  static constexpr std::array<std::string_view, 8> NAMES = {"English",    "Français", "Deutsch",
-                                                            "Español",    "Italiano", "Português",
-                                                            "Nederlands", "Svenska"};
+  static constexpr std::array<std::string_view, 12> NAMES = {
+      "English",    "Français", "Deutsch", "Español",      "Italiano", "Português",
+      "Nederlands", "Svenska",  "Dansk",   "Norsk bokmål", "Polski",   "Suomi"};
 
   static bool speaks(std::string_view code);
   // The name of `code` in itself ("Français"); the code itself when the game does not speak it.

@@ -96,12 +96,12 @@ TEST_F(CornerTest, TheLanguageButtonGoesRoundTheLanguagesKeepsTheChoiceAndHasThe
   EXPECT_EQ(shown(), "Français");
   EXPECT_EQ(traces.lines().back(), "Parents' corner: language fr.");
   EXPECT_EQ(restarts, std::vector<std::string>{"fr"}) << "the holder starts the game again in it";
-  for (int i = 0; i < 6; ++i) press(corner().mc, "_language");
-  EXPECT_EQ(shown(), "Svenska");
+  for (int i = 0; i < 10; ++i) press(corner().mc, "_language");
+  EXPECT_EQ(shown(), "Suomi");
   press(corner().mc, "_language");
   EXPECT_EQ(shown(), "English") << "round to the first again";
   press(corner().mc, "_language");
-  EXPECT_EQ(restarts.size(), 9u);
+  EXPECT_EQ(restarts.size(), 13u);
   pzSO::close();
   EXPECT_EQ(pzSO::getLanguage(), "fr") << "kept in the store";
   press(corner().mc, "_back");
