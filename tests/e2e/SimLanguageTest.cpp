@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "e2e/SimRun.hpp"
+#include "lib/utils/Words.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "support/TempFolder.hpp"
 
@@ -88,6 +89,17 @@ TEST(SimLanguageTest, AChangeInTheCornerStartsTheGameAgainAtOnceInTheNewLanguage
   ASSERT_FALSE(shot.empty());
   EXPECT_TRUE(shot == readFile(folder.file("french.png")))
       << "the screen after the change is not the French one";
+}
+
+TEST(SimLanguageTest, EveryLanguageStartsWithItsOwnFilesNamedFirst) {
+  for (std::string_view code : Words::LANGUAGES) {
+    const SimRun run = runSim({"--lang", std::string(code), "--bot", "idle", "--seconds", "3"});
+    ASSERT_EQ(run.exitCode, 0) << code << ": " << run.err;
+    ASSERT_FALSE(run.lines.empty()) << code;
+    EXPECT_EQ(run.lines.front(), "Language: " + std::string(code));
+    EXPECT_EQ(run.count("ERROR"), 0u) << code << ": a file of the language is missing or bad";
+    EXPECT_TRUE(run.has("Choose Mode Screen.")) << code;
+  }
 }
 
 TEST(SimLanguageTest, ALanguageTheGameDoesNotSpeakIsRefused) {
