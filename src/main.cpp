@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/pzGameOnStage.hpp"
 #include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "core/Error.hpp"
@@ -84,8 +85,8 @@ int play(bool verbose) {
     }
     store->set("fullscreen", on);
   });
-  auto manager = std::make_shared<zz::pzManager>();
-  stage->addChild(manager);
+  auto game =
+      std::make_unique<zz::pzGameOnStage>(*stage, [] { return std::make_shared<zz::pzManager>(); });
   // The child lock decides on leaving; locked, the game runs full screen, and unlocked it goes
   // back to the device's own choice.
   zz::pzChildLock::connect({[&shown, store = device.get()](bool locked) {
@@ -93,19 +94,19 @@ int play(bool verbose) {
                                                   store->getBool("fullscreen").value_or(false));
                             },
                             [&shown] { shown.quit(); }});
-  window->setLeaveHandler(
-      [&game = manager->context()](bool escape) { zz::pzChildLock::requestQuit(game, escape); });
+  window->setLeaveHandler([&playing = *game](bool escape) {
+    zz::pzChildLock::requestQuit(playing.manager().context(), escape);
+  });
   stage->start();
-  manager->init();
+  game->start();
   window->run(*runtime);
   zz::pzChildLock::connect({});
   // A game that ended on its repair screen tells whoever started it.
-  const int exitCode = manager->needsRepairing() ? 1 : 0;
+  const int exitCode = game->manager().needsRepairing() ? 1 : 0;
 
   // The game goes before the services it uses.
   stage->stop();
-  manager->removeFromParent();
-  manager.reset();
+  game.reset();
   zz::pzSO::close();
   return exitCode;
 }

@@ -11,6 +11,7 @@ const zz = {
   index: null,       // packs.json: the build's version, its languages and packs
   cache: null,       // the Cache of this build, when the browser has one for the page
   installed: {},     // pack name -> a promise that its files are in the game's file system
+  unpacked: new Set(),  // the packs whose files are in
   got: 0, total: 0,  // the loading bar's bytes
   started: false,
   language: 'en',
@@ -62,6 +63,7 @@ function unpack(name, bytes) {
     if (slash > 0) FS.mkdirTree('/' + path.slice(0, slash));
     FS.writeFile('/' + path, bytes.subarray(offset, offset + length));
   }
+  zz.unpacked.add(name);
 }
 
 function bringPack(name, counted) {
@@ -103,11 +105,23 @@ function bringLanguage(code) {
   }, zz.installed[code] ? 0 : LANGUAGE_SETTLES_MS);
 }
 
+// Called by the game as it starts in a language (platform/runtime/BrowserLanguageFiles.cpp): a
+// pack still on its way, or never asked for, is fetched there and then.
+function haveLanguage(code) {
+  if (!zz.index.languages.includes(code)) return;
+  try { localStorage.setItem('zibzib-language', code); } catch (e) { /* no storage */ }
+  if (!fetchPackNow(code)) problem(`language ${code}: its pack cannot be fetched`);
+}
+
 // Called by the game (art/BrowserBuiltinArt.cpp) for a file it needs at once that has not come
 // yet: fetched there and then, the game waiting. True once the file is in.
 function fetchNow(path) {
   const name = Object.keys(zz.index.packs).find((n) => zz.index.packs[n].files.some((f) => f[0] === path));
-  if (!name) return 0;
+  return name ? fetchPackNow(name) : 0;
+}
+
+function fetchPackNow(name) {
+  if (zz.unpacked.has(name)) return 1;
   const request = new XMLHttpRequest();
   request.open('GET', zz.index.packs[name].url, false);
   request.overrideMimeType('text/plain; charset=x-user-defined');
@@ -166,6 +180,7 @@ var Module = {
   printErr: traceLine,
   zzBringLanguage: (code) => bringLanguage(code),
   zzFetchNow: (path) => fetchNow(path),
+  zzHaveLanguage: (code) => haveLanguage(code),
   preRun: [() => {
     Module.addRunDependency('zibzib-packs');
     ready.then(() => Promise.all([bringPack('core', true), bringPack(zz.language, true)]))

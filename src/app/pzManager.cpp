@@ -78,6 +78,10 @@ void pzManager::linkObjects() {
   _game.bonuses = bonuses.get();
 }
 
+void pzManager::changeLanguage(const std::string& code) {
+  if (_languageHolder) _languageHolder(code);
+}
+
 // ---- The frame loop ----
 
 void pzManager::onFrame(const Event&) { frameLoop(); }

@@ -176,6 +176,15 @@ class pzManager : public Sprite, private pzGameFlow {
   // Whether the game ended on the repair screen: the device then exits with 1.
   bool needsRepairing() const { return _game.state.needsRepair; }
 
+  // ---- Language ----
+
+  // Hands the device's new language to whoever holds the manager, who starts the game again
+  // in it (pzGameOnStage); without a holder, the store alone keeps it for the next start.
+  void changeLanguage(const std::string& code) override;
+  void onLanguageChange(std::function<void(const std::string&)> holder) {
+    _languageHolder = std::move(holder);
+  }
+
  private:
   class Links;
   // Declared in the order of their making: each may use the ones above it, and they go in the
@@ -242,6 +251,7 @@ class pzManager : public Sprite, private pzGameFlow {
   // during play, whose frames allocate nothing.
   std::string _requestLine;
   std::weak_ptr<Stage> _focusStage;
+  std::function<void(const std::string&)> _languageHolder;
   // Play time: counted each frame; what falls due acted on.
   void playTimeFrame();
   void moreTime();

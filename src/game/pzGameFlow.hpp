@@ -2,7 +2,7 @@
 #pragma once
 // The calls a game object makes on the game's flow, which the manager carries out: the
 // background changes, the end of a round, the checkpoint after a level's dialog, pause and
-// resume. Tests give their objects a flow of their own.
+// resume, a change of language. Tests give their objects a flow of their own.
 
 #include <string>
 
@@ -24,6 +24,9 @@ class pzGameFlow {
   // A packaged file the game cannot be shown without cannot be used (`damage` names the file
   // and the reason): the game ends on the repair screen.
   virtual void needsRepair(const std::string& damage) = 0;
+  // The device speaks `code` from now on: the game starts again at its intro, in that
+  // language, once the caller's event is over.
+  virtual void changeLanguage(const std::string& code) = 0;
 
  protected:
   ~pzGameFlow() = default;

@@ -33,7 +33,7 @@ constexpr OptionHelp OPTIONS[] = {
     {"--mode", "classic|time|baby",
      "the mode the player picks (\"time\", which has no button, is set directly)", "classic"},
     {"--creature", "yellow|pink|blue", "the creature the player picks", "yellow"},
-    {"--lang", "en|fr|de|es|it|pt", "the language the game speaks and shows",
+    {"--lang", "en|fr|de|es|it|pt|nl|sv|da|nb|pl|fi", "the language the game speaks and shows",
      "the one chosen in the store, else en"},
     {"--bot", "none|idle|good|sloppy|monkey|tapper|toddler|switch", "who plays (see the README)",
      "good"},
@@ -158,7 +158,7 @@ SimOptionsResult parseSimOptions(std::span<const std::string_view> args) {
       if (!at || colon + 1 >= value.size()) return bad("SECONDS:FILE");
       o.screenshots.push_back({*at, std::string(value.substr(colon + 1))});
     } else if (name == "--lang") {
-      if (!Words::speaks(value)) return bad("en, fr, de, es, it or pt");
+      if (!Words::speaks(value)) return bad("en, fr, de, es, it, pt, nl, sv, da, nb, pl or fi");
       o.language = value;
     } else if (name == "--store") {
       o.storeDir = value;

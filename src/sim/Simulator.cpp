@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/pzGameOnStage.hpp"
 #include "app/pzManager.hpp"
 #include "constants/pz.hpp"
 #include "core/Error.hpp"
@@ -160,20 +161,6 @@ class RunLanguage {
   RunLanguage& operator=(const RunLanguage&) = delete;
 };
 
-// The manager on the stage, taken off it first when the run ends, while everything the game
-// stands on is still there.
-struct ManagerOnStage {
-  explicit ManagerOnStage(Stage& stage, pzLogger::Settings reports)
-      : manager(std::make_shared<pzManager>(std::move(reports))) {
-    stage.addChild(manager);
-  }
-  ~ManagerOnStage() { manager->removeFromParent(); }
-  ManagerOnStage(const ManagerOnStage&) = delete;
-  ManagerOnStage& operator=(const ManagerOnStage&) = delete;
-
-  std::shared_ptr<pzManager> manager;
-};
-
 // The game and everything it stands on, made in the order each needs the ones before and
 // ended in the reverse: the player and the manager first, then the store, then the platform.
 class Session {
@@ -184,20 +171,29 @@ class Session {
         _store(storeFolder),
         _language(options.language),
         _fingers(_platform),
-        _game(_platform.stage(), std::move(reports)) {
+        _game(
+            _platform.stage(),
+            [reports = std::move(reports), help = options.fingerHelp] {
+              auto manager = std::make_shared<pzManager>(reports);
+              manager->state().fingerHelp = help;
+              return manager;
+            },
+            // A new game (a parent chose another language) gets a new player, who starts
+            // from its intro.
+            [this, options](pzManager& manager) {
+              _player = std::make_unique<Player>(
+                  manager, _fingers, options.bot,
+                  MenuChoices{options.mode, options.creature, options.afterGame == AfterGame::Retry,
+                              options.parent, options.bot == Bot::Monkey && !options.parent});
+            }) {
     // The run is the device: full screen means nothing headless, quitting ends the run.
     pzChildLock::connect({[](bool on) { trace(on ? "Device: full screen." : "Device: windowed."); },
                           [this] { _quit = true; }});
     // As a parent turns them on in the corner, before the game starts.
     if (options.reports) pzSO::setReportsOn(true);
     if (options.playMinutes) pzSO::setNumber(pzPlayTime::MINUTES_KEY, *options.playMinutes);
-    _game.manager->state().fingerHelp = options.fingerHelp;
     if (options.bot == Bot::Switch) pzScanner::setOn(true);
-    _game.manager->init();
-    _player = std::make_unique<Player>(
-        *_game.manager, _fingers, options.bot,
-        MenuChoices{options.mode, options.creature, options.afterGame == AfterGame::Retry,
-                    options.parent, options.bot == Bot::Monkey && !options.parent});
+    _game.start();
   }
   ~Session() { pzChildLock::connect({}); }
   Session(const Session&) = delete;
@@ -243,7 +239,7 @@ class Session {
 
   bool failedScreenshots() const { return _failedScreenshots; }
   // The game ended on its repair screen, as the window's game ends with exit 1.
-  bool needsRepairing() const { return _game.manager->needsRepairing(); }
+  bool needsRepairing() const { return _game.manager().needsRepairing(); }
 
  private:
   void apply(const InputEvent& e) {
@@ -271,12 +267,12 @@ class Session {
         break;
       case InputEvent::Kind::Close:
       case InputEvent::Kind::Escape:
-        pzChildLock::requestQuit(_game.manager->context(), e.kind == InputEvent::Kind::Escape);
+        pzChildLock::requestQuit(_game.manager().context(), e.kind == InputEvent::Kind::Escape);
         break;
       case InputEvent::Kind::Key:
         // Escape as the window's backend takes it: a request to leave, as its own line does.
         if (e.key == "escape") {
-          pzChildLock::requestQuit(_game.manager->context(), true);
+          pzChildLock::requestQuit(_game.manager().context(), true);
         } else {
           _platform.stage().keyDown(e.key);
         }
@@ -296,7 +292,7 @@ class Session {
   RunStore _store;
   RunLanguage _language;
   TouchInput _fingers;
-  ManagerOnStage _game;
+  pzGameOnStage _game;  // taken off the stage first, while all the game stands on is there
   std::unique_ptr<Player> _player;
   bool _failedScreenshots = false;
   bool _quit = false;

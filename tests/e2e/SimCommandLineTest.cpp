@@ -107,7 +107,7 @@ TEST(SimCommandLineTest, HelpListsEveryOption) {
   for (const std::string& line : help.lines) text += line + "\n";
   for (const char* entry :
        {"  --seed N\n", "  --seconds S\n", "  --mode classic|time|baby\n",
-        "  --creature yellow|pink|blue\n", "  --lang en|fr|de|es|it|pt\n",
+        "  --creature yellow|pink|blue\n", "  --lang en|fr|de|es|it|pt|nl|sv|da|nb|pl|fi\n",
         "  --bot none|idle|good|sloppy|monkey|tapper|toddler|switch\n",
         "  --after-game retry|menu\n", "  --input FILE\n", "  --screenshot SECONDS:FILE\n",
         "  --store DIR\n", "  --analytics URL\n", "  --timestamps\n", "  --parent\n",

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and runs the installed game from another folder
 # on SDL's dummy video driver: it must find its files in share/zibzib/ and reach the intro
-# screen, and quit cleanly when asked to. Without its files it must exit 1 naming the
+# screen in the system's language, and quit cleanly when asked to. Without its files it must exit 1 naming the
 # folders it looked in; without a display it must say so and exit 1. Its --help and --version
 # answer with no display at all, and a start whose sound output fails writes nothing on
 # stderr: the sound library's own notes only show with --verbose.
@@ -29,7 +29,7 @@ done
 mkdir -p "$work/elsewhere" "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
 cd "$work/elsewhere"
-session=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+session=(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
          SDL_AUDIODRIVER=dummy)
 
 for option in --help -h --version; do
@@ -46,8 +46,9 @@ status=0
 
 # Runs the game (on SDL's sound driver for a device no machine has) to its intro screen, then
 # stops it with SIGTERM, which must end it cleanly.
+locale=()
 playToIntro() {
-  "${session[@]}" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=zz-no-such-device \
+  "${session[@]}" "${locale[@]}" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=zz-no-such-device \
     "$prefix/bin/zibzib" "$@" >"$work/log" 2>"$work/err" &
   game=$!
   for _ in $(seq 600); do
@@ -67,6 +68,19 @@ grep -q "playing without sound$" "$work/log" || { cat "$work/log"; fail "no word
 [ ! -s "$work/err" ] || { cat "$work/err"; fail "a start without sound wrote on stderr"; }
 playToIntro --verbose
 grep -q "^ALSA lib" "$work/err" || { cat "$work/err"; fail "--verbose did not let the sound library's notes through"; }
+
+# The system's language, in the order POSIX gives it, named first in the log.
+while read -r code variables; do
+  read -ra locale <<<"$variables"
+  playToIntro
+  [ "$(head -1 "$work/log")" = "Language: $code" ] || { cat "$work/log"; fail "$variables: not $code"; }
+done <<'EOF'
+pt LANGUAGE=pt_BR:en LANG=en_US.UTF-8
+es LC_ALL=es_ES.UTF-8 LANG=en_US.UTF-8
+it LC_MESSAGES=it_IT.UTF-8 LANG=en_US.UTF-8
+en LC_ALL=C LANGUAGE=fr
+EOF
+locale=()
 
 # Without its files.
 mv "$prefix/share/zibzib" "$prefix/share/zibzib-gone"

@@ -70,31 +70,42 @@ Canvas bubbleTile(int index, bool tailRight, const Language& language) {
   cairo_t* cr = tile.cr();
   balloon(cr, tailRight);
   double pictureX = tailRight ? 82 : 110;
-  // The word is centred in the room between the picture and the balloon's far end.
-  auto placeWord = [&](const std::string& word, double pictureReach, double size, Rgb fill,
+  // The word is centred in the room between the picture's right edge and the balloon's far
+  // end, a little clear of both.
+  auto placeWord = [&](const std::string& word, double pictureRight, double size, Rgb fill,
                        Rgb outline, double outlineWidth) {
-    double left = pictureX + pictureReach, right = tailRight ? 262 : 280;
-    Text::draw(cr, word, (left + right) / 2, 58, Text::fit(cr, word, size, right - left - 8), fill,
+    double left = pictureRight + 6, right = tailRight ? 262 : 280;
+    Text::draw(cr, word, (left + right) / 2, 58, Text::fit(cr, word, size, right - left - 4), fill,
                outline, outlineWidth);
   };
   if (index < 6) {
     std::string colour = REQUESTS[index];
     Rgb c = pal::ofName(colour);
     splash(cr, colour, pictureX, 58);
-    placeWord(language.text(colour), 46, 42, c, c.darker(0.55), 3);
+    placeWord(language.text(colour), pictureX + 46, 42, c, c.darker(0.55), 3);
   } else if (index < 10) {  // any colour will do: three treats fanned out
     std::string kind = REQUESTS[index];
     const char* colours[] = {"green", "blue", "red"};
+    // Drawn first on a recording, which measures how far the fan reaches: the treats are
+    // not all as wide.
+    cairo_surface_t* fan = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* fr = cairo_create(fan);
     for (int k = 0; k < 3; ++k) {
-      cairo_save(cr);
-      cairo_translate(cr, pictureX - 30 + k * 30, 60);
-      cairo_rotate(cr, (k - 1) * 0.3);
-      cairo_scale(cr, 0.56, 0.56);
-      cairo_translate(cr, -food::CX, -food::CY);
-      food::drawTreat(cr, kind, colours[k]);
-      cairo_restore(cr);
+      cairo_save(fr);
+      cairo_translate(fr, pictureX - 30 + k * 30, 60);
+      cairo_rotate(fr, (k - 1) * 0.3);
+      cairo_scale(fr, 0.56, 0.56);
+      cairo_translate(fr, -food::CX, -food::CY);
+      food::drawTreat(fr, kind, colours[k]);
+      cairo_restore(fr);
     }
-    placeWord(language.text(kind), 58, 40, pal::PURPLE, pal::PURPLE.darker(0.6), 2.5);
+    cairo_destroy(fr);
+    double x = 0, y = 0, width = 0, height = 0;
+    cairo_recording_surface_ink_extents(fan, &x, &y, &width, &height);
+    cairo_set_source_surface(cr, fan, 0, 0);
+    cairo_paint(cr);
+    cairo_surface_destroy(fan);
+    placeWord(language.text(kind), x + width, 40, pal::PURPLE, pal::PURPLE.darker(0.6), 2.5);
   } else {  // the three pictures of the shimmering rainbow
     cairo_save(cr);
     cairo_translate(cr, WIDTH / 2.0 + (tailRight ? -10 : 10), 60);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -11,12 +12,15 @@ namespace assetgen {
 
 // Every word the game shows or says, in one language. English is the key of everything: the
 // pictures are drawn with `text("Play on")`, the spoken clips look up their group ("red",
-// "level", "banana") in `spoken`. English itself has no written table (its words are the keys)
-// and is the only language whose files sit at the package's root; every other language's
-// files go under lang/<code>/, with the same names.
+// "level", "banana") in `spoken`. The words come from gettext's files under po/: the template
+// zibzib.pot holds the English, and <code>.po each translation (see po/README.md). English
+// itself has no written table (its words are the keys) and is the only language whose files
+// sit at the package's root; every other language's files go under lang/<code>/, with the
+// same names.
 struct Language {
   std::string code;   // "fr": the folder lang/fr/ and what the game is told
   std::string voice;  // the speech engine's voice, with the same child variant as English
+                      // (the file header's X-Voice)
   std::map<std::string, std::string, std::less<>> written;
   // By clip group, the lines that the group's files take in turn: each colour and treat has
   // its five ways of asking (the bare word, "I want", "please", "something"/"yummy", "give
@@ -29,17 +33,15 @@ struct Language {
   std::string text(const std::string& english) const;
 };
 
-const Language& englishLanguage();
-// English first, then every translation. Checked once: every language has the lines of every
-// group that English has, as many as English.
-const std::vector<Language>& languages();
+// Reads the template and every translation in `folder` once, before languages() is used.
+// Throws std::runtime_error naming the file and message when a translation lacks a message of
+// the template, leaves one untranslated or fuzzy, loses or renames one of its slots
+// ("{points}"), or has one the template does not: no picture
+// or clip is made from words nobody has confirmed.
+void loadLanguages(const std::filesystem::path& folder);
 
-// The tables, one file each.
-Language englishTable();
-Language frenchTable();
-Language germanTable();
-Language spanishTable();
-Language italianTable();
-Language portugueseTable();
+const Language& englishLanguage();
+// English first, then every translation, by code.
+const std::vector<Language>& languages();
 
 }  // namespace assetgen

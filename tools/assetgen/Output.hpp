@@ -13,6 +13,7 @@ struct Output {
   std::filesystem::path sources;  // the hand-kept assets/ folder
   std::filesystem::path fonts;    // the folder holding the Comic Neue font files
   std::filesystem::path icons;    // the desktop icons, one folder per size
+  std::filesystem::path po;       // the translations: zibzib.pot and <code>.po
   std::filesystem::path review;   // contact sheets for review; empty: none
 
   std::filesystem::path images() const { return package / "images_android"; }

@@ -21,7 +21,7 @@ namespace {
 // Words the game puts together itself: "Combo: +40", the gate's digits ("four, nine, two"),
 // the sentence under the learning chart and the names it puts in it, the corner's play time
 // ("15 min", "No limit") and its scan pace ("1.5 s").
-const char* const GAME_WORDS[] = {"Combo",
+const char* const GAME_WORDS[] = {"Combo: +{points}",
                                   "zero",
                                   "one",
                                   "two",

@@ -51,7 +51,7 @@ Wave Speaker::say(std::string_view text, double excitement, int rate) {
   espeak_SetParameter(espeakWORDGAP, 0, 0);
   std::string line(text);
   espeak_ERROR status = espeak_Synth(line.c_str(), line.size() + 1, 0, POS_CHARACTER, 0,
-                                     espeakCHARS_UTF8, nullptr, nullptr);
+                                     espeakCHARS_UTF8 | espeakPHONEMES, nullptr, nullptr);
   espeak_Synchronize();
   collected = nullptr;
   if (status != EE_OK || raw.empty()) throw std::runtime_error("cannot say \"" + line + "\"");

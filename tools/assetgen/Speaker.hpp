@@ -24,7 +24,8 @@ class Speaker {
 
   // Says `text` (UTF-8, in the voice's language) and returns the clip, trimmed of its leading
   // and trailing silence. `excitement` from 0 to 1 raises the pitch and widens the melody;
-  // `rate` speeds the voice up or slows it down. Throws on engine failure.
+  // `rate` speeds the voice up or slows it down. A word in [[ ]] is read as the engine's
+  // phonemes (where the engine stresses a word wrongly). Throws on engine failure.
   Wave say(std::string_view text, double excitement = 0.5, int rate = RATE);
   // Speaks in another voice from now on.
   void setVoice(const std::string& voice);

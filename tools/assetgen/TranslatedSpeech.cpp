@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "Language.hpp"
@@ -20,23 +21,32 @@ namespace fs = std::filesystem;
 namespace {
 
 // How far a translated clip may stray from the English clip's length before the voice is
-// sped up or slowed down, and how far the voice may go.
-constexpr double LONGEST = 1.2, SHORTEST = 0.82;
-constexpr int SLOWEST_RATE = 95, FASTEST_RATE = 260;
+// sped up or slowed down, and how far the voice may go. A line longer than the English is
+// better than a rushed one: a child must catch every word, so the voice is never sped up by
+// more than FASTEST over its natural pace, however long the line.
+constexpr double LONGEST = 1.5, SHORTEST = 0.82;
+constexpr double FASTEST = 1.15;
+constexpr int SLOWEST_RATE = 95;
+const int FASTEST_RATE = static_cast<int>(Speaker::RATE * FASTEST);
 
-Wave fitted(Speaker& speaker, const SpokenLine& line, double englishSeconds) {
+struct Fitted {
+  Wave voice;
+  double pace = 1;  // the voice's rate over its natural one
+};
+
+Fitted fitted(Speaker& speaker, const SpokenLine& line, double englishSeconds) {
   int rate = Speaker::RATE;
   Wave voice = speaker.say(line.text, line.excitement, rate);
   for (int attempt = 0; attempt < 6; ++attempt) {
     double ratio = voice.seconds() / englishSeconds;
     if (ratio <= LONGEST && ratio >= SHORTEST) break;
-    double aim = ratio > LONGEST ? LONGEST - 0.08 : SHORTEST + 0.08;
+    double aim = ratio > LONGEST ? LONGEST - 0.05 : SHORTEST + 0.08;
     int next = std::clamp(static_cast<int>(rate * ratio / aim), SLOWEST_RATE, FASTEST_RATE);
     if (next == rate) break;
     rate = next;
     voice = speaker.say(line.text, line.excitement, rate);
   }
-  return voice;
+  return {std::move(voice), double(rate) / Speaker::RATE};
 }
 
 }  // namespace
@@ -52,17 +62,29 @@ void speakLanguage(const Output& out, const Language& language) {
       spoken.push_back({clip, speaker.say(line->text, line->excitement).seconds()});
   speaker.setVoice(language.voice);
   fs::path folder = out.package / "lang" / language.code;
-  for (const auto& [clip, seconds] : spoken)
-    finishClip(fitted(speaker, *spokenLineFor(clip.name, language), seconds), folder / clip.file,
-               ClipKind::Speech);
+  double fastest = 0, longest = 0;
+  for (const auto& [clip, seconds] : spoken) {
+    const SpokenLine said = *spokenLineFor(clip.name, language);
+    Fitted line = fitted(speaker, said, seconds);
+    fastest = std::max(fastest, line.pace);
+    longest = std::max(longest, line.voice.seconds() / seconds);
+    if (line.voice.seconds() > LONGEST * seconds)
+      std::printf("%s speech: %s \"%s\" lasts %.2f x the English even at the fastest pace\n",
+                  language.code.c_str(), clip.name.c_str(), said.text.c_str(),
+                  line.voice.seconds() / seconds);
+    finishClip(line.voice, folder / clip.file, ClipKind::Speech);
+  }
+  std::printf(
+      "%s speech: %zu clips, at most %.2f x the natural pace and %.2f x the English length\n",
+      language.code.c_str(), spoken.size(), fastest, longest);
 }
 
 Job translatedSpeechJob(const Output& out, const Language& language) {
   std::vector<std::string> args = {
       "zz_assetgen",        "--package", out.package.string(), "--builtin",
       out.builtin.string(), "--sources", out.sources.string(), "--fonts",
-      out.fonts.string(),   "--icons",   out.icons.string(),   "--speech",
-      language.code};
+      out.fonts.string(),   "--icons",   out.icons.string(),   "--po",
+      out.po.string(),      "--speech",  language.code};
   return {
       language.code + " speech", [args] {
         std::vector<char*> argv;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the in-game display: the gauge, the score and level boxes, popups, bursts,
 // the tip arrow, grades and the loading indicator.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -87,6 +88,15 @@ void burst(cairo_t* cr, double cx, double cy, double outer, double inner, Rgb c)
   fillOutlined(cr, c, 4);
 }
 
+// `word` on the line `dy` below (or above) a burst's centre, no wider than the burst's inner
+// circle leaves room for there, with a margin for the outline and the spikes' valleys.
+void burstWord(cairo_t* cr, const std::string& word, double cx, double cy, double dy, double size,
+               double inner, Rgb fill, Rgb outline, double outlineWidth) {
+  const double reach = std::abs(dy) + size * 0.35;
+  const double room = 2 * std::sqrt(std::max(0.0, inner * inner - reach * reach)) - 14;
+  Text::draw(cr, word, cx, cy + dy, Text::fit(cr, word, size, room), fill, outline, outlineWidth);
+}
+
 void starPicture(cairo_t* cr, double cx, double cy, double r, Rgb c = pal::YELLOW) {
   star(cr, cx, cy, r, r * 0.48, 5);
   fillOutlined(cr, c, std::max(3.0, r * 0.09));
@@ -158,17 +168,15 @@ std::vector<Picture> gamePictures(const Language& language) {
        [fresh, best](cairo_t* cr) {
          burst(cr, 170, 110, 108, 84, pal::ORANGE);
          burst(cr, 170, 110, 92, 74, pal::YELLOW);
-         Text::draw(cr, fresh, 170, 86, Text::fit(cr, fresh, 44, 150), pal::RED, pal::WHITE, 4);
-         Text::draw(cr, best, 170, 134, Text::fit(cr, best, 50, 150), pal::RED, pal::WHITE, 4);
+         burstWord(cr, fresh, 170, 110, -24, 44, 74, pal::RED, pal::WHITE, 4);
+         burstWord(cr, best, 170, 110, 24, 50, 74, pal::RED, pal::WHITE, 4);
        },
        true},
       {"badge_new_best", 170, 170,
        [fresh, best](cairo_t* cr) {
          burst(cr, 85, 85, 80, 64, pal::RED);
-         Text::draw(cr, fresh, 85, 68, Text::fit(cr, fresh, 34, 112), pal::WHITE,
-                    pal::RED.darker(0.4), 2.5);
-         Text::draw(cr, best, 85, 104, Text::fit(cr, best, 38, 112), pal::WHITE,
-                    pal::RED.darker(0.4), 2.5);
+         burstWord(cr, fresh, 85, 85, -17, 34, 64, pal::WHITE, pal::RED.darker(0.4), 2.5);
+         burstWord(cr, best, 85, 85, 19, 38, 64, pal::WHITE, pal::RED.darker(0.4), 2.5);
        },
        true},
       {"faint_stars", 200, 80,

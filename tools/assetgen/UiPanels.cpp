@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title, the backdrops of the screens and dialogs, the mode panels
 // and the pages that show a parent and a child how to play.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -141,10 +142,13 @@ Picture infoPage(int number, const Language& language) {
               case 1: {
                 food::placed(cr, 140, 200, 0.8,
                              [](cairo_t* c) { food::drawFood(c, "tomato", "red", 0); });
-                roundedRect(cr, 300, 60, 150, 60, 28);  // the bubble asking for red
+                // The bubble asking for red, grown round a long word to keep its round ends
+                // clear of the letters.
+                const double size = Text::fit(cr, red, 38, 200),
+                             width = std::max(150.0, Text::width(cr, red, size) + 64);
+                roundedRect(cr, 375 - width / 2, 60, width, 60, 28);
                 fillOutlined(cr, pal::WHITE, 4);
-                Text::draw(cr, red, 375, 90, Text::fit(cr, red, 38, 128), pal::RED,
-                           pal::RED.darker(0.5), 2);
+                Text::draw(cr, red, 375, 90, size, pal::RED, pal::RED.darker(0.5), 2);
                 cairo_move_to(cr, 200, 210);
                 cairo_curve_to(cr, 300, 150, 450, 200, 560, 250);
                 stroke(cr, pal::GREEN, 8);

@@ -98,11 +98,13 @@ Picture toggle(std::string name, bool on, std::string word) {
             const Rgb colour = on ? pal::GREEN : pal::GREY;
             roundedRect(cr, 4, 8, 162, 66, 33);
             fillOutlined(cr, colour, 4);
-            const double knob = on ? 129 : 41;
-            ellipse(cr, knob, 41, 28, 28);
+            const double knob = on ? 129 : 41, radius = 28;
+            ellipse(cr, knob, 41, radius, radius);
             fillOutlined(cr, pal::WHITE, 4);
-            Text::draw(cr, word, on ? 64 : 106, 40, Text::fit(cr, word, 32, 90), pal::WHITE,
-                       colour.darker(0.5), 3);
+            // The word in the room between the knob and the switch's far end, clear of both.
+            const double left = on ? 18 : knob + radius + 10, right = on ? knob - radius - 10 : 152;
+            Text::draw(cr, word, (left + right) / 2, 40, Text::fit(cr, word, 32, right - left),
+                       pal::WHITE, colour.darker(0.5), 3);
           },
           true};
 }

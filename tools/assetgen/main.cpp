@@ -2,7 +2,8 @@
 // The asset generator: draws every picture and makes every sound the game loads, into the
 // package folder, the same bytes on every run.
 //
-//   zz_assetgen --package DIR --builtin DIR --sources DIR --fonts DIR --icons DIR [--review DIR]
+//   zz_assetgen --package DIR --builtin DIR --sources DIR --fonts DIR --icons DIR --po DIR
+//               [--review DIR]
 //
 // Each language other than English is spoken by a process of its own, which the generator
 // starts with `--speech CODE` (the speech engine is one per process).
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
       out.fonts = value;
     else if (option == "--icons")
       out.icons = value;
+    else if (option == "--po")
+      out.po = value;
     else if (option == "--review")
       out.review = value;
     else if (option == "--speech")
@@ -46,12 +49,13 @@ int main(int argc, char** argv) {
     }
   }
   if (out.package.empty() || out.builtin.empty() || out.sources.empty() || out.fonts.empty() ||
-      out.icons.empty()) {
+      out.icons.empty() || out.po.empty()) {
     std::cerr << "usage: zz_assetgen --package DIR --builtin DIR --sources DIR --fonts DIR "
-                 "--icons DIR [--review DIR]\n";
+                 "--icons DIR --po DIR [--review DIR]\n";
     return 2;
   }
   try {
+    assetgen::loadLanguages(out.po);
     if (!speech.empty()) {
       for (const assetgen::Language& language : assetgen::languages())
         if (language.code == speech && !language.english()) {
@@ -61,7 +65,6 @@ int main(int argc, char** argv) {
       std::cerr << "assetgen: no language " << speech << " to speak\n";
       return 2;
     }
-    assetgen::languages();  // the tables are sound before any work starts
     for (const fs::path& dir : {out.images(), out.ui(), out.sounds() / "music",
                                 out.sounds() / "effects", out.package / "fonts", out.builtin})
       fs::create_directories(dir);

@@ -138,7 +138,9 @@ void pzRound::checkSpeedBonus() {
   if (!tipShown) {
     const int x = static_cast<int>(pz::COMBO_POPUP_X + random().next() * pz::COMBO_POPUP_X_RAND);
     const int y = static_cast<int>(pz::COMBO_POPUP_Y + random().next() * pz::COMBO_POPUP_Y_RAND);
-    comboPopup->show(Words::of("Combo") + ": +" + std::to_string(points), pzTextPopup::COMBO, x, y);
+    comboPopup->show(
+        Words::filled(Words::of("Combo: +{points}"), "{points}", std::to_string(points)),
+        pzTextPopup::COMBO, x, y);
   }
   if (_game.tip) _game.tip->hideTip("combo");
   if (_game.sounds) _game.sounds->playEffect("combo");

@@ -32,11 +32,6 @@ constexpr std::array<std::uint32_t, pzLearning::ITEM_NUM> BAR_COLORS{
     0xE53935, 0x1E88E5, 0x8D6E63, 0xFDD835, 0xFB8C00,
     0x43A047, 0x8E44AD, 0xEC407A, 0x26C6DA, 0xD7A86E};
 
-std::string replaced(std::string text, std::string_view slot, const std::string& with) {
-  if (const auto at = text.find(slot); at != std::string::npos) text.replace(at, slot.size(), with);
-  return text;
-}
-
 // The item as the sentence names it.
 std::string named(std::string_view item) { return Words::of("learned|" + std::string(item)); }
 
@@ -105,10 +100,10 @@ std::string pzLearned::sentence(const pzLearning::Report& report) {
     return Words::of(played ? "Still learning every colour and treat."
                             : "Nothing to show yet: play a few rounds first.");
   }
-  text = replaced(text, "{known}", listOf(names));
+  text = Words::filled(text, "{known}", listOf(names));
   if (mixed) {
-    text = replaced(text, "{given}", named(given));
-    text = replaced(text, "{asked}", named(mixed->name));
+    text = Words::filled(text, "{given}", named(given));
+    text = Words::filled(text, "{asked}", named(mixed->name));
   }
   return text;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/pzParentsCorner.hpp"
 
+#include <utility>
+
 #include "constants/pz.hpp"
 #include "game/dialogs/pzGate.hpp"
 #include "game/dialogs/pzPause.hpp"
@@ -131,6 +133,7 @@ void pzParentsCorner::hide() {
   confirm(false);
   _controls.listen(false);
   remove();
+  if (!_newLanguage.empty()) _game.flow.changeLanguage(std::exchange(_newLanguage, {}));
 }
 
 void pzParentsCorner::confirm(bool up) {
@@ -168,11 +171,13 @@ void pzParentsCorner::onTap(const std::string& name) {
     trace("Parents' corner: scan pace " + std::to_string(next) + " ms.");
     if (_game.scanner) _game.scanner->refresh();
   } else if (name == "_language") {
+    // Kept on the device; the game starts again in it, at its intro, as the corner closes.
     const std::string next(Words::after(chosenLanguage()));
     pzSO::setLanguage(next);
     PackagedFiles::bringLanguage(next);
     showLanguage();
-    trace("Parents' corner: language " + next + " from the next start.");
+    trace("Parents' corner: language " + next + ".");
+    _newLanguage = next == Words::language() ? std::string() : next;
   } else {
     for (const Switch& s : switches()) {
       if (s.name == name) s.set(_game, !s.on());

@@ -36,6 +36,8 @@ class pzParentsCorner : public pzSimpleItem {
 
   // Shows every switch's state and the corner on top; its controls take taps.
   void show() override;
+  // Takes the corner away; a language chosen in it takes effect now, the game starting again in
+  // it (a grown-up taps through the languages to the one wanted first).
   void hide() override;
 
   // Whether the switch `name` shows "on".
@@ -71,6 +73,7 @@ class pzParentsCorner : public pzSimpleItem {
   std::unique_ptr<pzButtons> _answers;  // the second question's buttons
   pzAbout _about;                       // the version and the licences
   pzLearned _learned;                   // what the child is learning
+  std::string _newLanguage;             // chosen here since the corner opened; none if empty
 };
 
 }  // namespace zz

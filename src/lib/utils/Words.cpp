@@ -84,6 +84,11 @@ void Words::reset() {
   PackagedFiles::setLanguage({});
 }
 
+std::string Words::filled(std::string text, std::string_view slot, const std::string& with) {
+  if (const auto at = text.find(slot); at != std::string::npos) text.replace(at, slot.size(), with);
+  return text;
+}
+
 std::string Words::of(std::string_view english) {
   const auto& words = table().words;
   auto found = words.find(english);

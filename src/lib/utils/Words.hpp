@@ -17,11 +17,13 @@ class Words {
   Words() = delete;
 
   // The languages the game speaks, by their codes.
-  static constexpr std::array<std::string_view, 6> LANGUAGES = {"en", "fr", "de", "es", "it", "pt"};
+  static constexpr std::array<std::string_view, 12> LANGUAGES = {
+      "en", "fr", "de", "es", "it", "pt", "nl", "sv", "da", "nb", "pl", "fi"};
 
   // Each language's name in itself, in the order of LANGUAGES: what a parent looks for.
-  static constexpr std::array<std::string_view, 6> NAMES = {"English", "Français", "Deutsch",
-                                                            "Español", "Italiano", "Português"};
+  static constexpr std::array<std::string_view, 12> NAMES = {
+      "English",    "Français", "Deutsch", "Español",      "Italiano", "Português",
+      "Nederlands", "Svenska",  "Dansk",   "Norsk bokmål", "Polski",   "Suomi"};
 
   static bool speaks(std::string_view code);
   // The name of `code` in itself ("Français"); the code itself when the game does not speak it.
@@ -46,6 +48,9 @@ class Words {
   // has none. A key may start with a context that tells two uses of one English word apart
   // ("learned|red", the colour as a sentence names it): English shows what follows the '|'.
   static std::string of(std::string_view english);
+  // `text` (words of the table) with its `slot` ("{points}") replaced by `with`: each
+  // translation puts the slot where its own word order wants it.
+  static std::string filled(std::string text, std::string_view slot, const std::string& with);
 };
 
 }  // namespace zz

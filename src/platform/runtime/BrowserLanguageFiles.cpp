@@ -11,10 +11,16 @@ EM_JS(void, zz_bring_language, (const char* code), {
   if (Module.zzBringLanguage) Module.zzBringLanguage(UTF8ToString(code));
 });
 
+EM_JS(void, zz_have_language, (const char* code), {
+  if (Module.zzHaveLanguage) Module.zzHaveLanguage(UTF8ToString(code));
+});
+
 }  // namespace
 
 namespace zz {
 
 void PackagedFiles::bringLanguage(const std::string& code) { zz_bring_language(code.c_str()); }
+
+void PackagedFiles::haveLanguage(const std::string& code) { zz_have_language(code.c_str()); }
 
 }  // namespace zz

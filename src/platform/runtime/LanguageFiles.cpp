@@ -6,4 +6,6 @@ namespace zz {
 
 void PackagedFiles::bringLanguage(const std::string&) {}
 
+void PackagedFiles::haveLanguage(const std::string&) {}
+
 }  // namespace zz

@@ -91,7 +91,7 @@ void PackagedFiles::setLanguage(std::string code) {
     trace("ERROR - packaged files: no language '" + code + "'");
     code.clear();
   }
-  if (!code.empty()) bringLanguage(code);
+  if (!code.empty()) haveLanguage(code);
   languageCode() = std::move(code);
 }
 

@@ -48,8 +48,11 @@ class PackagedFiles {
   static void setLanguage(std::string code);
   // Makes sure the files of language `code` ("en" for English) are at hand by the next start:
   // the browser's page fetches that language's pack and keeps it; elsewhere every language is
-  // always here. Setting a language asks for its files too.
+  // always here.
   static void bringLanguage(const std::string& code);
+  // The files of language `code` at hand now: the browser's page fetches its pack there and
+  // then when it has not come yet (the game waits). Setting a language makes sure of them.
+  static void haveLanguage(const std::string& code);
 
   // The full path of a packaged file, the language's own where it has one; none when
   // `relative` is empty or leaves the folder.

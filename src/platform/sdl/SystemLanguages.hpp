@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The languages the person using the device prefers, as the system tells them.
+// The languages the person using the device prefers, as the system tells them: the POSIX
+// environment's first (see PosixLanguages.hpp), then SDL's preferred locales.
 
 #include <string>
 #include <vector>

@@ -328,6 +328,11 @@ void Tween::forEachTweenOf(const Object& target, F&& fn) {
   });
 }
 
+void Tween::killAll() {
+  if (!TweenEngine::exists()) return;
+  TweenEngine::current().forEachTween([](Tween& t) { t.kill(); });
+}
+
 void Tween::killTweensOf(const Object& target, std::span<const std::string> properties) {
   forEachTweenOf(target, [&](Tween& t) {
     if (properties.empty()) {

@@ -93,6 +93,8 @@ class Tween : public Object {
   // properties away ("bezier", "bezierThrough" and "tint" name their parts), killing a tween
   // left with nothing to move.
   static void killTweensOf(const Object& target, std::span<const std::string> properties = {});
+  // Kills every tween and delayed call: the game they belong to is gone.
+  static void killAll();
   static void pauseTweensOf(const Object& target);
   static void resumeTweensOf(const Object& target);
   static std::vector<TweenPtr> tweensOf(const Object& target);

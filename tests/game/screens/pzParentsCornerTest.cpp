@@ -106,7 +106,9 @@ TEST_F(CornerTest, TheScanPaceButtonStepsThroughItsFourPacesAndStoresEach) {
   EXPECT_EQ(traces.lines().back(), "Parents' corner: scan pace 2000 ms.");
 }
 
-TEST_F(CornerTest, TheLanguageButtonGoesRoundTheLanguagesAndKeepsTheChoiceForTheNextStart) {
+TEST_F(CornerTest, TheLanguageButtonGoesRoundTheLanguagesKeepsTheChoiceAndHasTheGameStartAgain) {
+  std::vector<std::string> restarts;
+  manager->onLanguageChange([&restarts](const std::string& code) { restarts.push_back(code); });
   auto shown = [this] {
     auto name = std::dynamic_pointer_cast<TextField>(child(corner().mc, {"_language", "name"}));
     return name ? name->text() : std::string("no name field");
@@ -115,18 +117,26 @@ TEST_F(CornerTest, TheLanguageButtonGoesRoundTheLanguagesAndKeepsTheChoiceForThe
   EXPECT_EQ(shown(), "English") << "none chosen yet: the language in use";
   press(corner().mc, "_language");
   EXPECT_EQ(shown(), "Français");
-  EXPECT_EQ(traces.lines().back(), "Parents' corner: language fr from the next start.");
-  EXPECT_EQ(Words::language(), "en") << "this run goes on in the language it loaded";
-  for (int i = 0; i < 4; ++i) press(corner().mc, "_language");
-  EXPECT_EQ(shown(), "Português");
+  EXPECT_EQ(traces.lines().back(), "Parents' corner: language fr.");
+  for (int i = 0; i < 10; ++i) press(corner().mc, "_language");
+  EXPECT_EQ(shown(), "Suomi");
   press(corner().mc, "_language");
   EXPECT_EQ(shown(), "English") << "round to the first again";
   press(corner().mc, "_language");
+  EXPECT_TRUE(restarts.empty()) << "the grown-up taps on through the languages in the corner";
   pzSO::close();
   EXPECT_EQ(pzSO::getLanguage(), "fr") << "kept in the store";
   press(corner().mc, "_back");
+  EXPECT_EQ(restarts, std::vector<std::string>{"fr"})
+      << "the holder starts the game again in it as the corner closes";
   openCorner();
   EXPECT_EQ(shown(), "Français") << "shown as stored when the corner opens again";
+  for (int i = 0; i < 11; ++i) press(corner().mc, "_language");
+  EXPECT_EQ(shown(), "English");
+  press(corner().mc, "_back");
+  EXPECT_EQ(restarts.size(), 1u) << "back to the language in use: nothing to start again";
+  openCorner();
+  press(corner().mc, "_language");
   press(corner().mc, "_forget");
   tapOn(child(corner().mc, {"confirm", "_forgetYes"}));
   EXPECT_EQ(pzSO::getLanguage(), "fr") << "a new player on the same device keeps its language";

@@ -31,7 +31,8 @@ class EnvironmentVariable {
   std::optional<std::string> _old;
 };
 
-// On Linux the system's languages are the locale variables' (LANGUAGE first, best first).
+// On Linux the system's languages are the locale variables' (LANGUAGE first, best first), each
+// once, though both the environment and SDL name them.
 TEST(SystemLanguagesTest, ComeBestFirstWithTheirCountries) {
   EnvironmentVariable language("LANGUAGE", "pt_BR:de");
   EnvironmentVariable all("LC_ALL", "pt_BR.UTF-8");

@@ -27,9 +27,11 @@ class CountingFlow final : public pzGameFlow {
   void pauseGame() override { ++pauses; }
   void resumeGame() override { ++resumes; }
   void needsRepair(const std::string& damage) override { repairs.push_back(damage); }
+  void changeLanguage(const std::string& code) override { languages.push_back(code); }
 
   std::vector<int> backgrounds;
   std::vector<std::string> repairs;
+  std::vector<std::string> languages;
   int clears = 0;
   int checkPoints = 0;
   int pauses = 0;
