@@ -110,7 +110,7 @@ function bringLanguage(code) {
 function haveLanguage(code) {
   if (!zz.index.languages.includes(code)) return;
   try { localStorage.setItem('zibzib-language', code); } catch (e) { /* no storage */ }
-  if (!fetchPackNow(code)) problem(`language ${code}: its pack cannot be fetched`);
+  if (!zz.unpacked.has(code) && !fetchPackNow(code)) problem(`language ${code}: its pack cannot be fetched`);
 }
 
 // Called by the game (art/BrowserBuiltinArt.cpp) for a file it needs at once that has not come
@@ -120,8 +120,8 @@ function fetchNow(path) {
   return name ? fetchPackNow(name) : 0;
 }
 
+// The pack `name` fetched and its files written, the game waiting; true once they are in.
 function fetchPackNow(name) {
-  if (zz.unpacked.has(name)) return 1;
   const request = new XMLHttpRequest();
   request.open('GET', zz.index.packs[name].url, false);
   request.overrideMimeType('text/plain; charset=x-user-defined');

@@ -406,6 +406,16 @@ try {
   const change = packsAsked(beforeChange).filter((p) => !p.startsWith('art-'));
   if (change.join() !== 'fr.pack') fail(`choosing French fetched ${change.join(', ') || 'nothing'}`);
   figures.languagePackMiB = MiB(served.slice(beforeChange).filter((s) => s.path === '/packs/fr.pack')[0].bytes);
+  // A game starting in a language whose pack has not come waits for it (the corner closing at
+  // once after the choice); one already in is not fetched again.
+  const beforeStart = served.length;
+  const started = await page.evaluate(() => {
+    Module.zzHaveLanguage('it');
+    Module.zzHaveLanguage('fr');
+    return Module.FS.stat('/lang/it/words.txt').size;
+  });
+  const startFetched = packsAsked(beforeStart).filter((p) => !p.startsWith('art-'));
+  if (!(started > 0) || startFetched.join() !== 'it.pack') fail(`a game starting in Italian fetched ${startFetched.join(', ') || 'nothing'}`);
 
   step = 'a picture asked for before it came';
   // The game waits for a sheet it needs at once; the page fetches it there and then.
@@ -443,6 +453,7 @@ try {
   console.log(`web test: passed ${JSON.stringify(figures)}`);
 } catch (error) {
   console.error(`web test: FAILED ${error.message}`);
+  console.error(`web test: the game's last lines:\n${lines.slice(-25).join('\n')}`);
   await shot('failure').catch(() => {});
   process.exitCode = 1;
 } finally {
