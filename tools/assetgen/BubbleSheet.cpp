@@ -71,10 +71,11 @@ Canvas bubbleTile(int index, bool tailRight, const Language& language) {
   balloon(cr, tailRight);
   double pictureX = tailRight ? 82 : 110;
   // The word is centred in the room between the picture's right edge and the balloon's far
-  // end, a little clear of both.
+  // end, a little clear of both; the far end is where the balloon's curve meets the letters'
+  // height, not its widest point, so a long word does not touch the rim.
   auto placeWord = [&](const std::string& word, double pictureRight, double size, Rgb fill,
                        Rgb outline, double outlineWidth) {
-    double left = pictureRight + 6, right = tailRight ? 262 : 280;
+    double left = pictureRight + 6, right = tailRight ? 250 : 270;
     Text::draw(cr, word, (left + right) / 2, 58, Text::fit(cr, word, size, right - left - 4), fill,
                outline, outlineWidth);
   };
