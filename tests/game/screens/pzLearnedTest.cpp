@@ -73,8 +73,9 @@ TEST_F(LearnedTest, TheSentenceIsWrittenInTheLanguageInUse) {
   const ScopedWords french("fr");
   pzSO::setText(pzLearning::KEY, "all red 6 6 0\nall blue 5 4 1\nall orange 6 1 4 yellow=3\n");
   openReport();
-  EXPECT_EQ(sentence(),
-            "Connaît bien le rouge et le bleu\u00a0; confond souvent la couleur orange avec le jaune.");
+  EXPECT_EQ(
+      sentence(),
+      "Connaît bien le rouge et le bleu\u00a0; confond souvent la couleur orange avec le jaune.");
 }
 
 TEST(LearnedSentence, KnownItemsAndTheMixUpGivenMostOften) {
