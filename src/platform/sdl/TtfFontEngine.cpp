@@ -44,9 +44,17 @@ TTF_Font* TtfFontEngine::font(const TextFormat& format) {
   if (it != _fonts.end()) return it->second;
   std::string path = fontPath(format.bold);
   TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
-  if (!f && !_reported) {
-    _reported = true;
-    trace(std::string("ERROR - font ") + fileName(format.bold) + " not found: text is not drawn");
+  // Once a weight: which file is drawn with when the package has none, or why none draws.
+  if (!_reported[format.bold]) {
+    _reported[format.bold] = true;
+    const std::string name = fileName(format.bold);
+    if (path.empty()) {
+      trace("ERROR - font " + name + " not found: text is not drawn");
+    } else if (!f) {
+      trace("ERROR - font " + path + ": " + TTF_GetError() + ": text is not drawn");
+    } else if (path.starts_with(SYSTEM_FOLDER)) {
+      trace("Font: no fonts/" + name + " in the package; the system's " + path + " is used");
+    }
   }
   _fonts[key] = f;
   return f;
