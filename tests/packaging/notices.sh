@@ -21,9 +21,10 @@ for head in "${heads[@]}"; do named_package[${head#* }]=${head%% *}; done
 # system, which every program links.
 while read -r library; do
   case "$library" in libc.so.* | libm.so.* | libstdc++.so.* | libgcc_s.so.*) continue ;; esac
-  path=$(ldconfig -p | awk -v l="$library" '$1 == l { print $NF; exit }')
+  # awk reads the whole list: leaving early would end ldconfig by SIGPIPE, failing the pipe.
+  path=$(ldconfig -p | awk -v l="$library" '$1 == l && !found { print $NF; found = 1 }')
   [ -n "$path" ] || fail "$library is not installed"
-  package=$(dpkg -S "$(realpath "$path")" | head -1 | cut -d: -f1)
+  package=$(dpkg -S "$(realpath "$path")" | sed -n "1s/:.*//p")
   [ -n "${named_package[$package]:-}" ] || fail "the game links $library ($package), which the notices do not name"
   wanted[$package]=1
 done < <(readelf -d "$game" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
