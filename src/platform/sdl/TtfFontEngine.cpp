@@ -43,7 +43,10 @@ TTF_Font* TtfFontEngine::font(const TextFormat& format) {
   auto it = _fonts.find(key);
   if (it != _fonts.end()) return it->second;
   std::string path = fontPath(format.bold);
-  TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
+  // The library would read a pipe or a device for ever: only a file of a font's size is its.
+  const auto limit = PackagedFiles::limitFor(fileName(format.bold));
+  const std::string refused = path.empty() ? "" : RegularFile::check(path, limit.bytes, limit.kind);
+  TTF_Font* f = path.empty() || !refused.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
   // Once a weight: which file is drawn with when the package has none, or why none draws.
   if (!_reported[format.bold]) {
     _reported[format.bold] = true;
@@ -51,7 +54,8 @@ TTF_Font* TtfFontEngine::font(const TextFormat& format) {
     if (path.empty()) {
       trace("ERROR - font " + name + " not found: text is not drawn");
     } else if (!f) {
-      trace("ERROR - font " + path + ": " + TTF_GetError() + ": text is not drawn");
+      trace("ERROR - font " + path + ": " + (refused.empty() ? TTF_GetError() : refused) +
+            ": text is not drawn");
     } else if (path.starts_with(SYSTEM_FOLDER)) {
       trace("Font: no fonts/" + name + " in the package; the system's " + path + " is used");
     }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/Trace.hpp"
 #include "platform/sdl/SdlLibraries.hpp"
@@ -13,26 +15,36 @@
 namespace zz {
 namespace {
 
-// A damaged font file is named with the library's reason, once however many sizes are asked
-// for; the text then has no size rather than a wrong one.
-TEST(TtfFontEngine, ADamagedFontIsNamedOnce) {
+// A damaged font file, or one that is no file (which the library would read for ever), is
+// named with the reason, once however many sizes are asked for; the text then has no size
+// rather than a wrong one.
+TEST(TtfFontEngine, AnUnreadableFontIsNamedOnceWithTheReason) {
   SdlLibraries sdl(true);
-  test::TempPackageFolder package;
-  package.write("fonts/ComicNeue-Regular.otf", "not a font at all");
-  TraceCapture log;
-  TtfFontEngine fonts;
-  TextFormat format;
-  for (double size : {20.0, 40.0}) {
-    format.size = size;
-    EXPECT_EQ(fonts.measure("Score", format).width, 0.0);
+  const std::pair<const char*, const char*> cases[] = {{"not a font at all", ""},
+                                                       {nullptr, "not a regular file"}};
+  for (const auto& [bytes, reason] : cases) {
+    test::TempPackageFolder package;
+    const auto path = package.path() / "fonts/ComicNeue-Regular.otf";
+    if (bytes) {
+      package.write("fonts/ComicNeue-Regular.otf", bytes);
+    } else {
+      std::filesystem::create_directories(path.parent_path());
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    }
+    TraceCapture log;
+    TtfFontEngine fonts;
+    TextFormat format;
+    for (double size : {20.0, 40.0}) {
+      format.size = size;
+      EXPECT_EQ(fonts.measure("Score", format).width, 0.0);
+    }
+    const std::string line = "ERROR - font " + path.string() + ": " + reason;
+    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                            [&](const std::string& l) { return l.starts_with(line); }),
+              1)
+        << line;
+    EXPECT_TRUE(log.contains(": text is not drawn"));
   }
-  const std::string path = (package.path() / "fonts/ComicNeue-Regular.otf").string();
-  EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
-                          [&](const std::string& line) {
-                            return line.starts_with("ERROR - font " + path + ": ");
-                          }),
-            1);
-  EXPECT_TRUE(log.contains(": text is not drawn"));
 }
 
 // A package without the font draws with the system's copy (as the Debian package does), and
