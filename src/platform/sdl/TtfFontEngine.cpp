@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/runtime/PackagedFiles.hpp"
+#include "platform/runtime/RegularFile.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/sdl/ImageCodec.hpp"
 
