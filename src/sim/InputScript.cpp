@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/NumberChars.hpp"
+#include "core/ShownText.hpp"
 
 namespace zz::sim {
 
@@ -25,6 +26,11 @@ constexpr double MAX_TIME = 1e9;  // seconds from the start
 constexpr double MAX_TOUCH_ID = 1000;
 constexpr double MAX_COORDINATE = 1e5;    // either way from the stage's corner
 constexpr double MAX_DRAG_SECONDS = 600;  // a drag moves every 40 ms
+// The most of a word an error quotes: longer than any sane value, short enough for one line.
+constexpr std::size_t MAX_QUOTED_BYTES = 40;
+
+// A word of the script as an error quotes it: control bytes escaped, a long word cut.
+std::string quoted(std::string_view word) { return "'" + shownText(word, MAX_QUOTED_BYTES) + "'"; }
 
 constexpr Verb VERBS[] = {
     {"tap", InputEvent::Kind::Tap, "nn"},         {"drag", InputEvent::Kind::Drag, "nnnns"},
@@ -72,14 +78,14 @@ InputScriptResult parseInputScript(std::string_view text) {
 
     auto at = number(w[0]);
     if (!at || *at < 0 || *at > MAX_TIME) {
-      return fail("'" + std::string(w[0]) + "' is not a time in seconds from 0 to " +
+      return fail(quoted(w[0]) + " is not a time in seconds from 0 to " +
                   std::to_string(int(MAX_TIME)));
     }
     if (w.size() < 2) return fail("an event is missing after the time");
     const Verb* verb = nullptr;
     for (const Verb& v : VERBS)
       if (v.name == w[1]) verb = &v;
-    if (!verb) return fail("unknown event '" + std::string(w[1]) + "'");
+    if (!verb) return fail("unknown event " + quoted(w[1]));
     if (w.size() != 2 + verb->form.size())
       return fail(std::string(verb->name) + " takes " + std::to_string(verb->form.size()) +
                   " values, not " + std::to_string(w.size() - 2));
@@ -94,12 +100,12 @@ InputScriptResult parseInputScript(std::string_view text) {
         continue;
       }
       auto v = number(w[2 + k]);
-      if (!v) return fail("'" + std::string(w[2 + k]) + "' is not a number");
-      const std::string word(w[2 + k]);
+      if (!v) return fail(quoted(w[2 + k]) + " is not a number");
+      const std::string word = quoted(w[2 + k]);
       switch (verb->form[k]) {
         case 'i':
           if (*v != std::floor(*v) || *v < 1 || *v > MAX_TOUCH_ID)
-            return fail("touch id '" + word + "' is not a whole number from 1 to " +
+            return fail("touch id " + word + " is not a whole number from 1 to " +
                         std::to_string(int(MAX_TOUCH_ID)));
           break;
         case 's':
@@ -109,8 +115,8 @@ InputScriptResult parseInputScript(std::string_view text) {
           break;
         default:
           if (std::abs(*v) > MAX_COORDINATE)
-            return fail("coordinate '" + word + "' is beyond " +
-                        std::to_string(int(MAX_COORDINATE)) + " either way");
+            return fail("coordinate " + word + " is beyond " + std::to_string(int(MAX_COORDINATE)) +
+                        " either way");
       }
       values.push_back(*v);
     }

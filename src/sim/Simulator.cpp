@@ -6,7 +6,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -28,6 +27,7 @@
 #include "platform/net/Browser.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/runtime/ProcessMemory.hpp"
+#include "platform/runtime/RegularFile.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/Player.hpp"
@@ -298,19 +298,17 @@ class Session {
   bool _quit = false;
 };
 
+// The longest input script read: hours of recorded play at 30 bytes a line.
+constexpr std::size_t INPUT_LIMIT = std::size_t{16} * 1024 * 1024;
+
 // The input script's events; none, with the reason written, when the file cannot be used.
 std::optional<std::vector<InputEvent>> readInput(const std::string& file) {
-  std::error_code ignored;
-  std::ifstream in(file, std::ios::binary);
-  std::string text;
-  if (in && !std::filesystem::is_directory(file, ignored)) {
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  if (!in || in.bad() || std::filesystem::is_directory(file, ignored)) {
-    complain("cannot read the input script '" + file + "'");
+  RegularFile::Content content = RegularFile::read(file, INPUT_LIMIT, "an input script");
+  if (!content.ok()) {
+    complain("cannot read the input script '" + file + "' (" + content.failure + ")");
     return std::nullopt;
   }
-  InputScriptResult script = parseInputScript(text);
+  InputScriptResult script = parseInputScript(content.bytes);
   if (!script.events) complain(file + ": " + script.error);
   return std::move(script.events);
 }

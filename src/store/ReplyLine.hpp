@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a server sent, made fit for one line of the debug log: every byte that is not printable
-// ASCII written as \xNN (so no newline, carriage return or terminal escape of a server's ever
-// reaches the log), and cut at MAX_REPLY_BYTES of the reply, with its full size said.
+// What a server sent, made fit for one line of the debug log (core/ShownText.hpp), cut at
+// MAX_REPLY_BYTES of the reply.
 
 #include <cstddef>
 #include <string>

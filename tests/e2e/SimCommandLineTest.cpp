@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -22,6 +23,13 @@ struct BadStart {
 };
 
 TEST(SimCommandLineTest, BadOptionsAreRefusedByName) {
+  // Input scripts that never end or are far too long: refused before a byte is read.
+  const TempFolder folder("zz-sim-input");
+  const std::string pipe = (folder.path() / "pipe").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string huge = (folder.path() / "huge.txt").string();
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, std::uintmax_t{17} << 20);
   const BadStart cases[] = {
       {{"--frobnicate", "1"}, "zibzib-sim: --frobnicate: unknown option", true},
       {{"--seed", "12x"}, "--seed: '12x' is not a whole number", true},
@@ -40,8 +48,13 @@ TEST(SimCommandLineTest, BadOptionsAreRefusedByName) {
        "--screenshot: 2 s is after the end of the run",
        false},
       {{"--input", "/nonexistent/moves.txt"},
-       "cannot read the input script '/nonexistent/moves.txt'",
+       "cannot read the input script '/nonexistent/moves.txt' (No such file or directory)",
        false},
+      {{"--input", "/dev/zero"},
+       "cannot read the input script '/dev/zero' (not a regular file)",
+       false},
+      {{"--input", pipe}, "' (not a regular file)", false},
+      {{"--input", huge}, "' (larger than the 16777216 bytes allowed for an input script)", false},
   };
   for (const BadStart& c : cases) {
     const SimRun run = runSim(c.args);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "sim/InputScript.hpp"
 
 namespace zz::sim {
@@ -44,7 +47,8 @@ TEST(InputScript, ReadsEveryEventInTimeOrder) {
 }
 
 TEST(InputScript, ALineThatDoesNotParseIsNamedByItsNumber) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::string longWord(10 << 20, '9');
+  const std::pair<std::string, std::string> cases[] = {
       {"1 tap 1 2\nsoon tap 1 2\n", "line 2: 'soon' is not a time in seconds from 0 to 1000000000"},
       {"-1 tap 1 2", "line 1: '-1' is not a time in seconds from 0 to 1000000000"},
       {"1e300 tap 1 2", "line 1: '1e300' is not a time in seconds from 0 to 1000000000"},
@@ -63,10 +67,19 @@ TEST(InputScript, ALineThatDoesNotParseIsNamedByItsNumber) {
       {"1 up 3 5 -1e300", "line 1: coordinate '-1e300' is beyond 100000 either way"},
       {"1 drag 0 0 1 1 0", "line 1: a drag lasts more than 0 and at most 600 seconds"},
       {"1 drag 0 0 1 1 1e7", "line 1: a drag lasts more than 0 and at most 600 seconds"},
+      // A word is quoted with its control bytes escaped and cut when long, so that an error is
+      // one short line that cannot clear or move about the terminal.
+      {"1 \x1b[2J\x07tap 1 2", "line 1: unknown event '\\x1b[2J\\x07tap'"},
+      {"1 tap 1 \x7f\\x", "line 1: '\\x7f\\x5cx' is not a number"},
+      {"1 tap " + longWord + " 2",
+       "line 1: '" + std::string(40, '9') + "... (10485760 bytes)' is not a number"},
+      {longWord + "x tap 1 2",
+       "line 1: '" + std::string(40, '9') +
+           "... (10485761 bytes)' is not a time in seconds from 0 to 1000000000"},
   };
   for (const auto& [text, error] : cases) {
     auto r = parseInputScript(text);
-    EXPECT_FALSE(r.events) << text;
+    EXPECT_FALSE(r.events) << text.substr(0, 80);
     EXPECT_EQ(r.error, error);
   }
 }

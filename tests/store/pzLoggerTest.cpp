@@ -370,8 +370,10 @@ TEST_F(pzLoggerTest, FailedReportsOnlyWriteATraceLine) {
     std::string line;
   };
   test::LoopbackHttpServer failing({500, "broken", false});
+  test::LoopbackHttpServer moved({301, "", false});
   const Case cases[] = {
       {failing.url("/AnalyticsWeb/el"), "Analytics Error: HTTP status 500"},
+      {moved.url("/AnalyticsWeb/el"), "Analytics Error: redirected (HTTP status 301)"},
       {"http://127.0.0.1:" + std::to_string(test::LoopbackHttpServer::closedPort()) +
            "/AnalyticsWeb/el",
        "Analytics Error: "},

@@ -12,4 +12,8 @@ namespace zz::TextUtils {
 // stays (two blanks and "5" trim to one blank and "5").
 std::string trim(std::string_view text);
 
+// Whether text is well-formed UTF-8: no stray continuation byte, no sequence cut short, no
+// overlong form, no surrogate, nothing past U+10FFFF.
+bool validUtf8(std::string_view text);
+
 }  // namespace zz::TextUtils

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <map>
 
+#include "lib/utils/TextUtils.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
 
@@ -34,6 +35,14 @@ std::map<std::string, std::string, std::less<>> parse(std::string_view text) {
     words.emplace(line.substr(0, tab), line.substr(tab + 1));
   }
   return words;
+}
+
+// Why bytes are no table of words: empty, or not text (a zero byte, or not UTF-8).
+std::string unreadable(std::string_view bytes) {
+  if (bytes.empty()) return "the file is empty";
+  if (bytes.find('\0') != std::string_view::npos || !TextUtils::validUtf8(bytes))
+    return "not text (binary or not UTF-8)";
+  return {};
 }
 
 }  // namespace
@@ -69,12 +78,13 @@ void Words::use(std::string_view code) {
   t.words.clear();
   PackagedFiles::setLanguage(t.language);
   trace("Language: " + t.language);
-  PackagedFiles::Content file = PackagedFiles::read("words.txt");
-  if (!file.ok()) {
-    trace("ERROR - words.txt: " + file.failure + "; the words stay English");
-    return;
-  }
-  t.words = parse(file.bytes);
+  // The language's own table, never the English one beside it in its place.
+  const std::string path = t.language == "en" ? "words.txt" : "lang/" + t.language + "/words.txt";
+  PackagedFiles::Content file = PackagedFiles::read(path);
+  if (file.ok()) file.failure = unreadable(file.bytes);
+  if (file.ok()) t.words = parse(file.bytes);
+  if (file.ok() && t.words.empty()) file.failure = "no line of words in it";
+  if (!file.ok()) trace("ERROR - " + path + ": " + file.failure + "; the words stay English");
 }
 
 const std::string& Words::language() { return table().language; }

@@ -74,11 +74,8 @@ std::optional<double> mp3LengthMs(std::span<const std::uint8_t> bytes) {
   bool found = false;
   while (pos + 4 <= bytes.size()) {
     auto h = readHeader(bytes.data() + pos);
-    if (!h || h->size < 4 || pos + h->size > bytes.size()) {
-      if (found) break;  // trailing tags or junk after the audio
-      ++pos;             // look for the first frame
-      continue;
-    }
+    // Trailing tags or junk after the audio end it; before any, the data is not audio.
+    if (!h || h->size < 4 || pos + h->size > bytes.size()) break;
     if (!found && isEncoderInfoFrame(bytes.data() + pos, *h)) {
       pos += h->size;
       found = true;

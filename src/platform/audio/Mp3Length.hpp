@@ -10,7 +10,9 @@
 namespace zz {
 
 // The length in milliseconds of the MPEG audio frames in `bytes` (after an ID3v2 tag, if
-// any; a Xing/Info frame of the encoder counts as no audio). None when no frame is found.
+// any; a Xing/Info frame of the encoder counts as no audio). None unless the data begins, after
+// its tag, with a whole frame: the window's decoder refuses anything else as not audio, so the
+// simulator names the same damaged sounds.
 std::optional<double> mp3LengthMs(std::span<const std::uint8_t> bytes);
 
 }  // namespace zz

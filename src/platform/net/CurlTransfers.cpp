@@ -86,6 +86,11 @@ struct HttpTransfers::Impl {
     }
     long status = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    // A redirect is not followed (the reports go to the one server set): it is no reply.
+    if (status >= 300 && status < 400)
+      return transferFailure(
+          URLResponse::Status::IoError,
+          "redirected (HTTP status " + std::to_string(status) + "), not followed");
     if (status >= 400)
       return transferFailure(URLResponse::Status::IoError, "HTTP status " + std::to_string(status));
     URLResponse r;

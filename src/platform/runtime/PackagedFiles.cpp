@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/runtime/PackagedFiles.hpp"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <system_error>
 #include <type_traits>
 
@@ -26,8 +21,6 @@ std::string& languageCode() {
   static std::string code;
   return code;
 }
-
-std::string reasonOf(int error) { return std::generic_category().message(error); }
 
 // Reads on the next turn of the loop and hands over the content as the caller wants it
 // (`Result`: text or bytes).
@@ -110,25 +103,19 @@ std::optional<std::filesystem::path> PackagedFiles::packagePath(std::string_view
 PackagedFiles::Content PackagedFiles::read(std::string_view relative) {
   const auto full = packagePath(relative);
   if (!full) return {{}, "the path leaves the package folder"};
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(full->c_str(), "rb"),
-                                                       &std::fclose);
-  if (!file) return {{}, reasonOf(errno)};
-  // Straight into one buffer of the file's size, then on in steps in case it grew meanwhile.
-  Content content;
-  struct stat status {};
-  const std::size_t size = fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)
-                               ? static_cast<std::size_t>(status.st_size)
-                               : 0;
-  for (std::size_t step = size + 1;; step = 64 * 1024) {
-    const std::size_t at = content.bytes.size();
-    content.bytes.resize(at + step);
-    const std::size_t n = std::fread(content.bytes.data() + at, 1, step, file.get());
-    content.bytes.resize(at + n);
-    if (n < step) break;
-  }
-  // A folder opens on Linux and fails only at the first read (EISDIR).
-  if (std::ferror(file.get())) return {{}, reasonOf(errno)};
-  return content;
+  const Limit limit = limitFor(relative);
+  return RegularFile::read(*full, limit.bytes, limit.kind);
+}
+
+PackagedFiles::Limit PackagedFiles::limitFor(std::string_view relative) {
+  constexpr std::size_t MB = 1024 * 1024;
+  const auto ends = [relative](std::string_view suffix) { return relative.ends_with(suffix); };
+  // The largest shipped: a sheet picture of 1 MB, a tune of 1.4 MB, a font of 36 kB, and the
+  // notices of 240 kB among the texts (tables, configurations, clip libraries).
+  if (ends(".png") || ends(".jpg")) return {16 * MB, "a picture"};
+  if (ends(".mp3")) return {16 * MB, "a sound"};
+  if (ends(".otf") || ends(".ttf")) return {4 * MB, "a font"};
+  return {2 * MB, "a text file"};
 }
 
 DelayedCall PackagedFiles::loadText(std::string path, TextHandler onDone, ErrorHandler onError) {

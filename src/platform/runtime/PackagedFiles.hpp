@@ -10,6 +10,7 @@
 // under lang/<code>/ with the same names: once a language is set, every lookup reads
 // lang/<code>/<path> where that file exists and <path> otherwise.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/runtime/DelayedCall.hpp"
+#include "platform/runtime/RegularFile.hpp"
 
 namespace zz {
 
@@ -64,14 +66,18 @@ class PackagedFiles {
   static DelayedCall loadBytes(std::string path, BytesHandler onDone, ErrorHandler onError);
 
   // What reading one file gave: its content, or the reason it could not be read.
-  struct Content {
-    std::string bytes;
-    std::string failure;  // empty when the file was read
-    bool ok() const { return failure.empty(); }
-  };
+  using Content = RegularFile::Content;
   // Reads a packaged file at once: for the loads above and for backends that decode files
-  // themselves.
+  // themselves. Only a regular file, and none larger than its kind's bound (limitFor).
   static Content read(std::string_view relative);
+
+  // The largest packaged file of the kind its name ends in, several times the largest the
+  // game ships of that kind; "a picture" and the like for the reason that names it.
+  struct Limit {
+    std::size_t bytes;
+    const char* kind;
+  };
+  static Limit limitFor(std::string_view relative);
 };
 
 }  // namespace zz

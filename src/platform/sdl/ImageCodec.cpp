@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/sdl/PngChunks.hpp"
+
 #if ZZ_PNG_READER
 #include "platform/sdl/PngReader.hpp"
 #endif
@@ -131,6 +133,7 @@ ImagePtr ImageCodec::decode(std::string_view bytes, std::string& why) {
   if (head->format == Format::Png)
     if (ImagePtr img = PngReader::read(bytes)) return img;
 #endif
+  if (head->format == Format::Png && !PngChunks::sound(bytes, why)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Surface loaded(!rw                           ? nullptr
                  : head->format == Format::Png ? IMG_LoadPNG_RW(rw)

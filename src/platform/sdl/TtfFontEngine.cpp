@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/runtime/PackagedFiles.hpp"
+#include "platform/runtime/RegularFile.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/sdl/ImageCodec.hpp"
 
@@ -43,10 +44,22 @@ TTF_Font* TtfFontEngine::font(const TextFormat& format) {
   auto it = _fonts.find(key);
   if (it != _fonts.end()) return it->second;
   std::string path = fontPath(format.bold);
-  TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
-  if (!f && !_reported) {
-    _reported = true;
-    trace(std::string("ERROR - font ") + fileName(format.bold) + " not found: text is not drawn");
+  // The library would read a pipe or a device for ever: only a file of a font's size is its.
+  const auto limit = PackagedFiles::limitFor(fileName(format.bold));
+  const std::string refused = path.empty() ? "" : RegularFile::check(path, limit.bytes, limit.kind);
+  TTF_Font* f = path.empty() || !refused.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
+  // Once a weight: which file is drawn with when the package has none, or why none draws.
+  if (!_reported[format.bold]) {
+    _reported[format.bold] = true;
+    const std::string name = fileName(format.bold);
+    if (path.empty()) {
+      trace("ERROR - font " + name + " not found: text is not drawn");
+    } else if (!f) {
+      trace("ERROR - font " + path + ": " + (refused.empty() ? TTF_GetError() : refused) +
+            ": text is not drawn");
+    } else if (path.starts_with(SYSTEM_FOLDER)) {
+      trace("Font: no fonts/" + name + " in the package; the system's " + path + " is used");
+    }
   }
   _fonts[key] = f;
   return f;

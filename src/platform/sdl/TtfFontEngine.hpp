@@ -2,10 +2,12 @@
 #pragma once
 // Text measured and drawn with SDL_ttf in the game's font (Comic Neue, regular and bold). The
 // font files are read from the package folder ("fonts/"), or from the system's font folder
-// where the package has none yet. A missing font is written to the debug log once; text then
-// has no size and draws nothing. Every font name draws in Comic Neue: it is the game's only
+// where the package has none (as the Debian package has it, saying so once). A missing or
+// unreadable font is written to the debug log once, with the file; text then has no size and
+// draws nothing. Every font name draws in Comic Neue: it is the game's only
 // font. Needs SdlLibraries held while it lives.
 
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -31,7 +33,7 @@ class TtfFontEngine : public FontEngine {
   _TTF_Font* font(const TextFormat& format);
 
   std::map<std::pair<bool, int>, _TTF_Font*> _fonts;  // by bold and pixel size
-  bool _reported = false;
+  std::array<bool, 2> _reported{};  // by bold: the font's state written to the log
 };
 
 }  // namespace zz

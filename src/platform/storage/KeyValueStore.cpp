@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/Error.hpp"
+#include "platform/runtime/RegularFile.hpp"
 #include "platform/runtime/Trace.hpp"
 #include "platform/storage/DiskSync.hpp"
 
@@ -56,6 +57,10 @@ bool fileIsBad(int code) {
 
 // The result code of an open that found a sound database of some other program.
 constexpr int FOREIGN = SQLITE_AUTH;
+
+// The largest store file opened, far beyond what a few hundred values and the reports waiting
+// to be sent take.
+constexpr std::size_t STORE_LIMIT = std::size_t{64} * 1024 * 1024;
 
 // How long one statement waits for another copy of the game to let go of the file, and how many
 // such waits a statement that must not go without the lock makes.
@@ -141,17 +146,30 @@ struct KeyValueStore::Database {
   }
 
   // SQLITE_OK when the database holds the store's table or no table at all (a new file);
-  // FOREIGN, with the reason, when it holds tables of some other program.
+  // FOREIGN, with the reason, when it holds tables of some other program, or anything the
+  // store never makes that would run or change with its statements: a trigger (which may
+  // never end), a view, an index of its own on the table.
   int checkOurs(std::string& why) const {
-    std::string columns, tables;
+    std::string columns, tables, objects;
     int rc = text("SELECT group_concat(name, ',') FROM pragma_table_info('kv')", columns, why);
     if (rc == SQLITE_OK && columns.empty()) {
       rc = text("SELECT group_concat(name, ',') FROM sqlite_master WHERE type = 'table'", tables,
                 why);
     }
+    if (rc == SQLITE_OK) {
+      rc = text(
+          "SELECT group_concat(type || ' ' || name, ', ') FROM sqlite_master"
+          " WHERE type IN ('trigger', 'view') OR (type = 'index' AND tbl_name = 'kv'"
+          " AND name NOT GLOB 'sqlite_autoindex_kv_*')",
+          objects, why);
+    }
     if (rc != SQLITE_OK) return rc;
     if (!tables.empty() || (!columns.empty() && columns != "key,type,value")) {
       why = "a database of another program (tables: " + (tables.empty() ? columns : tables) + ")";
+      return FOREIGN;
+    }
+    if (!objects.empty()) {
+      why = "a database of another program (" + objects + ")";
       return FOREIGN;
     }
     return SQLITE_OK;
@@ -244,6 +262,12 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(std::string_view name,
     throw Error("KeyValueStore: cannot create the folder " + folder.string() + ": " + ec.message());
 
   auto file = folder / (std::string(name) + std::string(FILE_SUFFIX));
+  // A device, a pipe or a file far larger than a store grows is no store, and is left alone.
+  if (std::filesystem::exists(file, ec)) {
+    if (std::string refused = RegularFile::check(file, STORE_LIMIT, "a store"); !refused.empty())
+      throw Error("KeyValueStore: cannot open the store " + file.string() + " (" + refused +
+                  "); the file is left as it is");
+  }
   auto db = std::make_unique<Database>();
   std::string why;
   int rc = db->open(file.string(), why);

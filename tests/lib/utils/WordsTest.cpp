@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "lib/utils/Words.hpp"
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/Trace.hpp"
@@ -53,12 +56,32 @@ TEST_F(WordsUseTest, ALanguageBringsItsTableAndItsFiles) {
   EXPECT_EQ(Words::of("Score"), "Score");
 }
 
-TEST_F(WordsUseTest, AMissingTableLeavesTheEnglishWords) {
-  TraceCapture log;
-  Words::use("de");
-  EXPECT_TRUE(log.contains("ERROR - words.txt:")) << "the trace says why";
-  EXPECT_EQ(Words::language(), "de") << "the files still come from the language's folder";
-  EXPECT_EQ(Words::of("Score"), "Score");
+// A language's table that cannot be used is named with the reason; the words stay English
+// rather than coming from the English table under the language's speech unnoticed.
+TEST_F(WordsUseTest, ATableThatCannotBeUsedIsNamedAndLeavesTheEnglishWords) {
+  using namespace std::string_literals;
+  package.write("words.txt", "# English\nScore\tScore\n");
+  struct Case {
+    std::optional<std::string> french;  // none: no file
+    const char* line;
+  };
+  const Case cases[] = {
+      {std::nullopt, "ERROR - lang/fr/words.txt: No such file or directory"},
+      {"", "ERROR - lang/fr/words.txt: the file is empty"},
+      {"Score\tPoints\n\0\0\x89PNG"s, "ERROR - lang/fr/words.txt: not text"},
+      {"Score\tP\xe9nalit\xe9\n", "ERROR - lang/fr/words.txt: not text"},
+      {"# only a comment\nScore Points\n", "ERROR - lang/fr/words.txt: no line of words in it"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(package.path() / "lang/fr/words.txt");
+    if (c.french) package.write("lang/fr/words.txt", *c.french);
+    TraceCapture log;
+    Words::use("fr");
+    EXPECT_TRUE(log.contains(c.line)) << c.line;
+    EXPECT_TRUE(log.contains("; the words stay English")) << c.line;
+    EXPECT_EQ(Words::language(), "fr") << "the files still come from the language's folder";
+    EXPECT_EQ(Words::of("Score"), "Score") << c.line;
+  }
 }
 
 }  // namespace

@@ -37,12 +37,30 @@ TEST(Mp3Length, SkipsTagsAndStopsAtTruncatedOrTrailingData) {
   EXPECT_LT(*mp3LengthMs(half), whole);
 }
 
-TEST(Mp3Length, FindsNoAudioInOtherData) {
-  const std::string cases[] = {"", "hello", "RIFF....WAVEfmt ", std::string(64, '\xff'), "ID3"};
-  for (const auto& text : cases) {
+// Other data, and audio damaged at its start (as the window's decoder refuses it: junk or
+// zeros before the first frame, a first frame cut short), is no audio.
+TEST(Mp3Length, FindsNoAudioInOtherOrDamagedData) {
+  const auto tone = test::mp3Tone(500);
+  auto bytesOf = [](const std::string& text, const std::vector<std::uint8_t>& audio = {}) {
     std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    EXPECT_FALSE(mp3LengthMs(bytes)) << "\"" << text << "\"";
-  }
+    bytes.insert(bytes.end(), audio.begin(), audio.end());
+    return bytes;
+  };
+  auto zeroedHead = tone;
+  std::fill_n(zeroedHead.begin(), 600, 0);
+  const std::vector<std::uint8_t> cases[] = {
+      bytesOf(""),
+      bytesOf("RIFF....WAVEfmt "),
+      bytesOf(std::string(64, '\xff')),
+      bytesOf("ID3"),
+      bytesOf("hello", tone),
+      bytesOf(std::string(300, '\0'), tone),
+      zeroedHead,
+      {tone.begin(), tone.begin() + 100},
+  };
+  ASSERT_TRUE(mp3LengthMs(tone));
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_FALSE(mp3LengthMs(cases[i])) << "case " << i;
 }
 
 }  // namespace

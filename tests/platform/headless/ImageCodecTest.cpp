@@ -6,13 +6,16 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 #include <sstream>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "art/BuiltinArt.hpp"
 #include "platform/sdl/ImageCodec.hpp"
+#include "platform/sdl/PngChunks.hpp"
 #include "platform/sdl/SdlLibraries.hpp"
 
 namespace zz {
@@ -226,6 +229,55 @@ std::string filteredRows(const std::string& filters, std::size_t bytesPerRow) {
     for (std::size_t i = 0; i < bytesPerRow; ++i) rows += static_cast<char>(random() & 0xff);
   }
   return rows;
+}
+
+// Damaged chunks that the image library, left to itself, reads for ever or half: a chunk cut
+// short at the end of the file (the fuzzer's 42-byte picture, which made it loop writing
+// warnings) and damaged checksums. Each is refused at once, with the reason. A decode that
+// does not end fails the test rather than hanging it.
+TEST(ImageCodec, DamagedPngChunksAreRefusedBeforeTheLibraryReadsThem) {
+  SdlLibraries sdl(true);
+  using namespace std::string_literals;
+  const std::string signature("\x89PNG\r\n\x1a\n", 8);
+  const std::string rgbHeader = chunk("IHDR", "\0\0\0\1\0\0\0\1\x08\x02\0\0\0"s);
+  const std::string pixel = chunk("IDAT", "\x78\x9c\x63\x10\x50\x30\x00\x00\x00\xa4\x00\x61"s);
+  std::string badKey = chunk("tRNS", "\0\1\0\2\0\3"s);
+  badKey.back() ^= 1;
+  std::string many = signature + rgbHeader;
+  for (int i = 0; i <= PngChunks::MAX_OTHER_CHUNKS; ++i) many += chunk("tEXt", "a\0b"s);
+  struct Case {
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {signature + rgbHeader + "\0\0\0\6tRNS\0"s, "the PNG is cut short (in its tRNS chunk)"},
+      {signature + rgbHeader + badKey + pixel + chunk("IEND", ""),
+       "the PNG is damaged (its tRNS chunk's checksum is wrong)"},
+      {signature + rgbHeader + pixel, "the PNG is cut short (no end chunk)"},
+      {signature + rgbHeader + pixel + "\0\0\0"s, "the PNG is cut short (in a chunk's header)"},
+      {many + pixel + chunk("IEND", ""), "chunks beside its image data"},
+  };
+  ASSERT_EQ(cases[0].bytes.size(), 42u);
+  for (const Case& c : cases) {
+    std::promise<std::string> reason;
+    auto done = reason.get_future();
+    std::thread([&c, &reason] {
+      std::string why;
+      const bool refused = ImageCodec::decode(c.bytes, why) == nullptr;
+      reason.set_value(refused ? why : "decoded");
+    }).detach();
+    if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "the decoder does not stop on: " << c.reason;
+      std::_Exit(1);  // the decoding thread cannot be stopped
+    }
+    const std::string why = done.get();
+    EXPECT_NE(why.find(c.reason), std::string::npos) << "wanted: " << c.reason << "\ngot: " << why;
+  }
+  // The same picture whole is the library's to read, and reads.
+  std::string why;
+  EXPECT_TRUE(ImageCodec::decode(
+      signature + rgbHeader + chunk("tRNS", "\0\1\0\2\0\3"s) + pixel + chunk("IEND", ""), why))
+      << why;
 }
 
 // Every filter, after every other and on the first row, and every kind of file the game

@@ -103,6 +103,7 @@ TEST_F(HttpClientTest, ProxyVariablesAreIgnored) {
 
 TEST_F(HttpClientTest, FailuresAreReportedAsTheirKindAndNeverInsideTheCall) {
   test::LoopbackHttpServer notFound({404, "no such page", false});
+  test::LoopbackHttpServer moved({302, "", false});
   test::LoopbackHttpServer plain;
   const std::string closed =
       "http://127.0.0.1:" + std::to_string(test::LoopbackHttpServer::closedPort()) + "/";
@@ -113,6 +114,7 @@ TEST_F(HttpClientTest, FailuresAreReportedAsTheirKindAndNeverInsideTheCall) {
   };
   const Case cases[] = {
       {notFound.url("/x"), URLResponse::Status::IoError, "HTTP status 404"},
+      {moved.url("/x"), URLResponse::Status::IoError, "redirected (HTTP status 302), not followed"},
       {closed, URLResponse::Status::IoError, "connect"},
       {"https://127.0.0.1:" + std::to_string(plain.port()) + "/",
        URLResponse::Status::SecurityError, "SSL"},

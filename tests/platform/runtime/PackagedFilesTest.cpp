@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Error.hpp"
@@ -57,6 +60,16 @@ TEST_F(PackagedFilesTest, LoadsTextAndBytesThroughTheLoop) {
 
 TEST_F(PackagedFilesTest, FailuresReachTheErrorHandlerWithThePathAndTheReason) {
   package.write("folder/inside.txt", "x");
+  // Files that never end or are far larger than any of their kind: refused before reading.
+  std::filesystem::create_directories(package.path() / "images_android");
+  std::filesystem::create_symlink("/dev/zero", package.path() / "images_android/zero.png");
+  ASSERT_EQ(mkfifo((package.path() / "sound.xml").c_str(), 0600), 0);
+  for (const auto& [name, size] :
+       {std::pair{"huge.png", 17u << 20}, std::pair{"huge.xml", 3u << 20}}) {
+    package.write(name, "");
+    std::filesystem::resize_file(package.path() / name, size);
+  }
+  package.write("limit.xml", std::string(2u << 20, 'x'));
   struct Case {
     const char* path;
     const char* reason;
@@ -68,6 +81,10 @@ TEST_F(PackagedFilesTest, FailuresReachTheErrorHandlerWithThePathAndTheReason) {
       {"folder/../../outside.txt", "the path leaves the package folder"},
       {"/etc/hostname", "the path leaves the package folder"},
       {"", "the path leaves the package folder"},
+      {"images_android/zero.png", "not a regular file"},
+      {"sound.xml", "not a regular file"},
+      {"huge.png", "larger than the 16777216 bytes allowed for a picture"},
+      {"huge.xml", "larger than the 2097152 bytes allowed for a text file"},
   };
   for (const auto& c : cases) {
     Outcome o;
@@ -78,6 +95,7 @@ TEST_F(PackagedFilesTest, FailuresReachTheErrorHandlerWithThePathAndTheReason) {
     EXPECT_EQ(o.errorPath, c.path);
     EXPECT_EQ(o.reason, c.reason) << c.path;
   }
+  EXPECT_EQ(PackagedFiles::read("limit.xml").bytes.size(), 2u << 20) << "the limit itself is read";
 }
 
 TEST_F(PackagedFilesTest, AFailureWithoutAnErrorHandlerIsLogged) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +66,13 @@ void foreignDatabase(const std::filesystem::path& file, const char* sql) {
   sqlite3_open(file.c_str(), &db);
   sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
   sqlite3_close(db);
+}
+
+// A store file as the game writes it, with `sql` run on it afterwards.
+void storeWith(const std::filesystem::path& file, const char* sql) {
+  KeyValueStore::open(file.stem().string(), file.parent_path())
+      ->set("scoreclassic", std::int64_t{9});
+  foreignDatabase(file, sql);
 }
 
 TEST_F(KeyValueStoreTest, ValuesKeepTheirTypeAcrossAReopen) {
@@ -185,6 +193,25 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeOpenedIsLeftAsItIs) {
        [](const auto& file) { foreignDatabase(file, "CREATE TABLE kv (name, size)"); }},
       {"a folder under the store's name",
        [](const auto& file) { std::filesystem::create_directories(file / "inside"); }},
+      // The store's own table with something beside it that runs with its statements.
+      {"a trigger on the store's table that never ends",
+       [](const auto& file) {
+         storeWith(file,
+                   "CREATE TRIGGER forever AFTER UPDATE ON kv BEGIN"
+                   " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)"
+                   " SELECT count(*) FROM n; END");
+       }},
+      {"a view", [](const auto& file) { storeWith(file, "CREATE VIEW seen AS SELECT * FROM kv"); }},
+      {"an index of its own on the table",
+       [](const auto& file) { storeWith(file, "CREATE INDEX by_value ON kv (value)"); }},
+      // Files that are no store however they are read: never opened, never waited for.
+      {"a pipe", [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"/dev/zero", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+      {"a file far too large",
+       [](const auto& file) {
+         std::ofstream(file).close();
+         std::filesystem::resize_file(file, std::uintmax_t{65} << 20);
+       }},
   };
   for (const auto& c : cases) {
     const auto file = folder() / (std::string("case") + ".sqlite");
@@ -192,7 +219,13 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeOpenedIsLeftAsItIs) {
     c.make(file);
     const auto before = std::filesystem::is_regular_file(file) ? readFile(file) : std::string();
     TraceCapture log;
-    EXPECT_THROW(KeyValueStore::open("case", folder()), Error) << c.what;
+    try {
+      KeyValueStore::open("case", folder());
+      ADD_FAILURE() << c.what << " was opened";
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find("the file is left as it is"), std::string::npos)
+          << c.what << ": " << e.what();
+    }
     EXPECT_FALSE(log.contains("set aside")) << c.what;
     EXPECT_FALSE(std::filesystem::exists(folder() / "case.sqlite.bad1"))
         << c.what << " must stay where it is";
