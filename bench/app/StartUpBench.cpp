@@ -3,7 +3,8 @@
 // that start-up opens, decoding its pictures and the sound the intro plays (its music), timed
 // turn about in the same run. The files are those the game itself opened, caught by a wrapper
 // around fopen. The game plays on the window's mixer (SDL's silent driver), so what it decodes
-// of its sounds counts.
+// of its sounds counts. `ratio` stops at the engine's start; `ratio_decoded` waits as well for
+// the sounds that start-up has asked the decoder for, which go on decoding while the intro plays.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -130,17 +131,21 @@ void BM_StartUpAgainstReadingAndDecoding(benchmark::State& state) {
     state.SkipWithError("the game never started its engine");
     return;
   }
-  Clock::duration goalTime{}, floorTime{};
+  Clock::duration goalTime{}, decodedTime{}, floorTime{};
   for (auto _ : state) {
     const auto start = Clock::now();
     auto game = startToEngine(traces);
+    const auto started = Clock::now();
+    // What start-up asked the decoder for (its music, what may play at any moment), done.
+    while (game && game->mixer->decoding()) game->platform.runtime().loop().runPosted();
     const auto between = Clock::now();
     benchmark::DoNotOptimize(readAndDecode(opened()));
     const auto end = Clock::now();
     game.reset();  // the game's teardown is no part of its start-up
-    goalTime += between - start;
+    goalTime += started - start;
+    decodedTime += between - start;
     floorTime += end - between;
-    state.SetIterationTime(std::chrono::duration<double>(between - start).count());
+    state.SetIterationTime(std::chrono::duration<double>(started - start).count());
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["files"] = static_cast<double>(opened().size());
@@ -148,6 +153,8 @@ void BM_StartUpAgainstReadingAndDecoding(benchmark::State& state) {
   state.counters["floor_us"] = std::chrono::duration<double, std::micro>(floorTime).count() / n;
   state.counters["ratio"] =
       static_cast<double>(goalTime.count()) / static_cast<double>(floorTime.count());
+  state.counters["ratio_decoded"] =
+      static_cast<double>(decodedTime.count()) / static_cast<double>(floorTime.count());
   std::filesystem::remove_all(storeFolder);
 }
 BENCHMARK(BM_StartUpAgainstReadingAndDecoding)->UseManualTime()->Unit(benchmark::kMillisecond);
