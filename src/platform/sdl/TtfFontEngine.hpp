@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/display/FontEngine.hpp"
+#include "platform/sdl/MeasuredTexts.hpp"
 
 struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name for its font
 
@@ -32,6 +33,8 @@ class TtfFontEngine : public FontEngine {
 
   std::map<std::pair<bool, int>, _TTF_Font*> _fonts;  // by bold and pixel size
   bool _reported = false;
+  MeasuredTexts _measured;
+  std::string _line;  // the line being measured, kept with its room
 };
 
 }  // namespace zz
