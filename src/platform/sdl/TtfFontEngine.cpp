@@ -54,7 +54,7 @@ TTF_Font* TtfFontEngine::font(const TextFormat& format) {
 FontEngine::Size TtfFontEngine::measure(const std::string& text, const TextFormat& format) {
   TTF_Font* f = font(format);
   if (!f || text.empty()) return {};
-  if (const Size* kept = _measured.find(f, text)) return *kept;
+  if (const Size* kept = _measured.find(f, format, text)) return *kept;
   Size size;
   int count = 0;
   // Line by line, as getline splits: a last line break starts no line of its own.
@@ -68,13 +68,14 @@ FontEngine::Size TtfFontEngine::measure(const std::string& text, const TextForma
     start = end + 1;
   }
   size.height = static_cast<double>(count) * TTF_FontLineSkip(f);
-  _measured.keep(f, text, size);
+  _measured.keep(f, format, text, size);
   return size;
 }
 
 ImagePtr TtfFontEngine::render(const std::string& text, const TextFormat& format) {
   TTF_Font* f = font(format);
   if (!f || text.empty()) return nullptr;
+  if (const ImagePtr* kept = _drawn.find(f, format, text)) return *kept;
   TTF_SetFontWrappedAlign(f, format.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                              : format.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                 : TTF_WRAPPED_ALIGN_LEFT);
@@ -84,6 +85,7 @@ ImagePtr TtfFontEngine::render(const std::string& text, const TextFormat& format
   if (!drawn) return nullptr;
   ImagePtr img = ImageCodec::fromSurface(drawn);
   SDL_FreeSurface(drawn);
+  if (img && img->width() * img->height() <= KEPT_PICTURE_PIXELS) _drawn.keep(f, format, text, img);
   return img;
 }
 

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "platform/display/FontEngine.hpp"
-#include "platform/sdl/MeasuredTexts.hpp"
+#include "platform/sdl/RecentTexts.hpp"
 
 struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name for its font
 
@@ -33,7 +33,10 @@ class TtfFontEngine : public FontEngine {
 
   std::map<std::pair<bool, int>, _TTF_Font*> _fonts;  // by bold and pixel size
   bool _reported = false;
-  MeasuredTexts _measured;
+  RecentTexts<Size, 64> _measured;
+  // Pictures of small texts only (a popup's, a label's), so that the kept ones stay small.
+  static constexpr int KEPT_PICTURE_PIXELS = 256 * 256;
+  RecentTexts<ImagePtr, 32> _drawn;
   std::string _line;  // the line being measured, kept with its room
 };
 
