@@ -173,8 +173,12 @@ void MixerAudioDevice::State::release(Slot& slot) {
 }
 
 void MixerAudioDevice::State::request(const std::shared_ptr<Clip>& clip, bool urgent) {
-  if (clip->chunk || !clip->bytes || clip->broken || (clip->job != 0 && !urgent)) return;
-  // An urgent request goes first in line; the earlier job's buffer, if it comes, is dropped.
+  if (clip->chunk || !clip->bytes || clip->broken) return;
+  // Decoded once at a time: an urgent request for a clip already asked for puts it first.
+  if (clip->job != 0) {
+    if (urgent) decoder->hurry(clip->job);
+    return;
+  }
   clip->job = decoder->add(clip->bytes, urgent);
   jobs[clip->job] = clip;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/audio/SoundDecoder.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace zz {
@@ -59,6 +60,16 @@ std::uint64_t SoundDecoder::add(Bytes bytes, bool urgent) {
     });
   }
   return number;
+}
+
+void SoundDecoder::hurry(std::uint64_t number) {
+  const std::lock_guard hold(_lock);
+  auto it = std::find_if(_jobs.begin(), _jobs.end(),
+                         [number](const Job& job) { return job.number == number; });
+  if (it == _jobs.end() || it == _jobs.begin()) return;
+  Job job = std::move(*it);
+  _jobs.erase(it);
+  _jobs.push_front(std::move(job));
 }
 
 SoundDecoder::Done SoundDecoder::decode(const Job& job) {

@@ -37,6 +37,8 @@ class SoundDecoder {
 
   // Queues `bytes` for decoding, first in line when `urgent`; returns the job's number.
   std::uint64_t add(Bytes bytes, bool urgent);
+  // Puts job `number` first in line, if it still waits (one under way comes back soon).
+  void hurry(std::uint64_t number);
 
  private:
   struct Job {
