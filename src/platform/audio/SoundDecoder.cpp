@@ -6,18 +6,19 @@
 
 namespace zz {
 
-namespace {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool THREADS = false;
+const bool SoundDecoder::THREADS = false;
 #else
-constexpr bool THREADS = true;
+const bool SoundDecoder::THREADS = true;
 #endif
-}  // namespace
 
-SoundDecoder::SoundDecoder(Loop& loop, std::function<void(std::vector<Done>&)> collected)
-    : _loop(loop), _collected(std::move(collected)), _self(std::make_shared<SoundDecoder*>(this)) {
-  if constexpr (THREADS)
-    _worker = std::jthread([this](const std::stop_token& stop) { work(stop); });
+SoundDecoder::SoundDecoder(Loop& loop, std::function<void(std::vector<Done>&)> collected,
+                           bool threaded)
+    : _loop(loop),
+      _collected(std::move(collected)),
+      _threaded(threaded),
+      _self(std::make_shared<SoundDecoder*>(this)) {
+  if (_threaded) _worker = std::jthread([this](const std::stop_token& stop) { work(stop); });
 }
 
 SoundDecoder::~SoundDecoder() {
@@ -41,25 +42,31 @@ std::uint64_t SoundDecoder::add(Bytes bytes, bool urgent) {
       _jobs.push_back(std::move(job));
     }
   }
-  if constexpr (THREADS) {
+  if (_threaded) {
     _wake.notify_one();
-  } else {
-    // One job per loop iteration, so that a frame decodes at most one sound.
-    _loop.post([self = std::weak_ptr(_self)] {
-      auto held = self.lock();
-      if (!held || !*held) return;
-      SoundDecoder& decoder = **held;
-      Job job;
-      {
-        const std::lock_guard hold(decoder._lock);
-        if (decoder._jobs.empty()) return;
-        job = std::move(decoder._jobs.front());
-        decoder._jobs.pop_front();
-      }
-      decoder.finished(decode(job));
-    });
+  } else if (!_pumping) {
+    _pumping = true;
+    pump();
   }
   return number;
+}
+
+void SoundDecoder::pump() {
+  // One job per loop iteration, so that a frame decodes at most one sound: a call posted while
+  // the posted calls run waits for the next iteration.
+  _loop.post([self = std::weak_ptr(_self)] {
+    auto held = self.lock();
+    if (!held || !*held) return;
+    SoundDecoder& decoder = **held;
+    if (decoder._jobs.empty()) {
+      decoder._pumping = false;
+      return;
+    }
+    Job job = std::move(decoder._jobs.front());
+    decoder._jobs.pop_front();
+    decoder.finished(decode(job));
+    decoder.pump();
+  });
 }
 
 void SoundDecoder::hurry(std::uint64_t number) {

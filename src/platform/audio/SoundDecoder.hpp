@@ -29,8 +29,13 @@ class SoundDecoder {
     Mix_Chunk* chunk = nullptr;  // null when the bytes do not decode
     std::string why;
   };
-  // `collected` runs on the game thread with every job finished since the last call.
-  SoundDecoder(Loop& loop, std::function<void(std::vector<Done>&)> collected);
+  // Whether this build has threads (the browser's may not).
+  static const bool THREADS;
+
+  // `collected` runs on the game thread with every job finished since the last call; it owns
+  // their chunks. `threaded` false decodes on the game thread.
+  SoundDecoder(Loop& loop, std::function<void(std::vector<Done>&)> collected,
+               bool threaded = THREADS);
   ~SoundDecoder();  // finishes the job under way, drops the rest; frees what was not collected
   SoundDecoder(const SoundDecoder&) = delete;
   SoundDecoder& operator=(const SoundDecoder&) = delete;
@@ -49,6 +54,7 @@ class SoundDecoder {
   void work(const std::stop_token& stop);
   void finished(Done done);
   void collect();
+  void pump();  // without threads: decodes the next job at the next loop iteration
 
   Loop& _loop;
   std::function<void(std::vector<Done>&)> _collected;
@@ -58,6 +64,8 @@ class SoundDecoder {
   std::vector<Done> _done;   // guarded by _lock
   std::vector<Done> _given;  // game thread: the batch being given out
   std::uint64_t _made = 0;
+  bool _threaded;
+  bool _pumping = false;                 // without threads: a pump call is posted
   std::shared_ptr<SoundDecoder*> _self;  // posted calls find the decoder through it, or none
   std::jthread _worker;                  // last: it stops and joins first
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/MixerAudioDevice.hpp"
+#include "platform/audio/SoundDecoder.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "support/AllocationCount.hpp"
 #include "support/Mp3Fixture.hpp"
@@ -99,6 +100,32 @@ TEST_F(MixerAudioDeviceTest, DecodedSoundsStayWithinTheirBudget) {
   EXPECT_LE(device.decodedBytes(), MixerAudioDevice::DECODED_BUDGET);
   first->stop();
   _rt.advance(0);
+}
+
+// Without threads (the browser) the decoder works on the game thread, one sound per loop
+// iteration, so that no frame decodes them all; every buffer still comes back, in order.
+TEST_F(MixerAudioDeviceTest, WithoutThreadsOneSoundIsDecodedPerIteration) {
+  MixerAudioDevice device(_rt.loop(), 1);  // the mixer open, for the decoding
+  std::vector<std::uint64_t> back;
+  std::size_t batches = 0;
+  SoundDecoder decoder(
+      _rt.loop(),
+      [&](std::vector<SoundDecoder::Done>& done) {
+        ++batches;
+        for (auto& d : done) {
+          EXPECT_TRUE(d.chunk) << d.why;
+          Mix_FreeChunk(d.chunk);
+          back.push_back(d.job);
+        }
+      },
+      false);
+  const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(test::mp3Tone(300));
+  const std::uint64_t first = decoder.add(bytes, false);
+  const std::uint64_t second = decoder.add(bytes, false);
+  const std::uint64_t urgent = decoder.add(bytes, true);
+  for (int n = 0; n < 10; ++n) _rt.advance(0);
+  EXPECT_EQ(back, (std::vector<std::uint64_t>{urgent, first, second}));
+  EXPECT_EQ(batches, 3u) << "one buffer handed back per iteration";
 }
 
 TEST_F(MixerAudioDeviceTest, AStoppedChannelIsFreeOnceItsEndReachedTheGameThread) {
