@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, from an empty stage to the engine's start, against its floor: reading every file
-// that start-up opens and decoding its pictures and sounds, timed turn about in the same run.
-// The files are those the game itself opened, caught by a wrapper around fopen.
+// that start-up opens, decoding its pictures and the sound the intro plays (its music), timed
+// turn about in the same run. The files are those the game itself opened, caught by a wrapper
+// around fopen. The game plays on the window's mixer (SDL's silent driver), so what it decodes
+// of its sounds counts. `ratio` stops at the engine's start; `ratio_decoded` waits as well for
+// the sounds that start-up has asked the decoder for, which go on decoding while the intro plays.
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
@@ -13,8 +17,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/PackagedFiles.hpp"
@@ -62,8 +66,8 @@ using Clock = std::chrono::steady_clock;
 // The game from its first frame until it traces "engine started"; false if it never does.
 std::unique_ptr<BenchGame> startToEngine(TraceCapture& traces) {
   traces.clear();
-  auto game =
-      std::make_unique<BenchGame>(1, sim::Bot::Idle, sim::MenuChoices{.mode = pzMode::Classic});
+  auto game = std::make_unique<BenchGame>(
+      1, sim::Bot::Idle, sim::MenuChoices{.mode = pzMode::Classic}, BenchGame::Sound::Mixed);
   for (int frame = 0; frame < 2000; ++frame) {
     const std::size_t seen = traces.lines().size();
     game->frame();
@@ -85,9 +89,12 @@ std::string readWhole(const std::string& path) {
   return bytes;
 }
 
+// The intro's sound: its music.
+constexpr std::string_view INTRO_SOUND = "/music/mainLoop.mp3";
+
 // The floor: each file read whole, each picture decoded by the image library into its own
-// surface, each sound by the device the game plays on.
-std::size_t readAndDecode(const std::vector<std::string>& paths, AudioDevice& device) {
+// surface, the intro's sound by the mixer the game plays on.
+std::size_t readAndDecode(const std::vector<std::string>& paths) {
   std::size_t pixels = 0;
   for (const auto& path : paths) {
     const std::string bytes = readWhole(path);
@@ -97,10 +104,11 @@ std::size_t readAndDecode(const std::vector<std::string>& paths, AudioDevice& de
       SDL_RWclose(rw);
       if (surface) pixels += static_cast<std::size_t>(surface->w) * surface->h;
       SDL_FreeSurface(surface);
-    } else if (path.ends_with(".mp3")) {
-      std::string why;
-      benchmark::DoNotOptimize(device.decode(
-          std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), path, why));
+    } else if (path.ends_with(INTRO_SOUND)) {
+      Mix_Chunk* chunk =
+          Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+      if (chunk) pixels += chunk->alen;
+      Mix_FreeChunk(chunk);
     }
     benchmark::DoNotOptimize(bytes.data());
   }
@@ -123,18 +131,21 @@ void BM_StartUpAgainstReadingAndDecoding(benchmark::State& state) {
     state.SkipWithError("the game never started its engine");
     return;
   }
-  RecordingAudioDevice floorDevice{64};
-  Clock::duration goalTime{}, floorTime{};
+  Clock::duration goalTime{}, decodedTime{}, floorTime{};
   for (auto _ : state) {
     const auto start = Clock::now();
     auto game = startToEngine(traces);
+    const auto started = Clock::now();
+    // What start-up asked the decoder for (its music, what may play at any moment), done.
+    while (game && game->mixer->decoding()) game->platform.runtime().loop().runPosted();
     const auto between = Clock::now();
-    benchmark::DoNotOptimize(readAndDecode(opened(), floorDevice));
+    benchmark::DoNotOptimize(readAndDecode(opened()));
     const auto end = Clock::now();
     game.reset();  // the game's teardown is no part of its start-up
-    goalTime += between - start;
+    goalTime += started - start;
+    decodedTime += between - start;
     floorTime += end - between;
-    state.SetIterationTime(std::chrono::duration<double>(between - start).count());
+    state.SetIterationTime(std::chrono::duration<double>(started - start).count());
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["files"] = static_cast<double>(opened().size());
@@ -142,6 +153,8 @@ void BM_StartUpAgainstReadingAndDecoding(benchmark::State& state) {
   state.counters["floor_us"] = std::chrono::duration<double, std::micro>(floorTime).count() / n;
   state.counters["ratio"] =
       static_cast<double>(goalTime.count()) / static_cast<double>(floorTime.count());
+  state.counters["ratio_decoded"] =
+      static_cast<double>(decodedTime.count()) / static_cast<double>(floorTime.count());
   std::filesystem::remove_all(storeFolder);
 }
 BENCHMARK(BM_StartUpAgainstReadingAndDecoding)->UseManualTime()->Unit(benchmark::kMillisecond);

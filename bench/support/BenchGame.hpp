@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole game on the headless platform, played as the simulator plays it: the manager on a
-// started stage, the shipped package folder, a recording audio device, one pair of hands and
-// the simulated player. Set PackagedFiles' folder and the store's before making one.
+// started stage, the shipped package folder, a recording audio device (or the window's mixer on
+// SDL's silent driver, which decodes what it plays), one pair of hands and the simulated player.
+// Set PackagedFiles' folder and the store's before making one.
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "app/pzManager.hpp"
+#include "platform/audio/MixerAudioDevice.hpp"
 #include "platform/audio/RecordingAudioDevice.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
 #include "sim/Player.hpp"
@@ -20,8 +23,13 @@ class BenchGame {
  public:
   static constexpr double FRAME_MS = 40;
 
-  BenchGame(std::uint64_t seed, sim::Bot bot, sim::MenuChoices choices)
-      : platform(seed), manager(std::make_shared<pzManager>()) {
+  enum class Sound { Recorded, Mixed };
+
+  BenchGame(std::uint64_t seed, sim::Bot bot, sim::MenuChoices choices,
+            Sound sound = Sound::Recorded)
+      : platform(seed),
+        mixer(sound == Sound::Mixed ? openMixer(platform) : nullptr),
+        manager(std::make_shared<pzManager>()) {
     platform.stage().addChild(manager);
     manager->init();
     player = std::make_unique<sim::Player>(*manager, fingers, bot, std::move(choices));
@@ -46,10 +54,17 @@ class BenchGame {
   }
 
   HeadlessPlatform platform;
-  RecordingAudioDevice device{64, 0};  // as the simulator: nothing is read back
+  RecordingAudioDevice device{64, 0};       // as the simulator: nothing is read back
+  std::unique_ptr<MixerAudioDevice> mixer;  // made after `device`, so current over it
   std::shared_ptr<pzManager> manager;
   sim::TouchInput fingers{platform};
   std::unique_ptr<sim::Player> player;
+
+ private:
+  static std::unique_ptr<MixerAudioDevice> openMixer(HeadlessPlatform& platform) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // NOLINT(concurrency-mt-unsafe): before any thread
+    return std::make_unique<MixerAudioDevice>(platform.runtime().loop());
+  }
 };
 
 }  // namespace zz::bench

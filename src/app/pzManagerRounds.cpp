@@ -165,6 +165,7 @@ void pzManager::randomizeColor() {
   _game.state.isObject = isObjectName(_game.state.myColor);
   _requestLine.assign("Selected Color: ").append(_game.state.myColor);
   trace(_requestLine.append(_game.state.isObject ? " true" : " false"));
+  if (soundsManager) soundsManager->prepareColor(_game.state.myColor);
 }
 
 void pzManager::changeColorMidway() {

@@ -55,7 +55,7 @@ void FeedingBot::frame() {
     return;
   }
   // The moment has passed: grab, if the item is still there and still what was meant.
-  const auto reach = _view.grabbable();
+  const auto& reach = _view.grabbable();
   if (std::find(reach.begin(), reach.end(), _target) == reach.end() || !suits(*_target, _move)) {
     _target = nullptr;
     return;
@@ -89,7 +89,8 @@ bool FeedingBot::suits(const pzFoodItem& item, Move move) const {
 }
 
 pzFoodItem* FeedingBot::choose(Move move) const {
-  std::vector<pzFoodItem*> candidates;
+  std::vector<pzFoodItem*>& candidates = _candidates;
+  candidates.clear();
   for (pzFoodItem* item : _view.grabbable())
     if (suits(*item, move)) candidates.push_back(item);
   return candidates.empty() ? nullptr : candidates[chance::pick(candidates.size())];

@@ -79,6 +79,7 @@ class FeedingBot : public RoundBot {
   Move _move = Move::Feed;
   int _waitFrames = 0;              // reaction left, or watching after a move
   std::optional<Point> _secondTap;  // where the second of two taps goes, once the wait is over
+  mutable std::vector<pzFoodItem*> _candidates;  // choose's, kept so that a look allocates nothing
 };
 
 }  // namespace zz::sim

@@ -26,13 +26,13 @@ DisplayObjectPtr findNamed(const DisplayObjectContainer& in, std::string_view na
 
 bool RoundView::live() const { return _m.state().ready && !_m.state().inPause && _m.food; }
 
-std::vector<pzFoodItem*> RoundView::grabbable() const {
-  std::vector<pzFoodItem*> items;
-  if (!_m.food) return items;
+const std::vector<pzFoodItem*>& RoundView::grabbable() const {
+  _grabbable.clear();
+  if (!_m.food) return _grabbable;
   for (const auto& item : _m.food->foodItems)
     if (item->inside && item->waiting && !item->dragged && !item->eaten)
-      items.push_back(item.get());
-  return items;
+      _grabbable.push_back(item.get());
+  return _grabbable;
 }
 
 bool RoundView::fits(const pzFoodItem& item) const {

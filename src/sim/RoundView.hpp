@@ -28,7 +28,8 @@ class RoundView {
   bool live() const;
   // The items a touch can grab now: on screen, waiting for a grab, neither dragged nor being
   // eaten. In the spawner's order.
-  std::vector<pzFoodItem*> grabbable() const;
+  // Valid until the next call: the list is kept, so that a bot's look allocates nothing.
+  const std::vector<pzFoodItem*>& grabbable() const;
   // Whether `item` would be eaten as right if fed now: the request, any food while the
   // rainbow is on, or a bonus other than poison.
   bool fits(const pzFoodItem& item) const;
@@ -49,6 +50,7 @@ class RoundView {
 
  private:
   const pzManager& _m;
+  mutable std::vector<pzFoodItem*> _grabbable;
 };
 
 }  // namespace zz::sim

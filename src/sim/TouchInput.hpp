@@ -6,6 +6,7 @@
 // point ids are a finger's; on a device without touch every finger is the mouse.
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/display/Point.hpp"
@@ -39,11 +40,25 @@ class TouchInput {
   bool pressed(int id) const;
 
  private:
+  // One step of a drag: where the finger goes, and whether it lets go there.
+  struct Step {
+    TouchInput* input;
+    int id;
+    Point at;
+    bool last;
+  };
+  // A finger's drag under way: its steps and their scheduled calls, none when idle. Kept per
+  // finger, with their room, so that drags one after another allocate nothing.
+  struct Drag {
+    std::vector<Step> steps;
+    std::vector<DelayedCall> calls;
+  };
   void cancelDrag(int id);
+  static void step(const Step& s);
 
   HeadlessPlatform& _platform;
-  std::map<int, Point> _pressed;                   // finger id to where it is now
-  std::map<int, std::vector<DelayedCall>> _drags;  // the steps still to come, per finger
+  std::map<int, std::optional<Point>> _pressed;  // finger id to where it is now, if pressed
+  std::map<int, Drag> _drags;
 };
 
 }  // namespace zz::sim

@@ -33,6 +33,8 @@ class pzSingleSound : public pzSound {
   // Plays from 0 in `cache` at the level as it is (a level above 1 passed on), unless it is
   // playing already.
   void play(SoundsCache& cache, bool loop = false);
+  // Gets its sound ready in `cache` ahead of a play.
+  void prepare(SoundsCache& cache) const { cache.prepare(id); }
   // Only while playing: stops at 0 and lets the cache go.
   void stop();
   void setLoop() { _loop = true; }

@@ -14,6 +14,10 @@ void pzSoundBonuses::play(std::string_view name, SoundsCache& cache) {
   if (auto s = find(name)) s->play(cache);
 }
 
+void pzSoundBonuses::prepare(SoundsCache& cache) const {
+  for (const auto& [name, sound] : _table) sound->prepare(cache);
+}
+
 void pzSoundBonuses::stop() {
   for (const auto& [n, s] : _table) s->stop();
 }

@@ -29,6 +29,7 @@ class pzSoundBonuses : public EventSource {
   std::shared_ptr<pzSingleSound> find(std::string_view name) const;
   // Plays the bonus sound of that name once, if configured.
   void play(std::string_view name, SoundsCache& cache);
+  void prepare(SoundsCache& cache) const;  // every bonus sound, ahead of a play
   void stop();
   void addPrefix(const std::string& prefix);
   void updateVolume(double factor);

@@ -49,6 +49,16 @@ void pzSoundEffects::stopEffect(std::string_view id) {
   if (auto seq = findEffect(id)) seq->stop();
 }
 
+void pzSoundEffects::prepare(SoundsCache& cache) const {
+  for (const auto& [id, seq] : _effects) seq->prepare(cache);
+  bonuses->prepare(cache);
+  if (alarm) alarm->prepare(cache);
+}
+
+void pzSoundEffects::prepareColor(std::string_view id, SoundsCache& cache) const {
+  if (auto seq = findColor(id)) seq->prepare(cache);
+}
+
 void pzSoundEffects::playColor(std::string_view id, SoundsCache& cache) {
   note();
   if (auto seq = findColor(id)) seq->play(cache);

@@ -44,6 +44,11 @@ class pzSoundEffects : public pzSound {
   // no-event effect. "spit" first notes the time and stops "eat"; "jump" then plays "poing".
   void playEffect(std::string_view id, SoundsCache& cache);
   void stopEffect(std::string_view id);
+  // Gets what the game may play at any moment ready: the next sound of every effect, the
+  // bonus sounds and the alarm.
+  void prepare(SoundsCache& cache) const;
+  // Gets the next colour (or treat) name of `id` ready, for a request about to be made.
+  void prepareColor(std::string_view id, SoundsCache& cache) const;
   // Notes the event time, then plays the colour (or treat) name of `id`, if any.
   void playColor(std::string_view id, SoundsCache& cache);
   // Plays the food sound of `id` when it has one and `foodInterval` has passed since the

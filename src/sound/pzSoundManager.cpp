@@ -73,6 +73,11 @@ void pzSoundManager::soundsLoaded(const Event&) {
   for (const auto& [id, value] : _config->allSounds()) {
     if (auto sound = value.objectAs<pzSingleSound>()) sound->listenTo(*_cache);
   }
+  // Sounds are decoded when first needed: the music and what may play at any moment now, each
+  // request's name when it is chosen.
+  for (const auto& music : {_config->music->mainLoop, _config->music->die})
+    if (music) music->prepare(*_cache);
+  _config->effects->prepare(*_cache);
   _ready = true;
   dispatchEvent(SOUND_READY);
 }
@@ -125,6 +130,10 @@ void pzSoundManager::playFood(std::string_view name) {
 
 void pzSoundManager::playColor(std::string_view name) {
   if (auto* config = sounding()) config->effects->playColor(name, *_cache);
+}
+
+void pzSoundManager::prepareColor(std::string_view name) {
+  if (auto* config = sounding()) config->effects->prepareColor(name, *_cache);
 }
 
 void pzSoundManager::stopEffects() {

@@ -46,6 +46,8 @@ class pzSoundManager : public EventSource {
   void playBonus(std::string_view name);
   void playFood(std::string_view name);
   void playColor(std::string_view name);
+  // Gets the name of a request just chosen ready ahead of its play.
+  void prepareColor(std::string_view name);
   // Stops all effects but NO_EVENT_EFFECTS, every bonus sound and the alarm.
   void stopEffects();
   void gameStart();

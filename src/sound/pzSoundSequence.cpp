@@ -12,6 +12,10 @@ void pzSoundSequence::play(SoundsCache& cache, bool playAll) {
   playCurrent();
 }
 
+void pzSoundSequence::prepare(SoundsCache& cache) const {
+  if (auto sound = _index < count() ? single(_index) : nullptr) sound->prepare(cache);
+}
+
 void pzSoundSequence::playCurrent() {
   const std::size_t count = this->count();
   auto sound = _index < count ? single(_index) : nullptr;
@@ -23,6 +27,7 @@ void pzSoundSequence::playCurrent() {
   ++_index;
   if (loop && _index == count) _index = 0;
   _playing = sound;
+  prepare(*_cache);
   _endStep->kill();
   Tween::restartCall(_endStep, sound->getDuration(*_cache), [this] { endStep(); });
 }

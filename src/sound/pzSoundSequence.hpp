@@ -18,6 +18,8 @@ class pzSoundSequence : public pzSoundGroup {
   // Plays the current sound; with `playAll` goes on through the rest. A looping sequence
   // asked to play all while it still holds a cache does nothing.
   void play(SoundsCache& cache, bool playAll = false);
+  // Gets the sound that plays next ready in `cache`; each play gets the one after it ready.
+  void prepare(SoundsCache& cache) const;
   // Stops the sound being played and cancels the end step.
   void stop();
   void setLoop(bool flag) { loop = flag; }

@@ -11,7 +11,10 @@
 #include "game/bonus/pzBonuses.hpp"
 #include "game/food/pzFood.hpp"
 #include "game/food/pzFoodItem.hpp"
+#include "game/food/pzFoodMotions.hpp"
 #include "game/zib/pzZib.hpp"
+#include "platform/display/FontEngine.hpp"
+#include "platform/headless/HeadlessPlatform.hpp"
 #include "sim/MenuPilot.hpp"
 #include "sim/TouchInput.hpp"
 #include "support/AllocationCount.hpp"
@@ -131,6 +134,44 @@ TEST_F(FrameCostTest, TheBusiestPlayUpdatesWithoutAllocating) {
   EXPECT_GT(seen.changes, 0) << "the request changes during the run";
   EXPECT_EQ(updating, 0u) << "the game's update";
   EXPECT_EQ(drawing, 0u) << "the draw";
+}
+
+// What a child's drags and feeds come back to again and again, each with its room kept: once
+// warm, none allocates.
+TEST(PlayReuseTest, WhatComesBackInPlayAllocatesNothingOnceWarm) {
+  HeadlessPlatform platform;
+  auto clip = std::make_shared<Sprite>();
+  platform.stage().addChild(clip);
+  pzFoodMotions motions;
+  sim::TouchInput fingers{platform};
+  FontEngine* fonts = FontEngine::installed();
+  ASSERT_TRUE(fonts);
+  TextFormat format;
+  format.color = 0xFFB000;
+  int done = 0;
+  double width = 0;
+  ImagePtr drawn;
+  // An item's motions overlapping and one after another, the simulated finger's drags, and a
+  // popup's text measured and drawn, as a frame of play meets them.
+  auto cycle = [&] {
+    motions.start(clip, 0.2, {{"x", 10}, {"scaleX", 0.5}}, [&done] { ++done; });
+    motions.start(clip, 0.3, {{"alpha", 0.5}}, nullptr);
+    fingers.drag({100, 100}, {300, 200}, 0.3);
+    width = fonts->measure("+250", format).width;
+    drawn = fonts->render("+250", format);
+    platform.advance(400);
+  };
+  cycle();
+  const ImagePtr first = drawn;
+  const std::size_t before = allocationCount();
+  for (int n = 0; n < 20; ++n) cycle();
+  EXPECT_EQ(allocationCount() - before, 0u);
+  EXPECT_EQ(done, 21) << "every motion called back";
+  EXPECT_DOUBLE_EQ(clip->x(), 10);
+  EXPECT_DOUBLE_EQ(clip->alpha(), 0.5);
+  EXPECT_FALSE(fingers.pressed(1)) << "each drag let go";
+  EXPECT_GT(width, 0);
+  EXPECT_EQ(drawn, first) << "the text drawn once";
 }
 
 }  // namespace

@@ -151,13 +151,6 @@ void pzFoodItem::stopMotions() {
   Tween::killTweensOf(*mc);  // the drift and the other motions end; their tweens are kept
 }
 
-TweenPtr pzFoodItem::move(double seconds, Record params, std::function<void()> done) {
-  if (done)
-    params.set("onComplete",
-               Value(Function::action([done = std::move(done)](Function::Args) { done(); })));
-  return Tween::to(mc, seconds, params);
-}
-
 void pzFoodItem::popupAt(const std::string& text, std::uint32_t rgb, double x, double y) {
   popup->show(text, rgb, x, y);
 }

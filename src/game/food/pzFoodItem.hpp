@@ -28,6 +28,7 @@
 #include <string_view>
 
 #include "core/EventSource.hpp"
+#include "game/food/pzFoodMotions.hpp"
 #include "game/pzGameContext.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -164,7 +165,9 @@ class pzFoodItem : public EventSource {
   void stopMotions();
   void endPointerDrag();
   // One motion of the item: a tween of `mc` that calls `done` when it completes.
-  TweenPtr move(double seconds, Record params, std::function<void()> done);
+  void move(double seconds, pzFoodMotions::Fields fields, std::function<void()> done) {
+    _motions.start(mc, seconds, fields, std::move(done));
+  }
   void popupAt(const std::string& text, std::uint32_t rgb, double x, double y);
   void scorePopup(const std::string& text, std::uint32_t rgb);
   void waitForGrab(bool on);
@@ -186,6 +189,9 @@ class pzFoodItem : public EventSource {
   RecordPtr _throwEnd;
   Record _leaveLeg;
   std::shared_ptr<Bitmap> _glow;  // behind the picture while picked; made on the first pick
+  pzFoodMotions _motions;
+  std::string _spitAsked;  // the request a spat item is judged against
+  double _spitMirror = 1;
   TweenPtr _wobbleMotion;
   Record _wobbleLeg;
   double _wobbleSide = 1;

@@ -39,7 +39,7 @@ void pzFoodItem::startDrag(int touchPointID_) {
     mc->startTouchDrag(touchPointID);
   dragged = true;
   // An item caught while fading or still small recovers.
-  move(0.5, Record{{"alpha", 1}, {"scaleX", 1}, {"scaleY", 1}}, nullptr);
+  move(0.5, {{"alpha", 1}, {"scaleX", 1}, {"scaleY", 1}}, nullptr);
 }
 
 void pzFoodItem::stopDrag(int touchPointID_) {
@@ -119,8 +119,8 @@ void pzFoodItem::flyOut(double angle) {
   ready = false;
   mc->setAlpha(1);
   move(0.3,
-       Record{{"x", dragStartX + pz::WIDTH * std::cos(angle)},
-              {"y", dragStartY + pz::WIDTH * std::sin(angle)}},
+       {{"x", dragStartX + pz::WIDTH * std::cos(angle)},
+        {"y", dragStartY + pz::WIDTH * std::sin(angle)}},
        [this] { remove(); });
 }
 
@@ -128,11 +128,9 @@ void pzFoodItem::flyBack() {
   time = 0;
   waitForGrab(true);
   ready = true;
-  move(
-      0.3,
-      Record{
-          {"x", dragStartX + spread()}, {"y", dragStartY + spread()}, {"scaleX", 1}, {"scaleY", 1}},
-      [this] { drift(); });
+  move(0.3,
+       {{"x", dragStartX + spread()}, {"y", dragStartY + spread()}, {"scaleX", 1}, {"scaleY", 1}},
+       [this] { drift(); });
 }
 
 void pzFoodItem::endPointerDrag() {

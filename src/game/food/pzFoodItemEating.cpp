@@ -42,10 +42,10 @@ void pzFoodItem::toMouth() {
   eaten = true;
   mc->setAlpha(1);
   move(0.2,
-       Record{{"x", pz::MOUTH_OFFSET_X},
-              {"y", pz::MOUTH_OFFSET_Y},
-              {"scaleX", 0.7 * mirror},
-              {"scaleY", 0.7}},
+       {{"x", pz::MOUTH_OFFSET_X},
+        {"y", pz::MOUTH_OFFSET_Y},
+        {"scaleX", 0.7 * mirror},
+        {"scaleY", 0.7}},
        [this] { eatable() ? eat() : spit(); });
 }
 
@@ -67,7 +67,7 @@ void pzFoodItem::eat() {
       if (!isExternalCheck) m.round->checkSpeedBonus();
     }
   }
-  move(0.2, Record{{"scaleX", 0}, {"scaleY", 0}}, [this] {
+  move(0.2, {{"scaleX", 0}, {"scaleY", 0}}, [this] {
     eaten = false;
     remove();
   });
@@ -122,22 +122,23 @@ void pzFoodItem::spit() {
   if (zib) zib->playLabel("spit");
   const double mirror = zib && zib->scaleX() < 0 ? -1 : 1;
   // Judged now, against the request shown now.
-  move(0.2, Record{{"scaleX", 0.1 * mirror}, {"scaleY", 0.1}},
-       [this, mirror, asked = _game.state.myColor] {
-         pzGameContext& m = _game;
-         if (m.state.ready) {
-           scorePopup(std::to_string(m.round->error()), pzTextPopup::ERROR);
-           pzLearning::wrong(asked, given());
-         }
-         m.sounds->playEffect("spit");
-         const Point away = mc->parent()->globalToLocal(
-             {static_cast<double>(pz::SPIT_DEST_X), static_cast<double>(pz::SPIT_DEST_Y)});
-         move(0.5, Record{{"x", away.x}, {"y", away.y}, {"scaleX", 1.3 * mirror}, {"scaleY", 1.3}},
-              [this] {
-                eaten = false;
-                remove();
-              });
-       });
+  _spitMirror = mirror;
+  _spitAsked.assign(_game.state.myColor);
+  move(0.2, {{"scaleX", 0.1 * mirror}, {"scaleY", 0.1}}, [this] {
+    const double mirror = _spitMirror;
+    pzGameContext& m = _game;
+    if (m.state.ready) {
+      scorePopup(std::to_string(m.round->error()), pzTextPopup::ERROR);
+      pzLearning::wrong(_spitAsked, given());
+    }
+    m.sounds->playEffect("spit");
+    const Point away = mc->parent()->globalToLocal(
+        {static_cast<double>(pz::SPIT_DEST_X), static_cast<double>(pz::SPIT_DEST_Y)});
+    move(0.5, {{"x", away.x}, {"y", away.y}, {"scaleX", 1.3 * mirror}, {"scaleY", 1.3}}, [this] {
+      eaten = false;
+      remove();
+    });
+  });
 }
 
 }  // namespace zz

@@ -47,7 +47,7 @@ void pzFoodItem::pick() {
     }
   }
   if (_glow) _glow->setVisible(true);
-  move(LIFT_SECONDS, Record{{"alpha", 1}, {"scaleX", LIFT_SCALE}, {"scaleY", LIFT_SCALE}},
+  move(LIFT_SECONDS, {{"alpha", 1}, {"scaleX", LIFT_SCALE}, {"scaleY", LIFT_SCALE}},
        [this] { wobble(); });
   // The sheets have no glance towards the food: the creature's idle gesture shows it noticed.
   if (pzZib* zib = creature(); zib && !zib->swapping) zib->playLabel("idle");
@@ -90,7 +90,7 @@ bool pzFoodItem::sendToMouth() {
   waitForGrab(false);
   ready = false;
   const Point to = mc->parent()->globalToLocal(*mouth);
-  move(SEND_SECONDS, Record{{"x", to.x}, {"y", to.y}, {"scaleX", 1}, {"scaleY", 1}},
+  move(SEND_SECONDS, {{"x", to.x}, {"y", to.y}, {"scaleX", 1}, {"scaleY", 1}},
        [this] { check(false); });
   return true;
 }
@@ -105,7 +105,7 @@ void pzFoodItem::rollOn() {
   ready = false;
   const Point to = mc->parent()->globalToLocal(*mouth);
   const double turn = to.x < mc->x() ? -360 : 360;
-  move(ROLL_SECONDS, Record{{"x", to.x}, {"y", to.y}, {"rotation", turn}}, [this] {
+  move(ROLL_SECONDS, {{"x", to.x}, {"y", to.y}, {"rotation", turn}}, [this] {
     mc->setRotation(0);
     check(false);
   });

@@ -26,7 +26,16 @@ constexpr double FADE_TIME = 0.3;
 
 }  // namespace
 
-pzTip::pzTip(pzGameContext& game) : _game(game) {
+pzTip::pzTip(pzGameContext& game)
+    : _game(game),
+      _fadeInLeg{{"alpha", 1}, {"onComplete", Function::action([this](Function::Args) {
+                                  active = true;
+                                  hiding = false;
+                                })}},
+      _fadeOutLeg{{"alpha", 0},
+                  {"delay", 0},
+                  {"onStart", Function::action([this](Function::Args) { active = false; })},
+                  {"onComplete", Function::action([this](Function::Args) { remove(); })}} {
   setY(pz::TIP_Y);
   setMouseEnabled(false);
   setMouseChildren(false);
@@ -160,21 +169,14 @@ void pzTip::show() {
   add();
   if (alpha() == 0) _game.sounds->playEffect("hint");
   Tween::killTweensOf(*this);  // a fade-out waiting to start must not take the new tip away
-  Tween::to(shared_from_this(), FADE_TIME,
-            Record{{"alpha", 1}, {"onComplete", Function::action([this](Function::Args) {
-                                    active = true;
-                                    hiding = false;
-                                  })}});
+  Tween::restart(_fadeIn, shared_from_this(), FADE_TIME, _fadeInLeg);
 }
 
 void pzTip::hide(double delay) {
   if (hiding) return;
   hiding = true;
-  Tween::to(shared_from_this(), FADE_TIME,
-            Record{{"alpha", 0},
-                   {"delay", delay},
-                   {"onStart", Function::action([this](Function::Args) { active = false; })},
-                   {"onComplete", Function::action([this](Function::Args) { remove(); })}});
+  _fadeOutLeg.set("delay", delay);
+  Tween::restart(_fadeOut, shared_from_this(), FADE_TIME, _fadeOutLeg);
 }
 
 void pzTip::add() {

@@ -16,8 +16,10 @@
 #include <string_view>
 
 #include "constants/pz.hpp"
+#include "core/Record.hpp"
 #include "game/pzGameContext.hpp"
 #include "gfx/SpriteSheet.hpp"
+#include "platform/tween/Tween.hpp"
 
 namespace zz {
 
@@ -77,6 +79,10 @@ class pzTip : public SpriteSheet {
 
   pzGameContext& _game;
   std::array<int, pz::TIP_FRAMES.size()> _showCounts{};  // in the order of TIP_FRAMES
+  // The fades in and out, each started again in place (Tween::restart) from its kept
+  // description, so that tips coming and going in play allocate nothing.
+  TweenPtr _fadeIn, _fadeOut;
+  Record _fadeInLeg, _fadeOutLeg;
 };
 
 }  // namespace zz

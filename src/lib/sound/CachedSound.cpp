@@ -171,6 +171,10 @@ void CachedSound::resume(bool announce) {
   if (announce) dispatchEvent(started > 0 ? PLAY : PLAY_ERROR);
 }
 
+void CachedSound::prepare() {
+  if (_clip) AudioDevice::current().prepare(_clip);
+}
+
 void CachedSound::play() {
   const bool refused = !ready() || (_single && playing());
   if (!refused && paused()) {

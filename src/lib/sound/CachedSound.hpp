@@ -86,6 +86,8 @@ class CachedSound : public EventSource {
 
   // Loads the source, only from the "soundEmpty" status.
   void load();
+  // Gets a loaded sound ready ahead of its first play (AudioDevice::prepare).
+  void prepare();
   // Plays: resumes every kept playhead when paused, else starts one more channel from 0.
   // PLAY_ERROR when not ready, when single and playing, or when no channel is free.
   void play();

@@ -62,6 +62,10 @@ std::shared_ptr<SoundsGroup> SoundsCache::getGroup(std::string_view groupId) con
   return it == _groups.end() ? nullptr : it->second;
 }
 
+void SoundsCache::prepare(std::string_view id) {
+  if (auto s = getSound(id)) s->prepare();
+}
+
 void SoundsCache::play(std::string_view id) {
   if (auto s = getSound(id)) s->play();
 }

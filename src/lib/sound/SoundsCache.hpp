@@ -38,6 +38,7 @@ class SoundsCache : public EventSource {
   std::shared_ptr<SoundsGroup> getGroup(std::string_view groupId) const;
   const SoundTable& sounds() const { return _sounds; }
 
+  void prepare(std::string_view id);  // CachedSound::prepare
   void play(std::string_view id);
   void pause(std::string_view id);
   void jumpTo(std::string_view id, double position, std::optional<bool> play = std::nullopt);

@@ -51,6 +51,10 @@ class AudioDevice {
   virtual std::shared_ptr<AudioClip> decode(std::span<const std::uint8_t> bytes,
                                             const std::string& name, std::string& why) = 0;
 
+  // Gets `clip` ready ahead of its first play (a device that decodes when needed starts
+  // decoding it); nothing on a device that keeps every clip ready.
+  virtual void prepare(const std::shared_ptr<AudioClip>& clip) { (void)clip; }
+
   // Starts playing `clip` from `fromMs` (limited to the clip) at `volume` and `pan`; null
   // when no channel is free.
   virtual std::shared_ptr<AudioChannel> play(const std::shared_ptr<AudioClip>& clip, double fromMs,

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <sstream>
 
 #include "platform/runtime/PackagedFiles.hpp"
 #include "platform/runtime/RegularFile.hpp"
@@ -68,23 +67,28 @@ TTF_Font* TtfFontEngine::font(const TextFormat& format) {
 FontEngine::Size TtfFontEngine::measure(const std::string& text, const TextFormat& format) {
   TTF_Font* f = font(format);
   if (!f || text.empty()) return {};
+  if (const Size* kept = _measured.find(f, format, text)) return *kept;
   Size size;
-  std::istringstream lines(text);
-  std::string line;
   int count = 0;
-  while (std::getline(lines, line)) {
+  // Line by line, as getline splits: a last line break starts no line of its own.
+  for (std::size_t start = 0; start < text.size(); ++count) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    _line.assign(text, start, end - start);
     int w = 0, h = 0;
-    if (!line.empty()) TTF_SizeUTF8(f, line.c_str(), &w, &h);
+    if (!_line.empty()) TTF_SizeUTF8(f, _line.c_str(), &w, &h);
     size.width = std::max(size.width, static_cast<double>(w));
-    ++count;
+    start = end + 1;
   }
   size.height = static_cast<double>(count) * TTF_FontLineSkip(f);
+  _measured.keep(f, format, text, size);
   return size;
 }
 
 ImagePtr TtfFontEngine::render(const std::string& text, const TextFormat& format) {
   TTF_Font* f = font(format);
   if (!f || text.empty()) return nullptr;
+  if (const ImagePtr* kept = _drawn.find(f, format, text)) return *kept;
   TTF_SetFontWrappedAlign(f, format.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                              : format.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                 : TTF_WRAPPED_ALIGN_LEFT);
@@ -94,6 +98,7 @@ ImagePtr TtfFontEngine::render(const std::string& text, const TextFormat& format
   if (!drawn) return nullptr;
   ImagePtr img = ImageCodec::fromSurface(drawn);
   SDL_FreeSurface(drawn);
+  if (img && img->width() * img->height() <= KEPT_PICTURE_PIXELS) _drawn.keep(f, format, text, img);
   return img;
 }
 

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/display/FontEngine.hpp"
+#include "platform/sdl/RecentTexts.hpp"
 
 struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name for its font
 
@@ -34,6 +35,11 @@ class TtfFontEngine : public FontEngine {
 
   std::map<std::pair<bool, int>, _TTF_Font*> _fonts;  // by bold and pixel size
   std::array<bool, 2> _reported{};  // by bold: the font's state written to the log
+  RecentTexts<Size, 64> _measured;
+  // Pictures of small texts only (a popup's, a label's), so that the kept ones stay small.
+  static constexpr int KEPT_PICTURE_PIXELS = 256 * 256;
+  RecentTexts<ImagePtr, 32> _drawn;
+  std::string _line;  // the line being measured, kept with its room
 };
 
 }  // namespace zz
