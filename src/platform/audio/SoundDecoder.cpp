@@ -18,13 +18,16 @@ SoundDecoder::SoundDecoder(Loop& loop, std::function<void(std::vector<Done>&)> c
       _collected(std::move(collected)),
       _threaded(threaded),
       _self(std::make_shared<SoundDecoder*>(this)) {
-  if (_threaded) _worker = std::jthread([this](const std::stop_token& stop) { work(stop); });
+  if (_threaded) _worker = std::thread([this] { work(); });
 }
 
 SoundDecoder::~SoundDecoder() {
   *_self = nullptr;
   if (_worker.joinable()) {
-    _worker.request_stop();
+    {
+      const std::lock_guard hold(_lock);
+      _stopping = true;
+    }
     _wake.notify_all();
     _worker.join();
   }
@@ -87,12 +90,13 @@ SoundDecoder::Done SoundDecoder::decode(const Job& job) {
   return done;
 }
 
-void SoundDecoder::work(const std::stop_token& stop) {
+void SoundDecoder::work() {
   for (;;) {
     Job job;
     {
       std::unique_lock hold(_lock);
-      if (!_wake.wait(hold, stop, [this] { return !_jobs.empty(); })) return;
+      _wake.wait(hold, [this] { return _stopping || !_jobs.empty(); });
+      if (_stopping) return;
       job = std::move(_jobs.front());
       _jobs.pop_front();
     }

@@ -51,7 +51,7 @@ class SoundDecoder {
     Bytes bytes;
   };
   static Done decode(const Job& job);
-  void work(const std::stop_token& stop);
+  void work();
   void finished(Done done);
   void collect();
   void pump();  // without threads: decodes the next job at the next loop iteration
@@ -59,15 +59,16 @@ class SoundDecoder {
   Loop& _loop;
   std::function<void(std::vector<Done>&)> _collected;
   std::mutex _lock;
-  std::condition_variable_any _wake;
+  std::condition_variable _wake;
   std::deque<Job> _jobs;     // guarded by _lock
+  bool _stopping = false;    // guarded by _lock: the decoder is going
   std::vector<Done> _done;   // guarded by _lock
   std::vector<Done> _given;  // game thread: the batch being given out
   std::uint64_t _made = 0;
   bool _threaded;
   bool _pumping = false;                 // without threads: a pump call is posted
   std::shared_ptr<SoundDecoder*> _self;  // posted calls find the decoder through it, or none
-  std::jthread _worker;                  // last: it stops and joins first
+  std::thread _worker;                   // last: the destructor stops and joins it first
 };
 
 }  // namespace zz
