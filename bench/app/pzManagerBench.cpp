@@ -106,16 +106,26 @@ void playFrameAgainst(benchmark::State& state, Floor&& floor) {
     screen.render(stage);
   };
   frame();
+  // The draw's own calls to malloc in the timed frames (SDL's included): the same software
+  // renderer as the window's, which blends the same copies through the same temporary surfaces.
+  std::size_t drawAllocations = 0;
+  const auto timed = [&] {
+    game.frame();
+    const std::size_t before = test::allocationCount();
+    screen.render(stage);
+    drawAllocations += test::allocationCount() - before;
+  };
   // A round's end and the next one's start (the dialog, its art coming in) are not play: those
   // frames run untimed, and the turn after them times a frame of the new round.
   std::int64_t between = 0;
   bench::againstFloor(
-      state, frame, [&] { floor(screen); },
+      state, timed, [&] { floor(screen); },
       [&] {
         for (; !game.manager->state().ready; ++between) frame();
       });
-  state.counters["untimed/frame"] =
-      static_cast<double>(between) / static_cast<double>(state.iterations());
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["untimed/frame"] = static_cast<double>(between) / n;
+  state.counters["draw allocs/frame"] = static_cast<double>(drawAllocations) / n;
 }
 
 // Against the same frame's draw calls replayed straight to SDL.

@@ -99,19 +99,32 @@ void drop(std::vector<TextureSlot>& slots, TextureSlot& t) {
 }  // namespace
 
 void TextureCache::upload(const Image& img, const std::uint8_t* pixels, TextureSlot& slot) {
-  if (slot.texture && (slot.w != img.width() || slot.h != img.height())) slot.texture.reset();
+  const int w = img.width(), h = img.height();
+  slot.opaque = allOpaque(pixels, bytes(img));
+  // Opaque art is kept in the screen's own format, so that each copy of it converts nothing;
+  // with every alpha 255 the conversion loses nothing.
+  const bool screen = slot.opaque && SDL_BYTESPERPIXEL(_screenFormat) == 4;
+  const std::uint32_t format =
+      screen ? _screenFormat : static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32);
+  if (slot.texture && (slot.w != w || slot.h != h || slot.format != format)) slot.texture.reset();
   if (!slot.texture) {
-    slot.texture = makeTexture(_sdl, SDL_TEXTUREACCESS_STATIC, img.width(), img.height());
+    slot.texture = makeTexture(_sdl, SDL_TEXTUREACCESS_STATIC, w, h, format);
     if (!slot.texture) {
       trace(std::string("ERROR - texture: ") + SDL_GetError());
       return;
     }
-    slot.w = img.width();
-    slot.h = img.height();
+    slot.w = w;
+    slot.h = h;
+    slot.format = format;
   }
-  SDL_UpdateTexture(slot.texture.get(), nullptr, pixels, img.width() * 4);
+  if (format != SDL_PIXELFORMAT_RGBA32) {
+    _converted.resize(bytes(img));
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels, w * 4, format, _converted.data(),
+                      w * 4);
+    pixels = _converted.data();
+  }
+  SDL_UpdateTexture(slot.texture.get(), nullptr, pixels, w * 4);
   slot.serial = ++_serials;
-  slot.opaque = allOpaque(pixels, bytes(img));
 }
 
 TextureSlot& TextureCache::plain(const Image& img) {

@@ -24,8 +24,8 @@ struct Matrix;
 
 class TextureCache {
  public:
-  // `screenFormat`: the pixel format of what `sdl` draws on, which opaque art scaled once is
-  // kept in, so that its copy each frame converts nothing.
+  // `screenFormat`: the pixel format of what `sdl` draws on, which opaque art (and its copy
+  // scaled once) is kept in, so that its copy each frame converts nothing.
   TextureCache(SDL_Renderer* sdl, std::size_t spareBudget, std::uint32_t screenFormat)
       : _sdl(sdl), _spareBudget(spareBudget), _screenFormat(screenFormat) {}
 
@@ -60,6 +60,7 @@ class TextureCache {
   std::vector<TextureSlot> _plain;   // one per image id
   std::vector<TextureSlot> _tinted;  // one per image id, version and transform
   std::uint64_t _serials = 0;
+  std::vector<std::uint8_t> _converted;  // opaque pixels in the screen's format, for upload
 };
 
 }  // namespace zz

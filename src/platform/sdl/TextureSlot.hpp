@@ -38,6 +38,7 @@ struct TextureSlot {
   Tint tint{};
   SdlTexture texture;
   int w = 0, h = 0;
+  std::uint32_t format = 0;  // of `texture`: the screen's own for opaque art
   std::uint64_t serial = 0;  // new with every upload or scaling into it
   bool used = false;
   int idle = 0;         // frames since a spare was last shown: the longest unused goes first

@@ -320,6 +320,65 @@ TEST(Render, CopiesBlendedHereAreSdlsPixelsToTheBit) {
     EXPECT_TRUE(bySdl.draw(stage) == blendedHere.draw(stage)) << "frame " << frame;
 }
 
+// Opaque art is kept in the screen's own format: every way SDL copies it (tinted, faded,
+// turned, stretched, mirrored) must come out as the same copy of the art's RGBA pixels.
+TEST(Render, OpaqueArtInTheScreensFormatLooksAsFromItsOwnPixels) {
+  HeadlessPlatform p;  // the libraries
+  const auto img = gradient(61, 37, 255);
+  struct Case {
+    const char* what;
+    double alpha, scale, rotation;
+    bool mirrored;
+    ColorTransform colour;
+  };
+  const ColorTransform none, reddish{1, 0.4, 0.7, 1, 0, 0, 0, 0};
+  for (const Case& c :
+       {Case{"unscaled, tinted", 1, 1, 0, false, reddish}, Case{"turned", 1, 1, 30, false, none},
+        Case{"turned, faded and tinted", 0.6, 1, -50, false, reddish},
+        Case{"stretched, faded", 0.7, 1.5, 0, false, none},
+        Case{"mirrored, turned", 1, 1, 20, true, none}}) {
+    Stage stage;
+    auto b = std::make_shared<Bitmap>(img, true);
+    b->setX(300);
+    b->setY(200);
+    b->setScale(c.scale);
+    b->setRotation(c.rotation);
+    if (c.mirrored) b->setScaleX(-c.scale);
+    b->setAlpha(c.alpha);
+    b->setColorTransform(c.colour);
+    stage.addChild(b);
+    Surface drawn(false), bySdl(false);
+    const auto shown = drawn.draw(stage);
+    // The same copy straight to SDL, from an RGBA texture of the art's pixels.
+    SDL_Texture* own = SDL_CreateTexture(bySdl.sdl, SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_STATIC, img->width(), img->height());
+    ASSERT_TRUE(own);
+    SDL_UpdateTexture(own, nullptr, img->data(), img->width() * 4);
+    const auto byte = [](double unit) {
+      return static_cast<std::uint8_t>(std::lround(unit * 255));
+    };
+    SDL_SetTextureColorMod(own, byte(c.colour.redMultiplier), byte(c.colour.greenMultiplier),
+                           byte(c.colour.blueMultiplier));
+    SDL_SetTextureAlphaMod(own, byte(c.alpha));
+    SDL_SetTextureBlendMode(own, c.alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(own, SDL_ScaleModeLinear);
+    const float w = static_cast<float>(img->width() * c.scale),
+                h = static_cast<float>(img->height() * c.scale);
+    const SDL_FRect dst{c.mirrored ? 300 - w : 300, 200, w, h};
+    const SDL_FPoint centre{c.mirrored ? w : 0, 0};
+    SDL_SetRenderDrawColor(bySdl.sdl, 0, 0, 0, 255);
+    SDL_RenderClear(bySdl.sdl);
+    SDL_RenderCopyExF(bySdl.sdl, own, nullptr, &dst, c.rotation, &centre,
+                      c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderPresent(bySdl.sdl);
+    SDL_DestroyTexture(own);
+    const auto* px = static_cast<const std::uint8_t*>(bySdl.surface->pixels);
+    const std::vector<std::uint8_t> expected(
+        px, px + std::size_t(bySdl.surface->pitch) * bySdl.surface->h);
+    EXPECT_TRUE(shown == expected) << c.what;
+  }
+}
+
 // A busy frame drawn again and again while its art moves, fades, changes tint, leaves and
 // comes back allocates nothing once its textures are made.
 TEST(Render, ABusyFrameDrawsWithoutAllocating) {
