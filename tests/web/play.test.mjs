@@ -388,6 +388,12 @@ try {
   root = pageFolder;
   fs.rmSync(next, {recursive: true, force: true});
   await page.close();
+  // What the pages before fetched in the background (the pictures after the intro, the service
+  // worker's new cache) must not be counted as the next visit's.
+  for (let heard = -1; heard !== served.length;) {
+    heard = served.length;
+    await sleep(1500);
+  }
 
   step = 'languages';
   // A child whose system speaks German: the first visit brings German, not English; a grown-up
