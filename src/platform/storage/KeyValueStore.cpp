@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <system_error>
 
 #include "core/Error.hpp"
